@@ -1,0 +1,6 @@
+// The library's build identity, reported by the host.
+namespace tl {
+const char* libraryName() {
+    return "tamberlodge";
+}
+}  // namespace tl
