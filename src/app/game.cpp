@@ -1,0 +1,4 @@
+#include "app/game.h"
+
+Game::Game() = default;
+Game::~Game() = default;
