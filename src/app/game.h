@@ -91,6 +91,25 @@ class Game {
 
     // ===== Cafe: grid and path finding =====
 
+    // Cell (x, y) of the shop grid is at x * 16 + y; only mapSizeX x mapSizeY is used.
+    static constexpr int kGridSide = 16;
+    int objectMap[kGridSide * kGridSide] = {};  // 1 where a placed object blocks the cell
+    // Scratch space of the route search.
+    int openMap[kGridSide * kGridSide] = {};
+    int closedMap[kGridSide * kGridSide] = {};
+    int dirMap[kGridSide * kGridSide] = {};
+    int mapSizeX = 0;
+    int mapSizeY = 0;
+    int dirCount = 0;
+    int dirX[4] = {};
+    int dirY[4] = {};
+
+    // Routes are strings of direction digits, first step first; "" = no route or there.
+    std::string pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish);
+    std::string bestPathFind(int xStart, int yStart, int xTarget, int yTarget);
+    engine::Point bestChefLocationFind();
+    engine::Point bestServerLocationFind();
+
     // ===== Cafe: status bar and levelling =====
 
     // ===== Cafe: animations =====
