@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "data/achieve.h"
 #include "data/avatar.h"
@@ -22,6 +23,10 @@
 #include "engine/base/array.h"
 #include "engine/base/ref.h"
 #include "engine/base/types.h"
+
+namespace engine {
+class PlistValue;
+}
 
 // Becomes an engine layer once the engine's scene graph is in.
 class Game {
@@ -84,6 +89,25 @@ class Game {
     engine::Array<Item>* itemArrayOfCategory(int category) const;
     Item* itemForId(int itemId) const;
     Vending* vendingForId(int itemId) const;
+
+    // Readers of the catalogue property list: each appends one record per line of its
+    // key to the array, and does nothing when the key is absent.
+    void setLevelData(std::string_view key, engine::Array<Level>* levels,
+                      const engine::PlistValue& dictionary);
+    void setFoodData(std::string_view key, engine::Array<Food>* foods,
+                     const engine::PlistValue& dictionary);
+    void setItemData(std::string_view key, engine::Array<Item>* items,
+                     const engine::PlistValue& dictionary);
+    void setVendingData(std::string_view key, engine::Array<Vending>* vendings,
+                        const engine::PlistValue& dictionary);
+    // All fourteen keys in the build order into the existing arrays, taking
+    // drinkFoodCount and ovenItemCount between them.
+    void readCatalogueData(const engine::PlistValue& dictionary);
+    // The writable folder's "data/dataKO.plist" for "ko", else "data/dataEN.plist".
+    static std::string catalogueDataPath(std::string_view language);
+    // Only the file of the given language is opened; a missing or unreadable one
+    // leaves every array and count as it was.
+    void readCatalogueFile(std::string_view language);
 
     // ===== Data: localisation, contests, employees, collections, expansions =====
 
