@@ -31,6 +31,8 @@ class Game {
 
     // ===== Application shell: start-up, screen metrics, loading screen =====
 
+    std::string language = {};  // "ko" or "en"
+
     // ===== Application shell: item update =====
 
     // ===== Application shell: membership login =====
@@ -88,6 +90,10 @@ class Game {
     // ===== Data: localisation, contests, employees, collections, expansions =====
 
     // ===== Data: quests and achievements =====
+
+    // Fill quests and achieves in the player's language; called once by the catalogue build.
+    void initQuestCatalogue();
+    void initAchieveCatalogue();
 
     // ===== Cafe: grid and path finding =====
 
