@@ -430,7 +430,7 @@ constexpr QuestTexts kEnglishTexts[] = {
      {"Bake this cake", "Take a\npromotion test", "Make this drink"}},
     {2031,
      "Collection Mania",
-     "A collection mania wants all the spices\n"
+     "A collection maniac wants all the spices\n"
      "before you get them!\n"
      "Visit your friends and beat him to it.",
      "The spices are all yours!",
@@ -466,7 +466,7 @@ constexpr QuestTexts kEnglishTexts[] = {
     {2036,
      "I am the BEST",
      "Who is the best baker in town?\n"
-     "Me, of course! Prove it\n"
+     "You, of course! Prove it\n"
      "with your cakes and a test.",
      "You really are the BEST!",
      {"Bake this cake", "Make this drink", "Take a\npromotion test"}},
@@ -849,7 +849,7 @@ constexpr QuestTexts kKoreanTexts[] = {
     {2036,
      "내가 제일 잘 나가",
      "이 동네 최고의 파티셰는 누구?\n"
-     "당연히 나죠! 케익과 승급시험으로\n"
+     "당연히 당신이죠! 케익과 승급시험으로\n"
      "증명해 봐요.",
      "정말 최고예요!",
      {"이 케익 만들기", "이 음료 만들기", "승급시험 보기"}},
