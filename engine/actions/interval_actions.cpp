@@ -106,10 +106,9 @@ void Blink::update(float t) {
         target_->setVisible(originalVisible_);
         return;
     }
-    // Each blink is one slice: hidden for its first half, shown for the second.
-    float slice = 1.0f / static_cast<float>(blinks_);
-    float within = std::fmod(t, slice);
-    target_->setVisible(within > slice / 2);
+    // Each blink is hidden for its first half and shown for its second.
+    float phase = t * static_cast<float>(blinks_);
+    target_->setVisible(phase - std::floor(phase) > 0.5f);
 }
 
 void Blink::stop() {
