@@ -4,13 +4,28 @@
 
 #include <string>
 
+#include "data/achieve.h"
+#include "data/avatar.h"
+#include "data/box.h"
+#include "data/character.h"
+#include "data/collection.h"
+#include "data/contest.h"
+#include "data/food.h"
+#include "data/friend.h"
+#include "data/item.h"
+#include "data/level.h"
+#include "data/news.h"
+#include "data/quest.h"
+#include "data/storage_item.h"
+#include "data/text.h"
+#include "data/vending.h"
 #include "engine/base/array.h"
 #include "engine/base/ref.h"
 #include "engine/base/types.h"
 
 // Becomes an engine layer once the engine's scene graph is in.
 class Game {
-public:
+  public:
     Game();
     virtual ~Game();
 
@@ -27,6 +42,48 @@ public:
     // ===== Application shell: game start =====
 
     // ===== Data: catalogue arrays and readers =====
+
+    // Catalogue rows are addressed by position, so every array keeps its build order.
+    engine::RefPtr<engine::Array<Text>> texts = {};
+    engine::RefPtr<engine::Array<Food>> foods = {};  // drinks, then cakes
+    engine::RefPtr<engine::Array<Vending>> vendings = {};
+    engine::RefPtr<engine::Array<Item>> machineItems = {};  // ovens, then coffee machines
+    engine::RefPtr<engine::Array<Item>> counterItems = {};
+    engine::RefPtr<engine::Array<Item>> tableItems = {};
+    engine::RefPtr<engine::Array<Item>> chairItems = {};
+    engine::RefPtr<engine::Array<Item>> floorItems = {};
+    engine::RefPtr<engine::Array<Item>> floorDecoItems = {};
+    engine::RefPtr<engine::Array<Item>> wallItems = {};
+    engine::RefPtr<engine::Array<Item>> wallDecoItems = {};
+    engine::RefPtr<engine::Array<Item>> doorItems = {};
+    engine::RefPtr<engine::Array<Item>> extendItems = {};
+    engine::RefPtr<engine::Array<Level>> levels = {};  // level n at n - 1
+    engine::RefPtr<engine::Array<Quest>> quests = {};
+    engine::RefPtr<engine::Array<Achieve>> achieves = {};
+    engine::RefPtr<engine::Array<Contest>> contests = {};
+    engine::RefPtr<engine::Array<Character>> characters = {};
+    engine::RefPtr<engine::Array<Collection>> collections = {};
+    engine::RefPtr<engine::Array<CollectionReward>> collectionRewards = {};
+    engine::RefPtr<engine::Array<StorageItem>> storageItems = {};
+    engine::RefPtr<engine::Array<StorageItem>> presentItems = {};
+    engine::RefPtr<engine::Array<Friend>> friends = {};
+    engine::RefPtr<engine::Array<News>> newsList = {};
+    int drinkFoodCount = 0;  // foods before the first cake
+    int ovenItemCount = 0;   // machine rows before the first coffee machine
+
+    // The shop on screen; every shop loader rebuilds these.
+    engine::RefPtr<engine::Array<Box>> boxes = {};
+    engine::RefPtr<engine::Array<Box>> tables = {};
+    engine::RefPtr<engine::Array<Box>> chairs = {};
+    engine::RefPtr<Avatar> chef = {};  // null while no chef is employed
+    engine::RefPtr<engine::Array<Avatar>> servers = {};
+    engine::RefPtr<engine::Array<Avatar>> guests = {};
+
+    // Catalogue row of an item id, or null for an id outside its array; coffee machines
+    // sit after the ovens in machineItems.
+    engine::Array<Item>* itemArrayOfCategory(int category) const;
+    Item* itemForId(int itemId) const;
+    Vending* vendingForId(int itemId) const;
 
     // ===== Data: localisation, contests, employees, collections, expansions =====
 
