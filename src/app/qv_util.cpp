@@ -18,15 +18,11 @@
 
 #include "app/game_status.h"
 #include "app/xfer_info.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
+#include "engine/platform/settings_store.h"
 
 namespace {
-
-// Stand-ins until the engine's log and settings store are in.
-void logLine(const char* text) {
-    std::fprintf(stderr, "%s\n", text);
-}
-constexpr std::string_view kStoreFileName = "settings.xml";
-constexpr std::string_view kStoreTempName = "settings.xml.tmp";
 
 // libcurl's global state is set up once for the process and never torn down: tearing
 // it down between transfers is not thread-safe and costs a TLS start-up each time.
@@ -165,7 +161,8 @@ bool hasControlChar(std::string_view text) {
 // The settings store and its atomic writer's temporary file must never be replaced
 // or shadowed by a folder.
 bool isStoreName(std::string_view name) {
-    return name == kStoreFileName || name == kStoreTempName;
+    static const std::string temporary = engine::temporaryPathFor(engine::kSettingsFileName);
+    return name == engine::kSettingsFileName || name == temporary;
 }
 
 // A name from the network that is to become one file in a known folder.
@@ -228,6 +225,19 @@ bool readEntryInfo(::unzFile zip, unz_file_info64* info, std::string* name) {
     name->assign(info->size_filename, '\0');
     return unzGetCurrentFileInfo64(zip, info, name->data(), info->size_filename, nullptr, 0,
                                    nullptr, 0) == UNZ_OK;
+}
+
+// Entry names go into the log with anything unprintable masked.
+std::string printable(std::string_view name) {
+    std::string out(name);
+    for (char& ch : out) {
+        if (hasControlChar(std::string_view(&ch, 1))) ch = '?';
+    }
+    return out;
+}
+
+void logRefused(std::string_view name) {
+    engine::log("Refused the pack entry \"%s\"", printable(name).c_str());
 }
 
 bool isMacMetadata(std::string_view name) {
@@ -318,7 +328,7 @@ bool checkWholePack(::unzFile zip) {
     unz_global_info64 global{};
     if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) return false;
     if (global.number_entry > QvUtil::kMaxPackEntries) {
-        logLine("Too many entries in the pack");
+        engine::log("Too many entries in the pack");
         return false;
     }
     uint64_t entries = 0;
@@ -329,27 +339,27 @@ bool checkWholePack(::unzFile zip) {
     int status = unzGoToFirstFile(zip);
     for (; status == UNZ_OK; status = unzGoToNextFile(zip)) {
         if (++entries > QvUtil::kMaxPackEntries) {
-            logLine("Too many entries in the pack");
+            engine::log("Too many entries in the pack");
             return false;
         }
         if (!readEntryInfo(zip, &info, &name)) {
-            logLine("Error occurs while getting file info");
+            engine::log("Error occurs while getting file info");
             return false;
         }
         if (isMacMetadata(name)) continue;
         if (!parseEntryName(name, &path) || isLinkEntry(info)) {
-            logLine("Refused an entry of the pack");
+            logRefused(name);
             return false;
         }
         declared += info.uncompressed_size;
         if (info.uncompressed_size > QvUtil::kMaxUnpackedBytes ||
             declared > QvUtil::kMaxUnpackedBytes) {
-            logLine("The pack unpacks too large");
+            engine::log("The pack unpacks too large");
             return false;
         }
     }
     if (status != UNZ_END_OF_LIST_OF_FILE || unzGoToFirstFile(zip) != UNZ_OK) {
-        logLine("Error occurs");
+        engine::log("Error occurs");
         return false;
     }
     return true;
@@ -362,6 +372,8 @@ size_t showSize(char*, size_t size, size_t count, void* info) {
     static_cast<XferInfo*>(info)->add(n);
     return n;
 }
+
+QvUtil::QvUtil() : QvUtil(engine::FileUtils::shared().writablePath()) {}
 
 QvUtil::QvUtil(std::string writablePath) : writablePath(std::move(writablePath)) {}
 
@@ -382,7 +394,7 @@ void QvUtil::loadDataFile(const std::string& url, const std::string& fileName,
         // The pack names come from the server's update list.
         if (!isPlainFileName(fileName) || (subDir.empty() && isStoreName(fileName))) {
             std::fprintf(stderr, "Refused to download into \"%s%s\"\n", subDir.c_str(),
-                         hasControlChar(fileName) ? "?" : fileName.c_str());
+                         printable(fileName).c_str());
             return;
         }
         int64_t cap = subDir.empty() ? kPackBodyCap : kFileBodyCap;
@@ -451,8 +463,8 @@ int QvUtil::mkdir(const std::string& path) {
 bool QvUtil::unzFile(const std::string& zipPath) {
     ::unzFile zip = unzOpen64(zipPath.c_str());
     if (!zip || unzGoToFirstFile(zip) != UNZ_OK) {
-        logLine("Failed");
-        logLine("Error occurs");
+        engine::log("Failed");
+        engine::log("Error occurs");
         if (zip) unzClose(zip);
         ::remove(zipPath.c_str());
         return false;
@@ -467,12 +479,12 @@ bool QvUtil::unzFile(const std::string& zipPath) {
     EntryPath path;
     while (ok) {
         if (unzOpenCurrentFile(zip) != UNZ_OK) {
-            logLine("Error occurs");
+            engine::log("Error occurs");
             ok = false;
             break;
         }
         if (!readEntryInfo(zip, &info, &name)) {
-            logLine("Error occurs while getting file info");
+            engine::log("Error occurs while getting file info");
             unzCloseCurrentFile(zip);
             ok = false;
             break;
@@ -480,14 +492,14 @@ bool QvUtil::unzFile(const std::string& zipPath) {
         if (isMacMetadata(name)) {
             unzCloseCurrentFile(zip);
         } else if (!parseEntryName(name, &path) || isLinkEntry(info)) {
-            logLine("Refused an entry of the pack");
+            logRefused(name);
             unzCloseCurrentFile(zip);
             ok = false;
             break;
         } else if (path.isFolder) {
             unzCloseCurrentFile(zip);
             if (openFolders(root.get(), path.parts, path.parts.size()).get() < 0) {
-                logLine("Could not create a folder of the pack");
+                engine::log("Could not create a folder of the pack");
                 ok = false;
                 break;
             }
@@ -496,7 +508,7 @@ bool QvUtil::unzFile(const std::string& zipPath) {
             if (folder.get() < 0 ||
                 !extractEntry(zip, folder.get(), path.parts.back(), info.uncompressed_size)) {
                 if (folder.get() < 0) unzCloseCurrentFile(zip);
-                logLine("Could not unpack an entry of the pack");
+                engine::log("Could not unpack an entry of the pack");
                 ok = false;
                 break;
             }
@@ -504,7 +516,7 @@ bool QvUtil::unzFile(const std::string& zipPath) {
         int next = unzGoToNextFile(zip);
         if (next == UNZ_END_OF_LIST_OF_FILE) break;
         if (next != UNZ_OK) {
-            logLine("Error occurs");
+            engine::log("Error occurs");
             ok = false;
         }
     }

@@ -27,6 +27,8 @@ class QvUtil {
     static constexpr uint64_t kMaxPackEntries = 100000;
     static constexpr size_t kUnzipChunk = 4096;
 
+    // Takes the engine's writable folder as it is now.
+    QvUtil();
     // The folder must end with "/".
     explicit QvUtil(std::string writablePath);
 

@@ -8,6 +8,7 @@
 #include "app/game_status.h"
 #include "app/qv_util.h"
 #include "loopback_server.h"
+#include "testkit/temp_dir.h"
 #include "zip_fixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST(DownloadWorker, CountersSumWhileTheMainThreadPolls) {
         server.route("/p" + std::to_string(i) + ".zip", route);
     }
     GameStatus* status = GameStatus::sharedObject();
-    QvUtil util(dir.folder());
+    QvUtil util(dir.path());
     status->totalBytes = 0;
     util.remoteFileSize(server.url("/p0.zip"));
     util.remoteFileSize(server.url("/p1.zip"));
@@ -54,8 +55,8 @@ TEST(DownloadWorker, CountersSumWhileTheMainThreadPolls) {
 
     EXPECT_EQ(status->downloadedBytes.load(), total);
     EXPECT_GT(polls, 1);
-    EXPECT_EQ(testkit::readFile(dir.path() / "p0.zip"), packs[0]);
-    EXPECT_EQ(testkit::readFile(dir.path() / "p1.zip"), packs[1]);
+    EXPECT_EQ(testkit::readFile(dir.file("p0.zip")), packs[0]);
+    EXPECT_EQ(testkit::readFile(dir.file("p1.zip")), packs[1]);
 }
 
 }  // namespace

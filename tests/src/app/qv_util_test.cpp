@@ -12,7 +12,9 @@
 
 #include "app/game_status.h"
 #include "app/xfer_info.h"
+#include "engine/platform/log.h"
 #include "loopback_server.h"
+#include "testkit/temp_dir.h"
 #include "zip_fixture.h"
 
 // Cases name only the fields they change.
@@ -39,14 +41,15 @@ std::vector<std::string> listTree(const fs::path& root) {
 class QvUtilTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::create_directory(dir.path() / "w");
+        fs::create_directory(root / "w");
         status->downloadedBytes = 0;
         status->totalBytes = 0;
     }
-    std::string writable() const { return (dir.path() / "w").string() + "/"; }
-    fs::path at(const std::string& relative) const { return dir.path() / "w" / relative; }
+    std::string writable() const { return dir.path() + "w/"; }
+    fs::path at(const std::string& relative) const { return root / "w" / relative; }
 
     testkit::TempDir dir;
+    fs::path root{dir.path()};
     QvUtil util{writable()};
     GameStatus* status = GameStatus::sharedObject();
 };
@@ -67,7 +70,7 @@ TEST_F(DownloadTest, CatalogueLandsByteForByteAndCountsItsBytes) {
 
     EXPECT_EQ(readFile(at("data/dataKO.plist")), body);
     EXPECT_EQ(status->downloadedBytes.load(), static_cast<double>(body.size()));
-    EXPECT_EQ(listTree(dir.path() / "w"), (std::vector<std::string>{"data", "data/dataKO.plist"}));
+    EXPECT_EQ(listTree(root / "w"), (std::vector<std::string>{"data", "data/dataKO.plist"}));
 }
 
 TEST_F(DownloadTest, PackGoesStraightIntoTheFolderAndMayPassTheCatalogueCap) {
@@ -97,8 +100,8 @@ TEST_F(DownloadTest, FollowsAnHttpRedirectAndSurvivesASlowDrip) {
 
 // Every failed transfer leaves the earlier file alone and no temporary file behind.
 TEST_F(DownloadTest, FailedTransferKeepsTheOldFile) {
-    writeFile(dir.path() / "secret", "local file");
-    std::string fileUrl = "file://" + (dir.path() / "secret").string();
+    writeFile(root / "secret", "local file");
+    std::string fileUrl = "file://" + (root / "secret").string();
     server.route("/404", Route{.status = 404, .body = "gone"});
     server.route("/500", Route{.status = 500, .body = "broken"});
     server.route("/cut", Route{.body = std::string(5000, 'c'), .cutAfter = 1200});
@@ -129,8 +132,7 @@ TEST_F(DownloadTest, FailedTransferKeepsTheOldFile) {
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("curl told us "), std::string::npos) << err;
         EXPECT_EQ(readFile(at("data/dataEN.plist")), "old catalogue");
-        EXPECT_EQ(listTree(dir.path() / "w"),
-                  (std::vector<std::string>{"data", "data/dataEN.plist"}));
+        EXPECT_EQ(listTree(root / "w"), (std::vector<std::string>{"data", "data/dataEN.plist"}));
     }
 }
 
@@ -146,7 +148,7 @@ TEST_F(DownloadTest, RefusesTargetNamesThatLeaveTheFolder) {
     }
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(readFile(at("settings.xml")), "player settings");
-    EXPECT_EQ(listTree(dir.path()), (std::vector<std::string>{"w", "w/settings.xml"}));
+    EXPECT_EQ(listTree(root), (std::vector<std::string>{"w", "w/settings.xml"}));
 }
 
 TEST_F(DownloadTest, RemoteFileSizeAddsTheAnnouncedLengthOnly) {
@@ -219,13 +221,13 @@ class UnzipTest : public QvUtilTest {
     }
     // Unpacks, hiding the log lines, and checks that the zip is gone either way.
     bool unpack(const std::string& path) {
-        testing::internal::CaptureStderr();
+        engine::LogCapture capture;
         bool ok = util.unzFile(path);
-        log = testing::internal::GetCapturedStderr();
+        log = capture.lines();
         EXPECT_FALSE(fs::exists(path));
         return ok;
     }
-    std::string log;
+    std::vector<std::string> log;
 };
 
 TEST_F(UnzipTest, UnpacksFilesAndFoldersInPlace) {
@@ -239,7 +241,7 @@ TEST_F(UnzipTest, UnpacksFilesAndFoldersInPlace) {
     });
     writeFile(at("top.txt"), "replaced");
 
-    EXPECT_TRUE(unpack(path)) << log;
+    EXPECT_TRUE(unpack(path)) << testing::PrintToString(log);
 
     EXPECT_EQ(readFile(at("item/oven/a_1.png")), picture);
     EXPECT_EQ(readFile(at("top.txt")), "top");
@@ -248,7 +250,7 @@ TEST_F(UnzipTest, UnpacksFilesAndFoldersInPlace) {
     EXPECT_TRUE(fs::is_directory(at("only/a/folder")));
     EXPECT_EQ(readFile(at("dot/b.txt")), "dot");
     // Nothing else, no temporary file either.
-    EXPECT_EQ(listTree(dir.path() / "w"),
+    EXPECT_EQ(listTree(root / "w"),
               (std::vector<std::string>{"dot", "dot/b.txt", "empty.txt", "item", "item/oven",
                                         "item/oven/a_1.png", "only", "only/a", "only/a/folder",
                                         "top.txt"}));
@@ -261,8 +263,8 @@ TEST_F(UnzipTest, SkipsMacMetadata) {
         {.name = "img/__MACOSX/b.png", .data = "meta"},
         {.name = "img/a.png", .data = "real"},
     });
-    EXPECT_TRUE(unpack(path)) << log;
-    EXPECT_EQ(listTree(dir.path() / "w"), (std::vector<std::string>{"img", "img/a.png"}));
+    EXPECT_TRUE(unpack(path)) << testing::PrintToString(log);
+    EXPECT_EQ(listTree(root / "w"), (std::vector<std::string>{"img", "img/a.png"}));
 }
 
 // A hostile name refuses the whole pack before anything is written, wherever it sits.
@@ -287,24 +289,24 @@ TEST_F(UnzipTest, RefusesEntriesThatCouldLandOutsideOrOnTheSettings) {
         SCOPED_TRACE(bad.name);
         std::string path = pack({{.name = "first.txt", .data = "ok"}, bad});
         EXPECT_FALSE(unpack(path));
-        EXPECT_EQ(listTree(dir.path()), (std::vector<std::string>{"w", "w/settings.xml"}));
+        EXPECT_EQ(listTree(root), (std::vector<std::string>{"w", "w/settings.xml"}));
         EXPECT_EQ(readFile(at("settings.xml")), "player settings");
     }
 }
 
 // Links already in the folder are never followed, at any step of the path.
 TEST_F(UnzipTest, DoesNotFollowLinksInTheFolder) {
-    fs::create_directory(dir.path() / "outside");
-    writeFile(dir.path() / "target.txt", "untouched");
-    fs::create_directory_symlink(dir.path() / "outside", at("out"));
-    fs::create_symlink(dir.path() / "target.txt", at("leaf.txt"));
+    fs::create_directory(root / "outside");
+    writeFile(root / "target.txt", "untouched");
+    fs::create_directory_symlink(root / "outside", at("out"));
+    fs::create_symlink(root / "target.txt", at("leaf.txt"));
 
     EXPECT_FALSE(unpack(pack({{.name = "out/x.txt", .data = "x"}})));
-    EXPECT_TRUE(fs::is_empty(dir.path() / "outside"));
+    EXPECT_TRUE(fs::is_empty(root / "outside"));
 
     // The link itself is replaced; its target is not written through.
-    EXPECT_TRUE(unpack(pack({{.name = "leaf.txt", .data = "new"}}))) << log;
-    EXPECT_EQ(readFile(dir.path() / "target.txt"), "untouched");
+    EXPECT_TRUE(unpack(pack({{.name = "leaf.txt", .data = "new"}}))) << testing::PrintToString(log);
+    EXPECT_EQ(readFile(root / "target.txt"), "untouched");
     EXPECT_FALSE(fs::is_symlink(at("leaf.txt")));
     EXPECT_EQ(readFile(at("leaf.txt")), "new");
 }
@@ -343,13 +345,13 @@ TEST_F(UnzipTest, DamagedArchivesFailAndKeepTheOldFile) {
         if (c.damage) c.damage(path);
         EXPECT_FALSE(unpack(path));
         EXPECT_EQ(readFile(at("img.png")), "old");
-        EXPECT_EQ(listTree(dir.path() / "w"), (std::vector<std::string>{"img.png"}));
+        EXPECT_EQ(listTree(root / "w"), (std::vector<std::string>{"img.png"}));
     }
 }
 
 TEST_F(UnzipTest, MissingArchiveLogsAndFails) {
     EXPECT_FALSE(unpack(writable() + "never.zip"));
-    EXPECT_NE(log.find("Failed\nError occurs\n"), std::string::npos) << log;
+    EXPECT_EQ(log, (std::vector<std::string>{"Failed", "Error occurs"}));
 }
 
 TEST_F(UnzipTest, RefusesPacksBeyondTheSizeAndEntryBounds) {
@@ -364,7 +366,7 @@ TEST_F(UnzipTest, RefusesPacksBeyondTheSizeAndEntryBounds) {
     for (size_t i = 0; i < many.size(); ++i)
         many[i] = {.name = "e/" + std::to_string(i), .method = 0};
     EXPECT_FALSE(unpack(pack(many)));
-    EXPECT_EQ(listTree(dir.path() / "w"), std::vector<std::string>{});
+    EXPECT_EQ(listTree(root / "w"), std::vector<std::string>{});
 }
 
 }  // namespace

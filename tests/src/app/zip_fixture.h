@@ -1,9 +1,8 @@
 // Zip archives made on the spot with minizip's writer, including the broken and hostile
-// ones the unpacker must refuse, plus a scratch folder that cleans up after itself.
+// ones the unpacker must refuse, and the file helpers the download tests share.
 #pragma once
 
 #include <minizip/zip.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -83,26 +82,5 @@ inline std::string noiseBytes(size_t size, uint32_t seed) {
     }
     return out;
 }
-
-class TempDir {
-  public:
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tl-XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    // With the trailing "/" the utilities expect of a folder.
-    std::string folder() const { return path_.string() + "/"; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 }  // namespace testkit
