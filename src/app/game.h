@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "data/achieve.h"
 #include "data/avatar.h"
@@ -22,6 +23,10 @@
 #include "engine/base/array.h"
 #include "engine/base/ref.h"
 #include "engine/base/types.h"
+
+namespace engine {
+class PlistValue;
+}
 
 // Becomes an engine layer once the engine's scene graph is in.
 class Game {
@@ -85,11 +90,49 @@ class Game {
     Item* itemForId(int itemId) const;
     Vending* vendingForId(int itemId) const;
 
+    // Readers of the catalogue property list: each appends one record per line of its
+    // key to the array, and does nothing when the key is absent.
+    void setLevelData(std::string_view key, engine::Array<Level>* levels,
+                      const engine::PlistValue& dictionary);
+    void setFoodData(std::string_view key, engine::Array<Food>* foods,
+                     const engine::PlistValue& dictionary);
+    void setItemData(std::string_view key, engine::Array<Item>* items,
+                     const engine::PlistValue& dictionary);
+    void setVendingData(std::string_view key, engine::Array<Vending>* vendings,
+                        const engine::PlistValue& dictionary);
+    // All fourteen keys in the build order into the existing arrays, taking
+    // drinkFoodCount and ovenItemCount between them.
+    void readCatalogueData(const engine::PlistValue& dictionary);
+    // The writable folder's "data/dataKO.plist" for "ko", else "data/dataEN.plist".
+    static std::string catalogueDataPath(std::string_view language);
+    // Only the file of the given language is opened; a missing or unreadable one
+    // leaves every array and count as it was.
+    void readCatalogueFile(std::string_view language);
+
     // ===== Data: localisation, contests, employees, collections, expansions =====
 
     // ===== Data: quests and achievements =====
 
     // ===== Cafe: grid and path finding =====
+
+    // Cell (x, y) of the shop grid is at x * 16 + y; only mapSizeX x mapSizeY is used.
+    static constexpr int kGridSide = 16;
+    int objectMap[kGridSide * kGridSide] = {};  // 1 where a placed object blocks the cell
+    // Scratch space of the route search.
+    int openMap[kGridSide * kGridSide] = {};
+    int closedMap[kGridSide * kGridSide] = {};
+    int dirMap[kGridSide * kGridSide] = {};
+    int mapSizeX = 0;
+    int mapSizeY = 0;
+    int dirCount = 0;
+    int dirX[4] = {};
+    int dirY[4] = {};
+
+    // Routes are strings of direction digits, first step first; "" = no route or there.
+    std::string pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish);
+    std::string bestPathFind(int xStart, int yStart, int xTarget, int yTarget);
+    engine::Point bestChefLocationFind();
+    engine::Point bestServerLocationFind();
 
     // ===== Cafe: status bar and levelling =====
 
