@@ -1,6 +1,8 @@
-// JNI entry points of libtamberlodge.so. Kept out of the core so tests link without a JVM.
+// JNI load hook of libtamberlodge.so. Kept out of the core so tests link without a JVM.
 #include <jni.h>
 
-extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* /*vm*/, void* /*reserved*/) {
-    return JNI_VERSION_1_4;
+#include "bridge/load_hook.h"
+
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    return bridgeOnLoad(vm);
 }

@@ -1,0 +1,21 @@
+// The native side of the engine's Java renderer: surface creation, frames and touches.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/types.h"
+
+struct TouchInput {
+    int id = 0;
+    engine::Point point;  // surface pixels, as the Java view reports them
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+// Called each time the drawing surface is created, with its size in pixels.
+void rendererNativeInit(int width, int height);
+
+// One frame; dt in seconds since the last one.
+void rendererFrame(float dt);
+
+void rendererTouches(TouchPhase phase, const std::vector<TouchInput>& touches);
