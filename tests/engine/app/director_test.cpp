@@ -11,6 +11,7 @@
 #include "engine/app/view.h"
 #include "engine/base/autorelease_pool.h"
 #include "engine/platform/clock.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene_fixture.h"
@@ -107,6 +108,7 @@ TEST(DirectorWindow, DrawingSettingsAreStoredAndResetPutsThemBack) {
     EXPECT_EQ(director.projection(), engine::Projection::TwoD);
     EXPECT_FALSE(director.depthTest());
     EXPECT_TRUE(director.compressedTexturesPremultiplied());
+    EXPECT_TRUE(engine::Texture::pvrImagesHavePremultipliedAlpha());
     EXPECT_EQ(director.restoreDrawStateCount(), 2);
     director.reset();
     EXPECT_EQ(director.projection(), engine::Projection::ThreeD);
