@@ -2,8 +2,11 @@
 // subsystem that owns them; each subsystem's methods live in that subsystem's folder.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "app/text_helpers.h"
 #include "data/achieve.h"
 #include "data/avatar.h"
 #include "data/box.h"
@@ -23,6 +26,12 @@
 #include "engine/base/ref.h"
 #include "engine/base/types.h"
 
+namespace engine {
+class Label;
+class PlistValue;
+class Sprite;
+}  // namespace engine
+
 // Becomes an engine layer once the engine's scene graph is in.
 class Game {
   public:
@@ -30,12 +39,43 @@ class Game {
     virtual ~Game();
 
     // ===== Application shell: start-up, screen metrics, loading screen =====
+    std::string language = {};
 
     // ===== Application shell: item update =====
 
     // ===== Application shell: membership login =====
 
     // ===== Application shell: shared text and money helpers =====
+    // The text of the first row with this exact key in the player's language; "" if none.
+    std::string translate(std::string key);
+    // Translates a format row and fills it. The values come in the order of the player's
+    // language and must match that row's conversions; any other key or a mismatch gives "".
+    std::string translateFormat(const std::string& key, std::initializer_list<TextArg> args);
+    // Thousands separated by ","; numbers below 1000, negatives included, written whole.
+    std::string numberFormat(int n);
+    // Replaces every occurrence left to right; inserted text is not searched again.
+    void qvmUtilStringReplace(std::string& text, const std::string& from, const std::string& to);
+    void setCoinAndCash();
+    void setIsAdmobView(bool show);
+
+    int coin = 0;
+    int cash = 0;
+    bool isAdmobView = false;
+    // Borrowed from the screens that own them; null until those screens are built.
+    engine::Label* coinLabel = nullptr;
+    engine::Label* cashLabel = nullptr;
+    engine::Sprite* lottoView = nullptr;
+    engine::Label* lottoCoinLabel = nullptr;
+    engine::Label* lottoCashLabel = nullptr;
+    engine::Sprite* shopView = nullptr;
+    engine::Label* shopCoinLabel = nullptr;
+    engine::Label* shopCashLabel = nullptr;
+    engine::Sprite* storageView = nullptr;
+    engine::Label* storageCoinLabel = nullptr;
+    engine::Label* storageCashLabel = nullptr;
+    engine::Sprite* contestView = nullptr;
+    engine::Label* contestCoinLabel = nullptr;
+    engine::Sprite* collectionView = nullptr;
 
     // ===== Application shell: alert and confirm popups, popup teardown =====
 
@@ -85,11 +125,56 @@ class Game {
     Item* itemForId(int itemId) const;
     Vending* vendingForId(int itemId) const;
 
+    // Readers of the catalogue property list: each appends one record per line of its
+    // key to the array, and does nothing when the key is absent.
+    void setLevelData(std::string_view key, engine::Array<Level>* levels,
+                      const engine::PlistValue& dictionary);
+    void setFoodData(std::string_view key, engine::Array<Food>* foods,
+                     const engine::PlistValue& dictionary);
+    void setItemData(std::string_view key, engine::Array<Item>* items,
+                     const engine::PlistValue& dictionary);
+    void setVendingData(std::string_view key, engine::Array<Vending>* vendings,
+                        const engine::PlistValue& dictionary);
+    // All fourteen keys in the build order into the existing arrays, taking
+    // drinkFoodCount and ovenItemCount between them.
+    void readCatalogueData(const engine::PlistValue& dictionary);
+    // The writable folder's "data/dataKO.plist" for "ko", else "data/dataEN.plist".
+    static std::string catalogueDataPath(std::string_view language);
+    // Only the file of the given language is opened; a missing or unreadable one
+    // leaves every array and count as it was.
+    void readCatalogueFile(std::string_view language);
+
     // ===== Data: localisation, contests, employees, collections, expansions =====
+    // Steps of the catalogue build, each creating its list (the expansions append to theirs).
+    void initTexts();
+    void initContests();
+    void initCharacters();
+    void initCollections();
+    void initCollectionRewards();
+    void initExtendItems();
 
     // ===== Data: quests and achievements =====
 
     // ===== Cafe: grid and path finding =====
+
+    // Cell (x, y) of the shop grid is at x * 16 + y; only mapSizeX x mapSizeY is used.
+    static constexpr int kGridSide = 16;
+    int objectMap[kGridSide * kGridSide] = {};  // 1 where a placed object blocks the cell
+    // Scratch space of the route search.
+    int openMap[kGridSide * kGridSide] = {};
+    int closedMap[kGridSide * kGridSide] = {};
+    int dirMap[kGridSide * kGridSide] = {};
+    int mapSizeX = 0;
+    int mapSizeY = 0;
+    int dirCount = 0;
+    int dirX[4] = {};
+    int dirY[4] = {};
+
+    // Routes are strings of direction digits, first step first; "" = no route or there.
+    std::string pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish);
+    std::string bestPathFind(int xStart, int yStart, int xTarget, int yTarget);
+    engine::Point bestChefLocationFind();
+    engine::Point bestServerLocationFind();
 
     // ===== Cafe: status bar and levelling =====
 

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "engine/base/ref.h"
-
-namespace engine {
-class Texture;
-}
+#include "engine/render/texture.h"
 
 class Friend : public engine::Ref {
   public:
@@ -29,5 +26,7 @@ class Friend : public engine::Ref {
     bool isListed = false;
     std::string name;
     std::string imageUrl;  // "-1" for the built-in friend, "" = default picture
-    engine::Texture* picture = nullptr;
+    // Kept for the rest of the run so paging never downloads a photo twice; held here
+    // because the texture cache drops profile pictures before a fresh download.
+    engine::RefPtr<engine::Texture> picture;
 };

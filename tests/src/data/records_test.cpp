@@ -232,7 +232,7 @@ TEST(Records, FriendStartsUnlistedWithoutPicture) {
     EXPECT_EQ(f.imageUrl, "a5");
     EXPECT_TRUE(f.hasPicture);
     EXPECT_FALSE(f.isListed);
-    EXPECT_EQ(f.picture, nullptr);
+    EXPECT_FALSE(f.picture);
 }
 
 TEST(Records, NewBoxAndAvatarAreEmpty) {

@@ -1,0 +1,76 @@
+// Picture names of placed items.
+#include "data/item_pictures.h"
+
+#include "data/item_id.h"
+
+namespace {
+
+std::string numbered(const std::string& folder, const char* dir, int index, const char* name,
+                     const char* suffix) {
+    return folder + "/item/" + dir + "/" + std::to_string(index + 1) + "_" + name + "_" + suffix +
+           ".png";
+}
+
+std::string keyed(const std::string& folder, const char* dir, const std::string& key,
+                  const char* suffix) {
+    return folder + "/item/" + dir + "/" + key + "_" + suffix + ".png";
+}
+
+}  // namespace
+
+const char* facingSuffix(int kind, int facing) {
+    if (facing == 0) return "7";
+    if (kind == kBoxChair) {
+        if (facing == 4) return "3";
+        if (facing == 6) return "5";
+    }
+    return "1";
+}
+
+bool showsChairBack(int facing) {
+    return facing == 4 || facing == 6;
+}
+
+std::string chairBackPicture(const std::string& folder, int index, int facing) {
+    return numbered(folder, "chair", index, "chairback", facing == 6 ? "5" : "3");
+}
+
+std::string placedItemPicture(const std::string& folder, int kind, int index,
+                              const std::string& imageKey, int facing) {
+    const char* f = facingSuffix(kind, facing);
+    switch (kind) {
+        case kBoxTable:
+            return numbered(folder, "table", index, "table", f);
+        case kBoxChair:
+            return numbered(folder, "chair", index, "chair", f);
+        case kBoxOven:
+            return keyed(folder, "oven", imageKey, f);
+        case kBoxCoffeeMachine:
+            return keyed(folder, "coffeemachine", imageKey, f);
+        case kBoxCounter:
+            return numbered(folder, "counter", index, "counter", f);
+        case kBoxKiosk:
+            return keyed(folder, "vending", imageKey, f);
+        case kBoxWallDeco:
+            return numbered(folder, "wall_deco", index, "walldeco", f);
+        case kBoxFloorDeco:
+            return numbered(folder, "floor_deco", index, "floordeco", f);
+        default:
+            return "";
+    }
+}
+
+std::string floorTilePicture(const std::string& folder, int index) {
+    return numbered(folder, "floor", index, "floor", "1");
+}
+
+std::string wallpaperPicture(const std::string& folder, int index, bool doorWall, int segment) {
+    if (!doorWall) return numbered(folder, "wallpaper", index, "wall", "7");
+    if (segment == 1) return numbered(folder, "gate", index, "gate", "1");
+    return numbered(folder, "wallpaper", index, "wall", "1");
+}
+
+DoorPictures doorPictures(const std::string& folder, int index) {
+    const std::string base = folder + "/item/door/" + std::to_string(index + 1) + "_door_";
+    return {base + "close.png", base + "open.png", base + "frame_f.png"};
+}

@@ -1,0 +1,28 @@
+// Picture files of placed items in the writable folder. Numbered items use their index
+// within the category plus one; machines and kiosks use their image key.
+#pragma once
+
+#include <string>
+
+// Suffix of the picture for a facing (0, 2, 4 or 6) of an object of the given BoxKind.
+const char* facingSuffix(int kind, int facing);
+
+// Chairs seen from behind (facings 4 and 6) get a chair back drawn over the guest.
+bool showsChairBack(int facing);
+std::string chairBackPicture(const std::string& folder, int index, int facing);
+
+// The main picture of a placed object; "" for a kind that is not placed as a Box.
+std::string placedItemPicture(const std::string& folder, int kind, int index,
+                              const std::string& imageKey, int facing);
+
+std::string floorTilePicture(const std::string& folder, int index);
+
+// The wall along x (cells (x, 0)) holds the door, so its segment 1 shows the gate.
+std::string wallpaperPicture(const std::string& folder, int index, bool doorWall, int segment);
+
+struct DoorPictures {
+    std::string closed;
+    std::string open;
+    std::string frame;
+};
+DoorPictures doorPictures(const std::string& folder, int index);
