@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
+#include "engine/platform/log.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -131,9 +132,11 @@ TEST_F(NodeTest, RefusesASecondParentAndCycles) {
     auto c = Node::create();
     a->addChild(b.get());
     b->addChild(c.get());
+    engine::LogCapture log;
     c->addChild(a.get());  // would make a loop
     a->addChild(a.get());
     scene->addChild(b.get());  // b has a parent already
+    EXPECT_EQ(log.count(), 3u);
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_EQ(b->parent(), a.get());
     EXPECT_EQ(c->childCount(), 0u);
