@@ -2,9 +2,11 @@
 // subsystem that owns them; each subsystem's methods live in that subsystem's folder.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "app/text_helpers.h"
 #include "data/achieve.h"
 #include "data/avatar.h"
 #include "data/box.h"
@@ -25,8 +27,10 @@
 #include "engine/base/types.h"
 
 namespace engine {
+class Label;
 class PlistValue;
-}
+class Sprite;
+}  // namespace engine
 
 // Becomes an engine layer once the engine's scene graph is in.
 class Game {
@@ -35,12 +39,43 @@ class Game {
     virtual ~Game();
 
     // ===== Application shell: start-up, screen metrics, loading screen =====
+    std::string language = {};
 
     // ===== Application shell: item update =====
 
     // ===== Application shell: membership login =====
 
     // ===== Application shell: shared text and money helpers =====
+    // The text of the first row with this exact key in the player's language; "" if none.
+    std::string translate(std::string key);
+    // Translates a format row and fills it. The values come in the order of the player's
+    // language and must match that row's conversions; any other key or a mismatch gives "".
+    std::string translateFormat(const std::string& key, std::initializer_list<TextArg> args);
+    // Thousands separated by ","; numbers below 1000, negatives included, written whole.
+    std::string numberFormat(int n);
+    // Replaces every occurrence left to right; inserted text is not searched again.
+    void qvmUtilStringReplace(std::string& text, const std::string& from, const std::string& to);
+    void setCoinAndCash();
+    void setIsAdmobView(bool show);
+
+    int coin = 0;
+    int cash = 0;
+    bool isAdmobView = false;
+    // Borrowed from the screens that own them; null until those screens are built.
+    engine::Label* coinLabel = nullptr;
+    engine::Label* cashLabel = nullptr;
+    engine::Sprite* lottoView = nullptr;
+    engine::Label* lottoCoinLabel = nullptr;
+    engine::Label* lottoCashLabel = nullptr;
+    engine::Sprite* shopView = nullptr;
+    engine::Label* shopCoinLabel = nullptr;
+    engine::Label* shopCashLabel = nullptr;
+    engine::Sprite* storageView = nullptr;
+    engine::Label* storageCoinLabel = nullptr;
+    engine::Label* storageCashLabel = nullptr;
+    engine::Sprite* contestView = nullptr;
+    engine::Label* contestCoinLabel = nullptr;
+    engine::Sprite* collectionView = nullptr;
 
     // ===== Application shell: alert and confirm popups, popup teardown =====
 
@@ -110,8 +145,19 @@ class Game {
     void readCatalogueFile(std::string_view language);
 
     // ===== Data: localisation, contests, employees, collections, expansions =====
+    // Steps of the catalogue build, each creating its list (the expansions append to theirs).
+    void initTexts();
+    void initContests();
+    void initCharacters();
+    void initCollections();
+    void initCollectionRewards();
+    void initExtendItems();
 
     // ===== Data: quests and achievements =====
+
+    // Fill quests and achieves in the player's language; called once by the catalogue build.
+    void initQuestCatalogue();
+    void initAchieveCatalogue();
 
     // ===== Cafe: grid and path finding =====
 

@@ -1,0 +1,16 @@
+// Scene and layer construction.
+#include "engine/scene/scene.h"
+
+#include "engine/app/director.h"
+
+namespace engine {
+
+Scene::Scene() {
+    setContentSize(Director::instance().winSize());
+}
+
+RefPtr<Scene> Scene::create() {
+    return makeRef<Scene>();
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+// The engine's own Java side: what its renderer hands to the native library. These natives
+// are found by name, apart from the activity's registered table.
+package com.quorvex.tamberlodge.engine;
+
+public final class EngineBridge {
+    private EngineBridge() {}
+
+    /** The drawing surface was created, or created again after the context was lost. */
+    public static native void nativeSurfaceCreated(int width, int height);
+
+    /** One frame; dt in seconds. */
+    public static native void nativeFrame(float dt);
+
+    // Touches as parallel arrays: ids[i] is at (xs[i], ys[i]) in surface pixels.
+    public static native void nativeTouchesBegan(int[] ids, float[] xs, float[] ys);
+    public static native void nativeTouchesMoved(int[] ids, float[] xs, float[] ys);
+    public static native void nativeTouchesEnded(int[] ids, float[] xs, float[] ys);
+    public static native void nativeTouchesCancelled(int[] ids, float[] xs, float[] ys);
+}

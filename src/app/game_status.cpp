@@ -1,0 +1,9 @@
+// The one download status record and its utility object.
+#include "app/game_status.h"
+
+GameStatus::GameStatus() : util(std::make_unique<QvUtil>()) {}
+
+GameStatus* GameStatus::sharedObject() {
+    static GameStatus* const instance = new GameStatus();
+    return instance;
+}
