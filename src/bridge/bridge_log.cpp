@@ -1,9 +1,10 @@
-// Bridge log lines go to stderr, where the app's native log collects them.
+// Bridge lines go to the engine log.
 #include "bridge/bridge_log.h"
 
-#include <cstdio>
 #include <mutex>
 #include <set>
+
+#include "engine/platform/log.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ std::mutex& logMutex() {
 }  // namespace
 
 void bridgeLog(const std::string& line) {
-    std::fprintf(stderr, "bridge: %s\n", line.c_str());
+    engine::log("bridge: %s", line.c_str());
 }
 
 void bridgeLogOnce(const std::string& key, const std::string& line) {

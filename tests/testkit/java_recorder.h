@@ -4,6 +4,9 @@
 //     JavaRecorder rec;
 //     visitFriend(777);
 //     EXPECT_THAT(rec.calls(), ElementsAre(JavaCall{"visitFriend", "777", true}));
+//
+// The bridge values are process-wide too: call resetBridgeValues() (bridge/bridge_values.h)
+// in SetUp so one test's answers do not leak into the next.
 #pragma once
 
 #include <mutex>

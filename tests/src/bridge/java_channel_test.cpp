@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "bridge/java_requests.h"
+#include "engine/platform/log.h"
 #include "fake_jni_kit.h"
 #include "testkit/java_recorder.h"
 
@@ -24,10 +25,10 @@ class JavaChannelTest : public ::testing::Test {
 
 TEST(JavaChannelNoVm, RequestsAreSilentNoOps) {
     FakeJni fake;  // present, but the load hook never kept a VM
-    testing::internal::CaptureStderr();
+    engine::LogCapture log;
     java_doPayment(650);
     java_showWebView("home");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(log.count(), 0u);
     EXPECT_TRUE(fake.calls.empty());
 }
 
@@ -86,12 +87,11 @@ TEST_F(JavaChannelTest, FailedStepsAreClearedAndLoggedOnce) {
         FakeJni f;
         setBridgeJavaVm(f.vm());
         c.script(f);
-        testing::internal::CaptureStderr();
+        engine::LogCapture log;
         jniJavaChannel().callText(c.method, "x");
         jniJavaChannel().callText(c.method, "x");
-        std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.method << ": " << log;
-        EXPECT_NE(log.find(c.method), std::string::npos) << c.method;
+        EXPECT_EQ(log.count(), 1u) << c.method;
+        EXPECT_EQ(log.countContaining(c.method), 1u) << c.method;
         EXPECT_EQ(f.calls.size(), c.called ? 2u : 0u) << c.method;
         EXPECT_FALSE(f.exceptionPending()) << c.method;
         EXPECT_EQ(f.callsWhileExceptionPending, 0) << c.method;

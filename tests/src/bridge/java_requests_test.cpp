@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "bridge/bridge_values.h"
+#include "engine/platform/log.h"
 #include "testkit/java_recorder.h"
 
 namespace {
@@ -47,17 +48,16 @@ TEST_F(JavaRequestsTest, SocialActionRequests) {
     };
     for (const Case& c : cases) {
         rec.clear();
-        testing::internal::CaptureStderr();
+        engine::LogCapture log;
         bool sent = social_action(c.friendId, c.serial, c.kind, c.itemId, c.step, c.text);
-        std::string log = testing::internal::GetCapturedStderr();
         if (c.sent.empty()) {
             EXPECT_FALSE(sent) << c.text;
             EXPECT_THAT(rec.calls(), IsEmpty()) << c.text;
-            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+            EXPECT_EQ(log.count(), 1u);
         } else {
             EXPECT_TRUE(sent) << c.text;
             EXPECT_THAT(rec.calls(), ElementsAre(JavaCall{"social_action", c.sent, false}));
-            EXPECT_EQ(log, "");
+            EXPECT_EQ(log.count(), 0u);
         }
     }
 }
@@ -76,15 +76,14 @@ TEST_F(JavaRequestsTest, LoginRequests) {
     for (const Case& c : cases) {
         qvmLogin("0", "before");
         rec.clear();
-        testing::internal::CaptureStderr();
+        engine::LogCapture log;
         bool sent = qvmLogin(c.kind, c.value);
-        std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(sent, !c.sent.empty()) << c.value;
         if (sent) {
             EXPECT_THAT(rec.calls(), ElementsAre(JavaCall{"qvmLogin", c.sent, false}));
         } else {
             EXPECT_THAT(rec.calls(), IsEmpty());
-            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+            EXPECT_EQ(log.count(), 1u);
             // the stored request is still the last one that went out
             java_qvmLogin();
             EXPECT_THAT(rec.calls(), ElementsAre(JavaCall{"qvmLogin", "0::before", false}));

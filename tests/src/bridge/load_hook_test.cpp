@@ -5,6 +5,7 @@
 
 #include "bridge/java_channel.h"
 #include "bridge/jni_support.h"
+#include "engine/platform/log.h"
 #include "fake_jni_kit.h"
 
 namespace {
@@ -39,9 +40,9 @@ TEST_F(LoadHookTest, AnyFailedStepFailsTheLoad) {
     for (const Case& c : cases) {
         FakeJni fake;
         c.script(fake);
-        testing::internal::CaptureStderr();
+        engine::LogCapture log;
         EXPECT_EQ(bridgeOnLoad(fake.vm()), -1) << c.name;
-        EXPECT_NE(testing::internal::GetCapturedStderr(), "") << c.name;
+        EXPECT_EQ(log.count(), 1u) << c.name;
         EXPECT_TRUE(fake.registered.empty()) << c.name;
         EXPECT_FALSE(fake.exceptionPending()) << c.name;
         EXPECT_EQ(fake.callsWhileExceptionPending, 0) << c.name;

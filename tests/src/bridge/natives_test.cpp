@@ -8,6 +8,7 @@
 #include <set>
 
 #include "bridge/bridge_values.h"
+#include "engine/platform/log.h"
 #include "fake_jni_kit.h"
 
 namespace {
@@ -132,9 +133,9 @@ TEST_F(NativesTest, RegistrationFailsCleanly) {
         FakeJni f;
         f.classMissing = c.classMissing;
         f.registerResult = c.registerResult;
-        testing::internal::CaptureStderr();
+        engine::LogCapture log;
         EXPECT_FALSE(registerNatives(f.env())) << c.name;
-        EXPECT_NE(testing::internal::GetCapturedStderr(), "") << c.name;
+        EXPECT_EQ(log.count(), 1u) << c.name;
         EXPECT_TRUE(f.registered.empty()) << c.name;
         EXPECT_FALSE(f.exceptionPending()) << c.name;
         EXPECT_EQ(f.callsWhileExceptionPending, 0) << c.name;
