@@ -34,6 +34,13 @@ class Action : public Ref {
     bool started_ = false;
 
   private:
+    friend class ActionManager;
+    // Its node is being destroyed: nothing may reach it through this action.
+    void forgetTarget() {
+        target_ = nullptr;
+        started_ = false;
+    }
+
     int tag_ = kInvalidTag;
 };
 

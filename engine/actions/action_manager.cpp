@@ -40,7 +40,10 @@ void ActionManager::dropAction(Entry& entry, size_t index, bool stopIt) {
     if (!action) return;
     --entry.live;
     --liveActions_;
-    if (stopIt && action->isStarted()) action->stop();
+    if (!stopIt)
+        action->forgetTarget();
+    else if (action->isStarted())
+        action->stop();
 }
 
 void ActionManager::dropEntry(Entry& entry, bool stopThem) {

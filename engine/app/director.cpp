@@ -4,6 +4,7 @@
 #include "engine/app/view.h"
 #include "engine/base/autorelease_pool.h"
 #include "engine/platform/clock.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -36,6 +37,14 @@ bool Director::enableHighResolution(bool on) {
     if (highResolution_ != on) ++highResolutionSwitches_;
     highResolution_ = on;
     return true;
+}
+
+void Director::setCompressedTexturesPremultiplied(bool on) {
+    Texture::setPvrImagesHavePremultipliedAlpha(on);
+}
+
+bool Director::compressedTexturesPremultiplied() const {
+    return Texture::pvrImagesHavePremultipliedAlpha();
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -98,7 +107,7 @@ void Director::reset() {
     animationInterval_ = 1.0 / 60;
     projection_ = Projection::ThreeD;
     depthTest_ = true;
-    compressedPremultiplied_ = false;
+    Texture::setPvrImagesHavePremultipliedAlpha(false);
     restoreDrawStateCount_ = 0;
     totalTime_ = 0;
     frameCount_ = 0;

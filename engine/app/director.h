@@ -48,9 +48,10 @@ class Director {
     Projection projection() const { return projection_; }
     void setDepthTest(bool on) { depthTest_ = on; }
     bool depthTest() const { return depthTest_; }
-    // Whether compressed textures carry premultiplied alpha.
-    void setCompressedTexturesPremultiplied(bool on) { compressedPremultiplied_ = on; }
-    bool compressedTexturesPremultiplied() const { return compressedPremultiplied_; }
+    // Whether compressed (PVR) textures carry premultiplied alpha; the texture
+    // class keeps the flag, this is the same switch.
+    void setCompressedTexturesPremultiplied(bool on);
+    bool compressedTexturesPremultiplied() const;
     // Puts the drawing state back after the drawing context was recreated.
     void restoreDefaultDrawState() { ++restoreDrawStateCount_; }
     int restoreDrawStateCount() const { return restoreDrawStateCount_; }
@@ -95,7 +96,6 @@ class Director {
     double animationInterval_ = 1.0 / 60;
     Projection projection_ = Projection::ThreeD;
     bool depthTest_ = true;
-    bool compressedPremultiplied_ = false;
     int restoreDrawStateCount_ = 0;
 
     Scheduler scheduler_;

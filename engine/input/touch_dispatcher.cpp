@@ -127,8 +127,7 @@ void TouchDispatcher::dispatch(const Event& event) {
 
     ++dispatching_;
     std::vector<Touch*> rest;
-    for (const auto& touch : touches)
-        if (!swallowed_.contains(touch->id())) rest.push_back(touch.get());
+    for (const auto& touch : touches) rest.push_back(touch.get());
 
     std::vector<Targeted*> targeted;
     for (const auto& entry : targeted_) targeted.push_back(entry.get());
@@ -166,6 +165,8 @@ void TouchDispatcher::dispatch(const Event& event) {
         }
     }
 
+    // Touches swallowed on began stay away from layers, even once their claimer has gone.
+    std::erase_if(rest, [&](Touch* t) { return swallowed_.contains(t->id()); });
     if (!rest.empty()) {
         std::vector<Standard*> standard;
         for (const auto& entry : standard_) standard.push_back(entry.get());

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "engine/actions/action.h"
 #include "engine/app/director.h"
 #include "engine/input/touch.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 namespace {
@@ -54,12 +54,11 @@ void Node::addChild(Node* child, int z) {
 void Node::addChild(Node* child, int z, int tag) {
     if (!child) return;
     if (child->parent_) {
-        std::fprintf(stderr, "engine: a %s already has a parent; not added\n", child->kind());
+        log("a %s already has a parent; not added", child->kind());
         return;
     }
     if (child == this || child->isAncestorOf(this)) {
-        std::fprintf(stderr, "engine: a %s cannot be its own descendant; not added\n",
-                     child->kind());
+        log("a %s cannot be its own descendant; not added", child->kind());
         return;
     }
     child->retain();

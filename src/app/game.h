@@ -155,6 +155,10 @@ class Game {
 
     // ===== Data: quests and achievements =====
 
+    // Fill quests and achieves in the player's language; called once by the catalogue build.
+    void initQuestCatalogue();
+    void initAchieveCatalogue();
+
     // ===== Cafe: grid and path finding =====
 
     // Cell (x, y) of the shop grid is at x * 16 + y; only mapSizeX x mapSizeY is used.

@@ -414,6 +414,20 @@ TEST_F(ActionTest, CallMayStopItsNodesOtherActionsAndStartNewOnes) {
     EXPECT_TRUE(moved);
 }
 
+TEST_F(ActionTest, ActionKeptByTheGameOutlivesItsNodeSafely) {
+    auto blink = engine::Blink::create(5.0f, 5);
+    {
+        auto star = addNode();
+        star->runAction(blink);
+        frames(3);
+        scene->removeAllChildren(false);  // gone without clean-up
+    }
+    EXPECT_EQ(blink->target(), nullptr);
+    EXPECT_FALSE(blink->isStarted());
+    blink->stop();
+    frames(2);
+}
+
 TEST_F(ActionTest, ActionsByTag) {
     auto node = addNode();
     auto move = engine::MoveBy::create(1.0f, Point(10, 0));

@@ -110,7 +110,8 @@ TEST_F(SchedulerTest, CallbackMayUnscheduleOthersOrDestroyItsTarget) {
         keeper->scheduleCallback(
             "kill",
             [&, raw](float) {
-                if (raw->parent()) raw->removeFromParent();
+                raw->removeFromParent();
+                keeper->unscheduleCallback("kill");
             },
             0.5f);
         raw->scheduleCallback(
