@@ -129,13 +129,14 @@ std::string Game::pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish)
         }
     }
 
-    Node start(xStart, yStart, 0, 0);
+    // Inside Game the bare name is the engine's scene node, so the search node is ::Node.
+    ::Node start(xStart, yStart, 0, 0);
     start.updatePriority(xFinish, yFinish);
     space.heaps[active].push(start);
     openMap[xStart * kGridSide + yStart] = start.getPriority();
 
     while (!space.heaps[active].empty()) {
-        const Node current = space.heaps[active].top();
+        const ::Node current = space.heaps[active].top();
         space.heaps[active].pop();
         const int x = current.getxPos();
         const int y = current.getyPos();
@@ -164,7 +165,7 @@ std::string Game::pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish)
             const int cell = nx * kGridSide + ny;
             if (objectMap[cell] == 1 || closedMap[cell] == 1) continue;
 
-            Node child(nx, ny, current.getLevel(), current.getPriority());
+            ::Node child(nx, ny, current.getLevel(), current.getPriority());
             child.nextLevel(i);
             child.updatePriority(xFinish, yFinish);
             const int back = (i + dirCount / 2) % dirCount;
