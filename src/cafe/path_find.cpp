@@ -142,13 +142,14 @@ std::string Game::pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish)
 
     SearchSpace& space = searchSpace();
     int active = 0;
-    Node start(xs, ys, 0, 0);
+    // Inside Game the bare name is the engine's scene node, so the search node is ::Node.
+    ::Node start(xs, ys, 0, 0);
     start.updatePriority(xf, yf);
     space.heaps[active].push(start);
     openMap[xs * kGridSide + ys] = start.getPriority();
 
     while (!space.heaps[active].empty()) {
-        const Node current = space.heaps[active].top();
+        const ::Node current = space.heaps[active].top();
         space.heaps[active].pop();
         const int x = current.getxPos();
         const int y = current.getyPos();
@@ -177,7 +178,7 @@ std::string Game::pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish)
             const int cell = nx * kGridSide + ny;
             if (objectMap[cell] == 1 || closedMap[cell] == 1) continue;
 
-            Node child(nx, ny, current.getLevel(), current.getPriority());
+            ::Node child(nx, ny, current.getLevel(), current.getPriority());
             child.nextLevel(i);
             child.updatePriority(xf, yf);
             const int back = (i + half) % directions;
