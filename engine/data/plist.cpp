@@ -4,6 +4,7 @@
 #include "engine/data/plist.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include <pugixml.hpp>
@@ -276,9 +277,10 @@ int64_t PlistValue::asInteger() const {
         case Kind::Bool:
             return integer_;
         case Kind::Real:
-            // Out-of-range reals would be undefined to convert; clamp them.
-            if (!(real_ > -9.2e18)) return real_ != real_ ? 0 : INT64_MIN;
-            if (!(real_ < 9.2e18)) return INT64_MAX;
+            // Converting a NaN or out-of-range real is undefined; clamp instead.
+            if (std::isnan(real_)) return 0;
+            if (real_ <= -9.2e18) return INT64_MIN;
+            if (real_ >= 9.2e18) return INT64_MAX;
             return static_cast<int64_t>(real_);
         default:
             return 0;

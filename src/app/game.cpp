@@ -1,4 +1,113 @@
+// The Game layer's birth: the scene that holds it and the creation step that measures the
+// screen, sets the grid constants, puts up the loading screen and starts the start-up chain.
 #include "app/game.h"
+
+#include <string_view>
+
+#include "app/screen_layout.h"
+#include "bridge/bridge_values.h"
+#include "engine/app/director.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/settings_store.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+// Above this width the high-resolution mode costs more than it shows.
+constexpr int kHighResolutionMaxWidth = 1500;
+constexpr float kUpdatePollSeconds = 0.5f;
+
+constexpr std::string_view kUpdateTextKo =
+    "아이템 업데이트 중입니다.\n잠시만 기다려주세요.\n\n[시간단축을 위해 Wi-Fi 환경을 추천합니다.]";
+constexpr std::string_view kUpdateTextEn =
+    "Updating items,\nplease wait for a few minutes.\n\n[Wifi allows you faster download.]";
+
+}  // namespace
 
 Game::Game() = default;
 Game::~Game() = default;
+
+engine::Scene* Game::scene() {
+    engine::Scene* scene = engine::makeAutoreleased<engine::Scene>();
+    if (Game* layer = Game::node()) scene->addChild(layer);
+    return scene;
+}
+
+Game* Game::node() {
+    Game* game = new Game();
+    if (!game->init()) {
+        game->release();
+        return nullptr;
+    }
+    game->autorelease();
+    return game;
+}
+
+bool Game::init() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+
+    engine::Director& director = engine::Director::instance();
+    engine::Texture::setPvrImagesHavePremultipliedAlpha(true);
+    director.enableHighResolution(true);
+    director.setDepthTest(false);
+
+    winSize = director.winSize();
+    winWidth = static_cast<int>(winSize.width);
+    winHeight = static_cast<int>(winSize.height);
+    winSizeInPixels = director.winSizeInPixels();
+    screenWidth = static_cast<int>(winSizeInPixels.width);
+    screenHeight = static_cast<int>(winSizeInPixels.height);
+    if (screenWidth > kHighResolutionMaxWidth) {
+        director.enableHighResolution(false);
+        winSizeInPixels = director.winSizeInPixels();
+    }
+    ScreenLayout layout = screenLayoutFor(screenWidth, screenHeight);
+    uiScale = layout.uiScale;
+    largeScale = layout.largeScale;
+    isLargeScreen = layout.isLargeScreen;
+    layoutScale = layout.layoutScale;
+    fontScale = layout.fontScale;
+
+    tileStepX = 60;
+    tileStepY = 30;
+    mapOriginX = 1340;
+    mapOriginY = 1070;
+    mapSizeX = 10;  // until a shop is loaded
+    mapSizeY = 10;
+    dirCount = 4;
+    const int stepX[] = {1, 0, -1, 0};
+    const int stepY[] = {0, 1, 0, -1};
+    for (int d = 0; d < 4; ++d) {
+        dirX[d] = stepX[d];
+        dirY[d] = stepY[d];
+    }
+    colorWhite = engine::Color3B(255, 255, 255);
+    colorRed = engine::Color3B(255, 0, 0);
+    colorBrown = engine::Color3B(99, 54, 0);
+    editMode = 0;
+    tickCount = 0;
+    doorTime = 0;
+    storagePage = 0;
+    shopPage = 0;
+    shopTab = 0;
+    profileID = 0;
+    fCoin = 0;
+    fExp = 0;
+    fHeart = 0;
+
+    popupScale = 2;
+    popupSuffix = "_s";
+    writeablePath = engine::FileUtils::shared().writablePath();
+    if (!writeablePath.empty() && writeablePath.back() == '/') writeablePath.pop_back();
+    itemIdUnit = 10000;
+    userDefault = &engine::SettingsStore::shared();
+    language = getLanguage();
+
+    std::string_view updateText = language == "ko" ? kUpdateTextKo : kUpdateTextEn;
+    (void)updateText;
+
+    schedule(&Game::UpdateCheckForItem, kUpdatePollSeconds);
+    return true;
+}

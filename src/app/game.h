@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/text_helpers.h"
 #include "data/achieve.h"
@@ -25,23 +26,148 @@
 #include "engine/base/array.h"
 #include "engine/base/ref.h"
 #include "engine/base/types.h"
+#include "engine/input/touch.h"
+#include "engine/scene/layer.h"
 
 namespace engine {
 class Label;
+class Node;
 class PlistValue;
+class ProgressTimer;
+class Scene;
+class SettingsStore;
 class Sprite;
 }  // namespace engine
 
-// Becomes an engine layer once the engine's scene graph is in.
-class Game {
+// The scene holds this one layer for the life of the process; every field starts at its
+// zero, which later steps rely on.
+class Game : public engine::Layer {
   public:
     Game();
-    virtual ~Game();
+    // Releases only what the fields own; the nodes belong to the scene tree.
+    ~Game() override;
+
+    // Touches pan, zoom and tap the shop floor; the accelerometer feeds the contest mini-game.
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
+    void onAccelerate(const engine::Acceleration& acceleration) override;
 
     // ===== Application shell: start-up, screen metrics, loading screen =====
+    // A new scene whose only child is a new Game layer.
+    static engine::Scene* scene();
+    // A ready layer owned by the autorelease pool, or null when the layer base fails.
+    static Game* node();
+
+    // The creation step first, then the callbacks in their fixed order. A menu callback
+    // gets the pressed item and dispatches on its tag.
+    bool init() override;
+    virtual void mainCallback(engine::Node* sender);
+    virtual void settingCallback(engine::Node* sender);
+    virtual void tutorialCallback(engine::Node* sender);
+    virtual void sellInfoCallback(engine::Node* sender);
+    virtual void friendListCallback(engine::Node* sender);
+    virtual void bottomButtonCallback(engine::Node* sender);
+    virtual void topButtonCallback(engine::Node* sender);
+    virtual void profileCallback(engine::Node* sender);
+    virtual void profileEditCallback(engine::Node* sender);
+    virtual void popMenuButtonCallback(engine::Node* sender);
+    virtual void cookInfoCallback(engine::Node* sender);
+    virtual void badInfoCallback(engine::Node* sender);
+    virtual void counterInfoCallback(engine::Node* sender);
+    virtual void vendingInfoCallback(engine::Node* sender);
+    virtual void collectionCallback(engine::Node* sender);
+    virtual void employCallback(engine::Node* sender);
+    virtual void editCallback(engine::Node* sender);
+    virtual void editModeCallback(engine::Node* sender);
+    virtual void shopCallback(engine::Node* sender);
+    virtual void storageCallback(engine::Node* sender);
+    virtual void shopButtonCallback(engine::Node* sender);     // tag = item id
+    virtual void storageButtonCallback(engine::Node* sender);  // tag = item id
+    virtual void lottoCallback(engine::Node* sender);
+    virtual void questCallback(engine::Node* sender);
+    virtual void storeCallback(engine::Node* sender);
+    virtual void alertCallback(engine::Node* sender);
+    virtual void confirmCallback(engine::Node* sender);
+    virtual void levelUpCallback(engine::Node* sender);
+    virtual void socialActionCallback(engine::Node* sender);
+    virtual void masteryCallback(engine::Node* sender);
+    virtual void contestCallback(engine::Node* sender);
+    // A chained delayed call; data is the stage number.
+    virtual void randomBoxAniCallback(engine::Node* node, int data);
+    // A tap on a placed object, from the touch-ended handler.
+    virtual void boxCallback(Box* box);
+    virtual void qvmCallback(engine::Node* sender);
+
+    // Texts the constructor builds empty; their subsystems fill them.
+    std::string popupSuffix = {};
+    std::string writeablePath = {};  // the writable folder without its trailing "/"
     std::string language = {};
+    std::string dataText = {};
+    std::string syncSocialText = {};
+    std::string loadSocialText = {};
+    std::string syncFriendListText = {};
+    std::string friendMacAddress = {};
+    std::string friendDataText = {};
+    std::string friendCafeName = {};
+    std::string cafeName = {};
+    std::string memberId = {};
+    std::string memberNickname = {};
+    std::string memberProfileImg = {};
+    std::string memberStatus = {};
+    std::string memberIsAgreement = {};
+    std::string memberIsAddress = {};
+    std::string friendProfileImgUrl = {};
+
+    // The window in points and the screen in pixels; with a content scale of 1 they agree.
+    engine::Size winSize = {};
+    engine::Size winSizeInPixels = {};
+    engine::Size worldSize = {};
+    int winWidth = 0;
+    int winHeight = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    // Scales every screen builder uses: popup roots, large screens, layout and font sizes.
+    float uiScale = 0;
+    float largeScale = 0;
+    bool isLargeScreen = false;
+    float layoutScale = 0;
+    float fontScale = 0;
+
+    // The isometric grid: cell steps and the origin on the map layer, in pixels.
+    int tileStepX = 0;
+    int tileStepY = 0;
+    int mapOriginX = 0;
+    int mapOriginY = 0;
+    engine::Color3B colorWhite = {0, 0, 0};
+    engine::Color3B colorRed = {0, 0, 0};
+    engine::Color3B colorBrown = {0, 0, 0};
+    int editMode = 0;  // 0 off, 1 on
+    int tickCount = 0;
+    int doorTime = 0;
+    int storagePage = 0;
+    int shopPage = 0;
+    int shopTab = 0;
+    int profileID = 0;
+    // Gains made in a friend's shop, credited once the player is home.
+    int fCoin = 0;
+    int fExp = 0;
+    int fHeart = 0;
+    float popupScale = 0;  // with popupSuffix, for popup backgrounds from 700 pixels wide
+    int itemIdUnit = 0;    // item id = category * itemIdUnit + index
+    engine::SettingsStore* userDefault = nullptr;
+
+    // The loading screen and the hidden item-update panel; the layer's tree owns them.
+    engine::Sprite* loadingView = nullptr;
+    engine::Sprite* loadingBarFrame = nullptr;
+    engine::ProgressTimer* loadingBar = nullptr;
+    engine::Label* loadingLabel = nullptr;
+    engine::Sprite* updateView = nullptr;
 
     // ===== Application shell: item update =====
+    // Waits for Java's server address and member id, then checks the item data.
+    void UpdateCheckForItem(float dt);
 
     // ===== Application shell: membership login =====
 

@@ -1,7 +1,9 @@
 // The one download status record and its utility object.
 #include "app/game_status.h"
 
-GameStatus::GameStatus() : util(std::make_unique<QvUtil>()) {}
+GameStatus::GameStatus()
+    : util(std::make_unique<QvUtil>()),
+      downloadList(engine::makeRef<engine::Array<engine::String>>()) {}
 
 GameStatus* GameStatus::sharedObject() {
     static GameStatus* const instance = new GameStatus();

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "app/qv_util.h"
+#include "engine/base/array.h"
 #include "engine/base/ref.h"
+#include "engine/base/string.h"
 
 class GameStatus : public engine::Ref {
   public:
@@ -16,6 +18,8 @@ class GameStatus : public engine::Ref {
     std::atomic<double> downloadedBytes{0.0};
     std::atomic<double> totalBytes{0.0};
     std::unique_ptr<QvUtil> util;
+    // "file name|address" per pack, filled by the main thread before the worker starts.
+    engine::RefPtr<engine::Array<engine::String>> downloadList;
 
   private:
     GameStatus();

@@ -34,8 +34,10 @@ class NodeHeap {
         if (count == 0) return;
         size_t hole = 0;
         while (2 * hole + 2 < count) {
-            size_t child = 2 * hole + 2;
-            if (nodes_[child - 1].getPriority() < nodes_[child].getPriority()) --child;
+            // Branch-free: which child moves up is data the predictor cannot learn.
+            const size_t right = 2 * hole + 2;
+            const size_t child = right - static_cast<size_t>(nodes_[right - 1].getPriority() <
+                                                             nodes_[right].getPriority());
             nodes_[hole] = nodes_[child];
             hole = child;
         }
@@ -118,56 +120,68 @@ std::string Game::pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish)
     if (!insideGrid(*this, xStart, yStart) || !insideGrid(*this, xFinish, yFinish)) return "";
     if (dirCount < 1 || dirCount > 4) return "";
 
-    SearchSpace& space = searchSpace();
-    int active = 0;
+    // Locals, so the compiler need not reload them after every write to the maps.
+    const int xs = xStart;
+    const int ys = yStart;
+    const int xf = xFinish;
+    const int yf = yFinish;
+    const int directions = dirCount;
+    const int half = directions / 2;
+    int stepX[4];
+    int stepY[4];
+    for (int d = 0; d < directions; ++d) {
+        stepX[d] = dirX[d];
+        stepY[d] = dirY[d];
+    }
     const int width = gridWidth(*this);
     const int height = gridHeight(*this);
     for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
-            openMap[x * kGridSide + y] = 0;
-            closedMap[x * kGridSide + y] = 0;
-        }
+        std::fill_n(openMap + x * kGridSide, height, 0);
+        std::fill_n(closedMap + x * kGridSide, height, 0);
     }
 
-    Node start(xStart, yStart, 0, 0);
-    start.updatePriority(xFinish, yFinish);
+    SearchSpace& space = searchSpace();
+    int active = 0;
+    // Inside Game the bare name is the engine's scene node, so the search node is ::Node.
+    ::Node start(xs, ys, 0, 0);
+    start.updatePriority(xf, yf);
     space.heaps[active].push(start);
-    openMap[xStart * kGridSide + yStart] = start.getPriority();
+    openMap[xs * kGridSide + ys] = start.getPriority();
 
     while (!space.heaps[active].empty()) {
-        const Node current = space.heaps[active].top();
+        const ::Node current = space.heaps[active].top();
         space.heaps[active].pop();
         const int x = current.getxPos();
         const int y = current.getyPos();
         openMap[x * kGridSide + y] = 0;
         closedMap[x * kGridSide + y] = 1;
 
-        if (x == xFinish && y == yFinish) {
+        if (x == xf && y == yf) {
             std::string route;
-            int cx = xFinish;
-            int cy = yFinish;
-            while (cx != xStart || cy != yStart) {
+            int cx = xf;
+            int cy = yf;
+            while (cx != xs || cy != ys) {
                 const int j = dirMap[cx * kGridSide + cy];
-                route.push_back(static_cast<char>('0' + (j + dirCount / 2) % dirCount));
-                cx += dirX[j];
-                cy += dirY[j];
+                route.push_back(static_cast<char>('0' + (j + half) % directions));
+                cx += stepX[j];
+                cy += stepY[j];
             }
             std::reverse(route.begin(), route.end());
             space.heaps[active].clear();
             return route;
         }
 
-        for (int i = 0; i < dirCount; ++i) {
-            const int nx = x + dirX[i];
-            const int ny = y + dirY[i];
+        for (int i = 0; i < directions; ++i) {
+            const int nx = x + stepX[i];
+            const int ny = y + stepY[i];
             if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
             const int cell = nx * kGridSide + ny;
             if (objectMap[cell] == 1 || closedMap[cell] == 1) continue;
 
-            Node child(nx, ny, current.getLevel(), current.getPriority());
+            ::Node child(nx, ny, current.getLevel(), current.getPriority());
             child.nextLevel(i);
-            child.updatePriority(xFinish, yFinish);
-            const int back = (i + dirCount / 2) % dirCount;
+            child.updatePriority(xf, yf);
+            const int back = (i + half) % directions;
 
             if (openMap[cell] == 0) {
                 openMap[cell] = child.getPriority();

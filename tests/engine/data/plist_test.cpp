@@ -1,5 +1,7 @@
 #include "engine/data/plist.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/file_utils.h"
@@ -75,6 +77,10 @@ TEST(Plist, ReadsEveryValueKind) {
     EXPECT_TRUE(root.find("count")->asArray().empty());
     EXPECT_EQ(root.find("count")->find("x"), nullptr);
     EXPECT_EQ(root.find("level")->asInteger(), 0);
+    EXPECT_EQ(root.find("ratio")->asInteger(), 2);
+    EXPECT_EQ(PlistValue::makeReal(1e300).asInteger(), INT64_MAX);
+    EXPECT_EQ(PlistValue::makeReal(-1e300).asInteger(), INT64_MIN);
+    EXPECT_EQ(PlistValue::makeReal(std::nan("")).asInteger(), 0);
 }
 
 TEST(Plist, RepeatedKeyKeepsItsPlaceAndTheLastValue) {

@@ -125,6 +125,7 @@ TEST_F(SettingsStoreTest, CorruptFileReadsAsEmptyWithOneLogLine) {
         EXPECT_EQ(log.count(), 1u) << text;
     }
     // The next flush writes a good file again.
+    engine::LogCapture quiet;
     SettingsStore store(filePath());
     store.setBool("isBgm", true);
     ASSERT_TRUE(store.flush());

@@ -1,0 +1,47 @@
+// A game started the way the platform starts it, on a clean process: the engine, caches,
+// bridge and settings reset, fresh folders, and the director stepped in virtual time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/platform/log.h"
+#include "testkit/java_recorder.h"
+#include "testkit/temp_dir.h"
+
+class Game;
+
+namespace testkit {
+
+class GameFixture : public ::testing::Test {
+  protected:
+    static constexpr float kFrame = 0.05f;
+    // Where the placed clock starts (a Saturday noon, UTC).
+    static constexpr double kStartTime = 1767441600;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The renderer's surface creation with this size; the running Game layer, or null.
+    Game* launch(int width = 960, int height = 640);
+    // The Game layer of the running scene, or null.
+    Game* game() const;
+    // Frames of 0.05 s; the time is rounded to whole frames.
+    void stepSeconds(double seconds);
+    void stepFrames(int frames);
+
+    TempDir writable;
+    TempDir assets;
+    JavaRecorder java;
+    // Missing pictures are logged; the capture keeps the test output quiet and checkable.
+    engine::LogCapture log;
+
+  private:
+    void resetWorld();
+
+    std::string savedWritablePath_;
+    std::string savedAssetRoot_;
+};
+
+}  // namespace testkit
