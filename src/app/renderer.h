@@ -18,4 +18,5 @@ void rendererNativeInit(int width, int height);
 // One frame; dt in seconds since the last one.
 void rendererFrame(float dt);
 
+// On the frame thread, like frames: the touches are delivered at the start of the next frame.
 void rendererTouches(TouchPhase phase, const std::vector<TouchInput>& touches);
