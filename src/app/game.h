@@ -30,13 +30,16 @@
 #include "engine/scene/layer.h"
 
 namespace engine {
+class ColorLayer;
 class Label;
+class MenuItemImage;
 class Node;
 class PlistValue;
 class ProgressTimer;
 class Scene;
 class SettingsStore;
 class Sprite;
+class TextField;
 }  // namespace engine
 
 // The scene holds this one layer for the life of the process; every field starts at its
@@ -170,6 +173,32 @@ class Game : public engine::Layer {
     void UpdateCheckForItem(float dt);
 
     // ===== Application shell: membership login =====
+    // Built hidden by the catalogue build, in this order, under the loading screen.
+    void qvmInitStartView();
+    void qvmInitAgreementView();
+    void qvmInitLoginView();
+    void qvmInitLoginCompleteView();
+    // Polls of 1.0 s: the member's first known status, the address-book upload and the
+    // answer to a login request. At most one runs at a time; each stops before it acts.
+    void qvmReadyLogin(float dt);
+    void qvmUpdateAddress(float dt);
+    void qvmProcessLogin(float dt);
+    // The welcome banner: the member's picture and nickname.
+    void qvmSetLoginCompleteInfo();
+
+    // The views and their nodes; the loading screen's tree owns them.
+    engine::Sprite* memberStartView = nullptr;
+    engine::MenuItemImage* memberStartButton = nullptr;  // tag 1
+    engine::Sprite* memberAgreementView = nullptr;
+    engine::MenuItemImage* memberAgreeButton = nullptr;  // tag 2
+    engine::Sprite* memberLoginView = nullptr;
+    engine::TextField* phoneNumberField = nullptr;
+    engine::MenuItemImage* memberFieldButton = nullptr;  // tag 3, opens the keyboard
+    engine::MenuItemImage* memberGuestButton = nullptr;  // tag 4
+    engine::MenuItemImage* memberLoginButton = nullptr;  // tag 5
+    engine::Sprite* memberLoginCompleteView = nullptr;
+    engine::Sprite* memberPicture = nullptr;
+    engine::Label* memberWelcomeLabel = nullptr;
 
     // ===== Application shell: shared text and money helpers =====
     // The text of the first row with this exact key in the player's language; "" if none.
@@ -204,8 +233,11 @@ class Game : public engine::Layer {
     engine::Sprite* collectionView = nullptr;
 
     // ===== Application shell: alert and confirm popups, popup teardown =====
+    void initAlertView();
+    void initConfirmView();
 
     // ===== Application shell: game start =====
+    void startGame();
 
     // ===== Data: catalogue arrays and readers =====
 
@@ -313,6 +345,21 @@ class Game : public engine::Layer {
     // ===== Cafe: cafe screen, HUD, friend panel, cooking menu =====
 
     // ===== Save data and synchronisation =====
+    // Asks Java for the save once the member is known, then polls for it.
+    void readyLoadData();
+    // Ends on the first answer, builds what the start-up needs and hands over to the music.
+    void loadData(float dt);
+    void loadBgMusic();
+
+    // Full-screen dimming layers behind the popups, made by the save loader.
+    engine::ColorLayer* popupCover = nullptr;
+    engine::ColorLayer* alertCover = nullptr;
+    engine::ColorLayer* questCover = nullptr;
+    engine::ColorLayer* sellInfoCover = nullptr;
+    // 0 while no tutorial runs; the saved step otherwise.
+    int tutorialStep = 0;
+    // Background music on; kept with the player's settings.
+    bool isBgm = false;
 
     // ===== Edit mode and item trade =====
 
