@@ -2,9 +2,11 @@
 // subsystem that owns them; each subsystem's methods live in that subsystem's folder.
 #pragma once
 
+#include <atomic>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -172,6 +174,22 @@ class Game : public engine::Layer {
     // ===== Application shell: item update =====
     // Waits for Java's server address and member id, then checks the item data.
     void UpdateCheckForItem(float dt);
+    // Asks the pack sizes, then starts the worker and the progress poll.
+    void loadUpdateFile();
+    // The worker: fetches every listed pack into the writable folder. Its argument is
+    // not used and it returns null.
+    static void* downloadItem(void* arg);
+    // Shows the progress; once the worker has ended, joins it and hands over.
+    void checkDownloadItem(float dt);
+    // Unpacks every pack and records the offered version when none failed.
+    void unZipFile();
+    // The update button of the new-version popup.
+    void versionCheckCallback(engine::Node* sender);
+
+    float updateVersion = 0;  // the offered item-data version
+    // Set by the worker as it ends, whatever became of its packs.
+    static inline std::atomic<bool> itemDownloadDone{false};
+    std::jthread itemDownloadThread = {};
 
     // ===== Application shell: membership login =====
     // Built hidden by the catalogue build, in this order, under the loading screen.
@@ -241,6 +259,8 @@ class Game : public engine::Layer {
     void startGame();
 
     // ===== Data: catalogue arrays and readers =====
+    // The catalogue build, the step after the item update.
+    void initData();
 
     // Catalogue rows are addressed by position, so every array keeps its build order.
     engine::RefPtr<engine::Array<Text>> texts = {};
