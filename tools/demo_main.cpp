@@ -1,133 +1,61 @@
-// The main job for now: starts the engine like the platform does, steps a small
-// scene for a few virtual seconds at 20 fps and prints what ran.
+// The main job: starts the game the way the platform does, on a surface of the size given
+// (960 x 640 unless "WIDTHxHEIGHT" is passed), runs it a few virtual seconds at 20 fps and
+// prints the scene it shows.
 #include <cstdio>
 #include <string>
-#include <vector>
 
-#include "engine/actions/actions.h"
-#include "engine/app/application.h"
+#include "app/game.h"
+#include "app/renderer.h"
 #include "engine/app/director.h"
-#include "engine/app/view.h"
-#include "engine/scene/color_layer.h"
-#include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_timer.h"
+#include "engine/ui/sprite.h"
 
 namespace {
 
-double now() {
-    return engine::Director::instance().totalTime();
+std::string describe(const engine::Node* node) {
+    if (auto* label = dynamic_cast<const engine::Label*>(node))
+        return " \"" + label->string() + "\"";
+    if (auto* bar = dynamic_cast<const engine::ProgressTimer*>(node))
+        return " " + std::to_string(static_cast<int>(bar->percentage())) + "% of " +
+               bar->sprite()->textureFile();
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node))
+        return " " + sprite->textureFile();
+    return "";
 }
-
-void say(const char* what) {
-    std::printf("%6.2f s  frame %3llu  %s\n", now(),
-                static_cast<unsigned long long>(engine::Director::instance().frameCount()), what);
-}
-
-// A stand-in for the game layer: a half-second tick, a chain of delayed stages and
-// a touch handler.
-class DemoLayer : public engine::Layer {
-  public:
-    bool init() override {
-        setTouchEnabled(true);
-        schedule(&DemoLayer::tick, 0.5f);
-        auto star = engine::Node::create();
-        addChild(star.get(), 10, 1);
-        star_ = star.get();
-        runAction(engine::Sequence::create(engine::Delay::create(0.01f),
-                                           engine::Call::withData(this, &DemoLayer::nextStage, 1)));
-        return true;
-    }
-
-    void tick(float) {
-        ++ticks_;
-        std::string line = "tick " + std::to_string(ticks_);
-        say(line.c_str());
-        if (ticks_ == 6) {
-            unschedule(&DemoLayer::tick);
-            say("tick stops itself");
-        }
-    }
-
-    void nextStage(engine::Node*, int stage) {
-        std::string line = "stage " + std::to_string(stage);
-        say(line.c_str());
-        switch (stage) {
-            case 1:
-                star_->runAction(engine::Sequence::create(
-                    engine::MoveTo::create(0.3f, engine::Point(480, 320)),
-                    engine::Call::withData(this, &DemoLayer::nextStage, 2)));
-                break;
-            case 2:
-                say("star arrived");
-                star_->runAction(engine::Sequence::create(
-                    engine::Blink::create(1.0f, 2),
-                    engine::Call::withData(this, &DemoLayer::nextStage, 3)));
-                break;
-            default:
-                say(star_->isVisible() ? "star blinked and is visible again" : "star is hidden");
-                break;
-        }
-    }
-
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override {
-        for (engine::Touch* t : touches) {
-            char line[80];
-            std::snprintf(line, sizeof line, "touch %d at (%.0f, %.0f)", t->id(), t->location().x,
-                          t->location().y);
-            say(line);
-        }
-    }
-
-  private:
-    engine::Node* star_ = nullptr;  // held by this layer as a child
-    int ticks_ = 0;
-};
-
-class DemoApp : public engine::Application {
-  public:
-    bool onLaunch() override {
-        engine::Director& director = engine::Director::instance();
-        director.setView(&engine::View::shared());
-        director.setAnimationInterval(0.05);
-        director.setProjection(engine::Projection::TwoD);
-        scene_ = engine::Scene::create();
-        auto layer = engine::makeRef<DemoLayer>();
-        if (!layer->init()) return false;
-        scene_->addChild(layer.get());
-        scene_->addChild(engine::ColorLayer::create(engine::Color4B(0, 0, 0, 100)).get(), 250);
-        director.runWithScene(scene_.get());
-        return true;
-    }
-
-  private:
-    engine::RefPtr<engine::Scene> scene_;
-};
 
 void dump(const engine::Node* node, int depth) {
-    std::printf("%*s%s z=%d tag=%d at (%.0f, %.0f)%s\n", depth * 2, "", node->kind(),
-                node->zOrder(), node->tag(), node->position().x, node->position().y,
-                node->isVisible() ? "" : " hidden");
+    std::printf("%*s%s z=%d at (%.1f, %.1f)%s%s\n", depth * 2, "", node->kind(), node->zOrder(),
+                node->position().x, node->position().y, node->isVisible() ? "" : " hidden",
+                describe(node).c_str());
     for (const engine::Node* child : node->children()) dump(child, depth + 1);
 }
 
 }  // namespace
 
-int main() {
-    engine::View::shared().setFrameSize(960, 640);
-    DemoApp app;
-    if (!app.run()) {
+int main(int argc, char** argv) {
+    int width = 960;
+    int height = 640;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "usage: %s [WIDTHxHEIGHT]\n", argv[0]);
+        return 2;
+    }
+    rendererNativeInit(width, height);
+    engine::Director& director = engine::Director::instance();
+    engine::Scene* scene = director.runningScene();
+    if (!scene) {
         std::fprintf(stderr, "launch failed\n");
         return 1;
     }
-    engine::Director& director = engine::Director::instance();
-    say("launched");
-    for (int frame = 0; frame < 80; ++frame) {
-        if (frame == 30) director.touchDispatcher().touchesBegan({{0, {100, 200}}});
-        if (frame == 31) director.touchDispatcher().touchesEnded({{0, {100, 200}}});
-        director.step(static_cast<float>(director.animationInterval()));
-    }
-    say("done; the scene now:");
-    dump(director.runningScene(), 1);
+    director.advance(2.0);
+    auto* game = dynamic_cast<Game*>(scene->children().empty() ? nullptr : scene->children()[0]);
+    std::printf("%.2f s, %llu frames at %.2f s; screen %d x %d, ui scale %.1f, font scale %.1f\n",
+                director.totalTime(), static_cast<unsigned long long>(director.frameCount()),
+                director.animationInterval(), game ? game->screenWidth : 0,
+                game ? game->screenHeight : 0, game ? game->uiScale : 0,
+                game ? game->fontScale : 0);
+    dump(scene, 0);
     director.reset();
     return 0;
 }

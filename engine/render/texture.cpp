@@ -1,6 +1,8 @@
 // Texture state and reload.
 #include "engine/render/texture.h"
 
+#include "engine/platform/file_utils.h"
+#include "engine/render/image_decoder.h"
 #include "engine/render/image_info.h"
 
 namespace engine {
@@ -15,13 +17,25 @@ Texture::Texture(std::string key, int pixelsWide, int pixelsHigh, bool placehold
       pixelsHigh_(pixelsHigh),
       placeholder_(placeholder) {}
 
+Texture::~Texture() = default;
+
 void Texture::reload(const std::string& fullPath) {
     ++reloadCount_;
+    pixels_.reset();
+    pixelsTried_ = false;
     if (auto info = readImageInfo(fullPath)) {
         pixelsWide_ = info->width;
         pixelsHigh_ = info->height;
         placeholder_ = false;
     }
+}
+
+const ImageRgba* Texture::pixels() const {
+    if (pixelsTried_ || placeholder_ || key_.empty()) return pixels_.get();
+    pixelsTried_ = true;
+    if (auto image = decodeImage(FileUtils::shared().fullPath(key_)))
+        pixels_ = std::make_unique<ImageRgba>(std::move(*image));
+    return pixels_.get();
 }
 
 void Texture::setPvrImagesHavePremultipliedAlpha(bool premultiplied) {

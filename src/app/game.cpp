@@ -10,18 +10,86 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/settings_store.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_timer.h"
+#include "engine/ui/sprite.h"
 
 namespace {
 
-// Above this width the high-resolution mode costs more than it shows.
+// Screens wider than this run without the high-resolution mode; 1500 itself keeps it.
 constexpr int kHighResolutionMaxWidth = 1500;
 constexpr float kUpdatePollSeconds = 0.5f;
+constexpr int kLoadingDepth = 240;
+constexpr int kUpdatePanelDepth = 500;
+constexpr const char* kFont = "NanumGothicEB.ttf";
+constexpr const char* kUpdatePanelImage = "image/ui/cafe/update_bg.png";
+constexpr const char* kUpdateLabelText = "update item...";
 
 constexpr std::string_view kUpdateTextKo =
     "아이템 업데이트 중입니다.\n잠시만 기다려주세요.\n\n[시간단축을 위해 Wi-Fi 환경을 추천합니다.]";
 constexpr std::string_view kUpdateTextEn =
     "Updating items,\nplease wait for a few minutes.\n\n[Wifi allows you faster download.]";
+
+engine::Point screenCentre(const Game& game) {
+    return engine::Point(game.screenWidth / 2.0f, game.screenHeight / 2.0f);
+}
+
+// The loading pictures are needed only until the game starts, so the cache lets go of them
+// at once and the sprites keep them alive as long as they are shown.
+void buildLoadingScreen(Game& game, const ScreenLayout& layout) {
+    engine::RefPtr<engine::Sprite> background = engine::Sprite::create(layout.loadingBackground);
+    background->setPositionInPixels(screenCentre(game));
+    game.addChild(background.get(), kLoadingDepth);
+    game.loadingView = background.get();
+
+    engine::RefPtr<engine::Sprite> frame = engine::Sprite::create(layout.loadingBarFrame);
+    frame->setPositionInPixels(
+        engine::Point(background->contentSizeInPixels().width / 2, layout.barFrameHeight));
+    frame->setScale(layout.barFrameScale);
+    background->addChild(frame.get());
+    game.loadingBarFrame = frame.get();
+
+    engine::TextureCache& textures = engine::TextureCache::shared();
+    textures.removeTextureForKey(layout.loadingBackground);
+    textures.removeTextureForKey(layout.loadingBarFrame);
+
+    engine::Size frameSize = frame->contentSizeInPixels();
+    engine::Point frameCentre(frameSize.width / 2, frameSize.height / 2);
+    engine::RefPtr<engine::ProgressTimer> bar = engine::ProgressTimer::create(
+        layout.loadingBar, engine::ProgressBarType::HorizontalLeftToRight);
+    bar->setPercentage(0);
+    bar->setPositionInPixels(frameCentre);
+    frame->addChild(bar.get(), 0);
+    game.loadingBar = bar.get();
+
+    engine::RefPtr<engine::Label> label =
+        engine::Label::create(layout.loadingText, kFont, layout.loadingFontSize,
+                              layout.loadingTextBox, engine::TextAlignment::Center);
+    label->setColor(game.colorWhite);
+    label->setPositionInPixels(engine::Point(frameCentre.x, frameCentre.y - 2));
+    frame->addChild(label.get());
+    game.loadingLabel = label.get();
+}
+
+// Shown by the item update only when there are packs to fetch.
+void buildUpdatePanel(Game& game, std::string_view text) {
+    engine::RefPtr<engine::Sprite> panel = engine::Sprite::create(kUpdatePanelImage);
+    panel->setPositionInPixels(screenCentre(game));
+    panel->setScale(game.uiScale);
+    panel->setVisible(false);
+    game.addChild(panel.get(), kUpdatePanelDepth);
+    game.updateView = panel.get();
+
+    engine::Size size = panel->contentSizeInPixels();
+    engine::RefPtr<engine::Label> label = engine::Label::create(
+        text, kFont, 22 * game.fontScale, size, engine::TextAlignment::Center);
+    label->setColor(game.colorBrown);
+    label->setAnchorPoint(engine::Point(0.5f, 1));
+    label->setPositionInPixels(engine::Point(size.width / 2, size.height));
+    panel->addChild(label.get());
+}
 
 }  // namespace
 
@@ -106,7 +174,9 @@ bool Game::init() {
     language = getLanguage();
 
     std::string_view updateText = language == "ko" ? kUpdateTextKo : kUpdateTextEn;
-    (void)updateText;
+    buildLoadingScreen(*this, layout);
+    buildUpdatePanel(*this, updateText);
+    loadingLabel->setString(kUpdateLabelText);
 
     schedule(&Game::UpdateCheckForItem, kUpdatePollSeconds);
     return true;

@@ -21,6 +21,8 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings_store.h"
+#include "engine/render/texture_cache.h"
+#include "engine/ui/sprite.h"
 
 namespace {
 
@@ -173,7 +175,7 @@ bool isPlainFileName(std::string_view name) {
 }
 
 // Member and friend ids become file names, so only plain id text is accepted.
-[[maybe_unused]] bool isPlainId(std::string_view id) {
+bool isPlainId(std::string_view id) {
     if (id.empty()) return false;
     for (char ch : id) {
         bool ok = (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') ||
@@ -427,6 +429,25 @@ void QvUtil::remoteFileSize(const std::string& url) {
         length >= 0) {
         GameStatus::sharedObject()->totalBytes.fetch_add(static_cast<double>(length));
     }
+}
+
+void QvUtil::qvmProfileImage(engine::Sprite* sprite, const std::string& url,
+                             const std::string& id) {
+    if (!isPlainId(id)) {
+        engine::log("Refused the picture id \"%s\"", printable(id).c_str());
+        return;
+    }
+    std::string path = writablePath + "profile/" + id + ".jpg";
+    try {
+        CURLcode code = CURLE_OK;
+        fetchToFile(url, writablePath + "profile/", id + ".jpg", kFileBodyCap, nullptr,
+                    "libcurl-agent/1.0", limits_, &code);
+    } catch (const std::bad_alloc&) {
+        // The picture already under the path is shown instead.
+    }
+    if (!sprite) return;
+    sprite->removeAllChildren(true);
+    sprite->setTexture(engine::TextureCache::shared().addImage(path));
 }
 
 int QvUtil::folder_exists(const std::string& path) {

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Sprite;
+}
+
 // The header callback of a size request; info is the request's XferInfo.
 size_t showSize(char* data, size_t size, size_t count, void* info);
 
@@ -38,6 +42,10 @@ class QvUtil {
                       const std::string& subDir);
     // Adds the resource's Content-Length, when the server sends one, to the total.
     void remoteFileSize(const std::string& url);
+    // Fetches a member's or friend's picture into "profile/" + id + ".jpg" and shows
+    // it on the sprite, through the texture cache. An id that is not plain id text
+    // ([0-9A-Za-z_-]) is refused and the sprite left as it was.
+    void qvmProfileImage(engine::Sprite* sprite, const std::string& url, const std::string& id);
     // Unpacks every entry into the writable folder and deletes the zip. False when the
     // archive is unreadable or any entry is refused or cannot be written whole.
     bool unzFile(const std::string& zipPath);

@@ -8,9 +8,14 @@
 #include <new>
 #include <string>
 
+#include "app/screen_layout.h"
 #include "bridge/bridge_cells.h"
 #include "engine/app/director.h"
 #include "engine/platform/settings_store.h"
+#include "engine/render/texture_cache.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_timer.h"
+#include "engine/ui/sprite.h"
 #include "testkit/game_fixture.h"
 
 namespace {
@@ -102,5 +107,304 @@ TEST_F(GameCreationTest, PollsForTheItemUpdateEveryHalfSecond) {
     // Until Java has posted the server address and member id the poll keeps running.
     EXPECT_TRUE(game->isScheduled(&Game::UpdateCheckForItem));
 }
+
+struct Screen {
+    int width;
+    int height;
+    const char* background;
+    const char* barSet;  // folder of the bar frame and bar pictures
+    float frameHeight;
+    float frameScale;
+    const char* firstText;
+    engine::Size labelBox;
+    float fontSize;
+    float uiScale;
+    float largeScale;
+    float layoutScale;  // the font scale too
+    bool highResolution;
+};
+
+const Screen kScreens[] = {
+    {480,
+     320,
+     "loading/480/loading_bg.jpg",
+     "480",
+     30,
+     1,
+     "Loading...",
+     {150, 20},
+     10,
+     0.5f,
+     1,
+     1,
+     true},
+    {699,
+     400,
+     "loading/480/loading_bg.jpg",
+     "480",
+     30,
+     1,
+     "Loading...",
+     {150, 20},
+     10,
+     0.5f,
+     1,
+     1,
+     true},
+    {700,
+     400,
+     "loading/800/loading_bg.jpg",
+     "960",
+     60,
+     1,
+     "  Loading...",
+     {200, 20},
+     17,
+     1,
+     1,
+     1,
+     true},
+    {800,
+     480,
+     "loading/800/loading_bg.jpg",
+     "960",
+     60,
+     0.7f,
+     "  Loading...",
+     {200, 20},
+     17,
+     0.7f,
+     1,
+     1,
+     true},
+    {960,
+     640,
+     "loading/960/loading_bg.jpg",
+     "960",
+     60,
+     1,
+     "  Loading...",
+     {100, 10},
+     8.5f,
+     1,
+     1,
+     0.5f,
+     true},
+    {1136,
+     640,
+     "loading/1136/loading_bg.jpg",
+     "960",
+     60,
+     1,
+     "  Loading...",
+     {100, 10},
+     8.5f,
+     1,
+     1,
+     0.5f,
+     true},
+    {1024,
+     768,
+     "loading/1024/loading_bg.jpg",
+     "1024",
+     60,
+     1,
+     "  Loading...",
+     {200, 20},
+     17,
+     1,
+     1,
+     1,
+     true},
+    {1024,
+     600,
+     "loading/tab/loading_bg.jpg",
+     "960",
+     60,
+     0.7f,
+     "  Loading...",
+     {200, 20},
+     17,
+     0.7f,
+     1,
+     1,
+     true},
+    {1280,
+     720,
+     "loading/1280/loading_bg.jpg",
+     "960",
+     60,
+     1,
+     "  Loading...",
+     {200, 20},
+     17,
+     1,
+     1.6f,
+     1,
+     true},
+    {1280,
+     800,
+     "loading/note/loading_bg.jpg",
+     "960",
+     60,
+     1,
+     "  Loading...",
+     {200, 20},
+     17,
+     1,
+     1.6f,
+     1,
+     true},
+    {1500,
+     900,
+     "loading/note/loading_bg.jpg",
+     "960",
+     60,
+     1,
+     "  Loading...",
+     {200, 20},
+     17,
+     1,
+     1.6f,
+     1,
+     true},
+    {1501,
+     900,
+     "loading/note/loading_bg.jpg",
+     "960",
+     60,
+     1,
+     "  Loading...",
+     {200, 20},
+     17,
+     1,
+     1.6f,
+     1,
+     false},
+};
+
+class LoadingScreenTest : public testkit::GameFixture,
+                          public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(LoadingScreenTest, FitsTheScreen) {
+    const Screen& screen = GetParam();
+    std::string bars = std::string("loading/") + screen.barSet + "/";
+    EXPECT_EQ(screenLayoutFor(screen.width, screen.height).loadingText, screen.firstText);
+
+    Game* game = launch(screen.width, screen.height);
+    ASSERT_NE(game, nullptr);
+
+    EXPECT_EQ(game->screenWidth, screen.width);
+    EXPECT_EQ(game->screenHeight, screen.height);
+    EXPECT_EQ(game->winWidth, screen.width);
+    EXPECT_EQ(game->winHeight, screen.height);
+    EXPECT_EQ(game->winSizeInPixels, engine::Size(screen.width, screen.height));
+    EXPECT_FLOAT_EQ(game->uiScale, screen.uiScale);
+    EXPECT_FLOAT_EQ(game->largeScale, screen.largeScale);
+    EXPECT_EQ(game->isLargeScreen, screen.width >= 1280);
+    EXPECT_FLOAT_EQ(game->layoutScale, screen.layoutScale);
+    EXPECT_FLOAT_EQ(game->fontScale, screen.layoutScale);
+    EXPECT_EQ(engine::Director::instance().isHighResolution(), screen.highResolution);
+
+    engine::Sprite* background = game->loadingView;
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->textureFile(), screen.background);
+    EXPECT_EQ(background->parent(), game);
+    EXPECT_EQ(background->zOrder(), 240);
+    EXPECT_EQ(background->positionInPixels(),
+              engine::Point(screen.width / 2.0f, screen.height / 2.0f));
+
+    engine::Sprite* frame = game->loadingBarFrame;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->textureFile(), bars + "loading_bar.png");
+    EXPECT_EQ(frame->parent(), background);
+    EXPECT_EQ(frame->positionInPixels(),
+              engine::Point(background->contentSizeInPixels().width / 2, screen.frameHeight));
+    EXPECT_FLOAT_EQ(frame->scale(), screen.frameScale);
+    engine::Point frameCentre(frame->contentSizeInPixels().width / 2,
+                              frame->contentSizeInPixels().height / 2);
+
+    engine::ProgressTimer* bar = game->loadingBar;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->sprite()->textureFile(), bars + "loading_bar1.png");
+    EXPECT_EQ(bar->type(), engine::ProgressBarType::HorizontalLeftToRight);
+    EXPECT_EQ(bar->percentage(), 0);
+    EXPECT_EQ(bar->parent(), frame);
+    EXPECT_EQ(bar->zOrder(), 0);
+    EXPECT_EQ(bar->positionInPixels(), frameCentre);
+
+    engine::Label* label = game->loadingLabel;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->string(), "update item...");
+    EXPECT_EQ(label->fontFile(), "NanumGothicEB.ttf");
+    EXPECT_FLOAT_EQ(label->fontSize(), screen.fontSize);
+    EXPECT_EQ(label->dimensions(), screen.labelBox);
+    EXPECT_EQ(label->alignment(), engine::TextAlignment::Center);
+    EXPECT_EQ(label->color(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(label->parent(), frame);
+    EXPECT_EQ(label->positionInPixels(), engine::Point(frameCentre.x, frameCentre.y - 2));
+
+    // Background and frame leave the cache at once; the sprites keep what they show.
+    const engine::TextureCache& textures = engine::TextureCache::shared();
+    EXPECT_FALSE(textures.contains(screen.background));
+    EXPECT_FALSE(textures.contains(bars + "loading_bar.png"));
+    EXPECT_TRUE(textures.contains(bars + "loading_bar1.png"));
+    EXPECT_NE(background->texture(), nullptr);
+    stepFrames(1);
+    EXPECT_EQ(background->texture()->key(), screen.background);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoadingScreenTest, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+const char* const kKoreanUpdateText =
+    "아이템 업데이트 중입니다.\n잠시만 기다려주세요.\n\n[시간단축을 위해 Wi-Fi 환경을 추천합니다.]";
+const char* const kEnglishUpdateText =
+    "Updating items,\nplease wait for a few minutes.\n\n[Wifi allows you faster download.]";
+
+struct PanelCase {
+    const char* language;
+    const char* text;
+};
+
+class UpdatePanelTest : public testkit::GameFixture,
+                        public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(UpdatePanelTest, WaitsHiddenWithTheTextOfTheLanguage) {
+    bridgeLang.set(GetParam().language);
+    Game* game = launch(960, 640);
+    ASSERT_NE(game, nullptr);
+
+    engine::Sprite* panel = game->updateView;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->textureFile(), "image/ui/cafe/update_bg.png");
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->parent(), game);
+    EXPECT_EQ(panel->zOrder(), 500);
+    EXPECT_FLOAT_EQ(panel->scale(), game->uiScale);
+    EXPECT_EQ(panel->positionInPixels(), engine::Point(480, 320));
+    ASSERT_EQ(panel->childCount(), 1u);
+    auto* label = dynamic_cast<engine::Label*>(panel->children()[0]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->string(), GetParam().text);
+    engine::Size size = panel->contentSizeInPixels();
+    EXPECT_EQ(label->dimensions(), size);
+    EXPECT_EQ(label->alignment(), engine::TextAlignment::Center);
+    EXPECT_EQ(label->fontFile(), "NanumGothicEB.ttf");
+    EXPECT_FLOAT_EQ(label->fontSize(), 11);  // 22 at half font scale
+    EXPECT_EQ(label->color(), engine::Color3B(99, 54, 0));
+    EXPECT_EQ(label->anchorPoint(), engine::Point(0.5f, 1));
+    EXPECT_EQ(label->positionInPixels(), engine::Point(size.width / 2, size.height));
+}
+
+// Only "ko" is Korean; any other code, or none, reads English.
+INSTANTIATE_TEST_SUITE_P(Languages, UpdatePanelTest,
+                         ::testing::Values(PanelCase{"ko", kKoreanUpdateText},
+                                           PanelCase{"en", kEnglishUpdateText},
+                                           PanelCase{"ja", kEnglishUpdateText},
+                                           PanelCase{"", kEnglishUpdateText}));
 
 }  // namespace

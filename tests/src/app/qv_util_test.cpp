@@ -12,8 +12,12 @@
 
 #include "app/game_status.h"
 #include "app/xfer_info.h"
+#include "engine/base/autorelease_pool.h"
 #include "engine/platform/log.h"
+#include "engine/render/texture_cache.h"
+#include "engine/ui/sprite.h"
 #include "loopback_server.h"
+#include "testkit/image_files.h"
 #include "testkit/temp_dir.h"
 #include "zip_fixture.h"
 
@@ -178,6 +182,72 @@ TEST_F(DownloadTest, RemoteFileSizeAddsTheAnnouncedLengthOnly) {
     // Sizes are asked without fetching the bodies.
     for (const std::string& r : server.requests()) EXPECT_EQ(r.rfind("HEAD ", 0), 0u) << r;
     EXPECT_EQ(status->downloadedBytes.load(), 0);
+}
+
+class ProfileImageTest : public DownloadTest {
+  protected:
+    std::string jpeg(int width, int height) {
+        std::string file = dir.path() + "made.jpg";
+        EXPECT_TRUE(testkit::writeJpeg(file, width, height));
+        return readFile(file);
+    }
+    void TearDown() override {
+        engine::TextureCache::shared().removeTextureForKey(picture);
+        engine::AutoreleasePool::current().drain();
+    }
+
+    std::string picture = writable() + "profile/m_42.jpg";
+};
+
+TEST_F(ProfileImageTest, StoresThePictureAndShowsItOnTheSprite) {
+    std::string first = jpeg(30, 20);
+    server.route("/pic", Route{.body = first});
+    auto sprite = engine::Sprite::create();
+    sprite->addChild(engine::Sprite::create().get());
+
+    util.qvmProfileImage(sprite.get(), server.url("/pic"), "m_42");
+
+    EXPECT_EQ(readFile(picture), first);
+    EXPECT_EQ(sprite->childCount(), 0u);
+    EXPECT_EQ(sprite->textureFile(), picture);
+    EXPECT_EQ(sprite->contentSize().width, 30);
+    EXPECT_EQ(server.lastHeader("/pic", "User-Agent"), "libcurl-agent/1.0");
+    EXPECT_EQ(status->downloadedBytes.load(), 0);  // pictures are not part of the progress
+
+    // Every call downloads again, but the cache keeps the picture it read first.
+    std::string second = jpeg(40, 40);
+    server.route("/pic", Route{.body = second});
+    auto other = engine::Sprite::create();
+    util.qvmProfileImage(other.get(), server.url("/pic"), "m_42");
+    EXPECT_EQ(readFile(picture), second);
+    EXPECT_EQ(other->contentSize().width, 30);
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(ProfileImageTest, FailedDownloadShowsThePictureAlreadyThere) {
+    fs::create_directories(at("profile"));
+    writeFile(picture, jpeg(12, 8));
+    server.route("/pic", Route{.status = 404, .body = "no picture"});
+    auto sprite = engine::Sprite::create();
+
+    util.qvmProfileImage(sprite.get(), server.url("/pic"), "m_42");
+
+    EXPECT_EQ(sprite->textureFile(), picture);
+    EXPECT_EQ(sprite->contentSize().width, 12);
+    EXPECT_EQ(listTree(root / "w"), (std::vector<std::string>{"profile", "profile/m_42.jpg"}));
+}
+
+TEST_F(ProfileImageTest, RefusesIdsThatAreNotPlainIdText) {
+    server.route("/pic", Route{.body = "x"});
+    auto sprite = engine::Sprite::create();
+    engine::LogCapture capture;
+    for (std::string id : {"", "../m_42", "a/b", "m.42", "m 42", "nl\n", "m_42_150\\"}) {
+        SCOPED_TRACE(id);
+        util.qvmProfileImage(sprite.get(), server.url("/pic"), id);
+    }
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(sprite->textureFile(), "");
+    EXPECT_EQ(listTree(root), std::vector<std::string>{"w"});
 }
 
 TEST(XferInfo, CountsLinesAndSaturates) {
