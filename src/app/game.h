@@ -259,8 +259,17 @@ class Game : public engine::Layer {
     void startGame();
 
     // ===== Data: catalogue arrays and readers =====
-    // The catalogue build, the step after the item update.
+    // Everything held fixed for the run, once, after the item update; an outdated app or a
+    // catalogue without levels stops the start-up chain here.
     void initData();
+
+    int fontSizeDelta = 0;  // taken off popup font sizes outside Korean
+    static constexpr int kPaymentTopazCount = 6;
+    int paymentTopaz[kPaymentTopazCount] = {};  // the store's packages, largest first
+    // Daily limits over all friends, before any per-day record is read.
+    int applyLeft = 0;
+    int stealLeft = 0;
+    int friendPage = 0;  // from 1
 
     // Catalogue rows are addressed by position, so every array keeps its build order.
     engine::RefPtr<engine::Array<Text>> texts = {};
@@ -363,6 +372,19 @@ class Game : public engine::Layer {
     // ===== Cafe: status bar and levelling =====
 
     // ===== Cafe: animations =====
+    // Figures find their animations in the engine's cache by name, so all of them are
+    // registered before the cafe screen is built.
+    void initAnimation();
+    // The staff animations of one employee, each time a shop is built or a hire is made.
+    void initCharacterAnimation(const std::string& sheetName, int gender);
+    // The staff body pictures' prefix: "man" for 1, else "girl".
+    static std::string getGender(int gender);
+
+    // Entry i is the picture of digit i.
+    engine::RefPtr<engine::Texture> yellowDigitTextures[10] = {};
+    engine::RefPtr<engine::Texture> pinkDigitTextures[10] = {};
+    engine::RefPtr<engine::Texture> blueDigitTextures[10] = {};
+    engine::RefPtr<engine::Texture> timeDigitTextures[10] = {};
 
     // ===== Cafe: cafe screen, HUD, friend panel, cooking menu =====
     // Builds the world node, the HUD of the screen's layout and the friend panel once,
