@@ -333,7 +333,6 @@ class Game : public engine::Layer {
     void readCatalogueFile(std::string_view language);
 
     // ===== Data: localisation, contests, employees, collections, expansions =====
-    int fontSizeDelta = 0;  // taken off popup font sizes for English
     // Steps of the catalogue build, each creating its list (the expansions append to theirs).
     void initTexts();
     void initContests();
