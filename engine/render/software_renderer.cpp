@@ -136,9 +136,9 @@ struct Sampler {
     int minX, minY, maxX, maxY;  // inclusive
 
     // Fixed point 16.16 texel coordinates, texel centres at .5.
-    void sample(int32_t fx, int32_t fy, int& r, int& g, int& b, int& a) const {
-        int ix = fx >> 16;
-        int iy = fy >> 16;
+    void sample(int64_t fx, int64_t fy, int& r, int& g, int& b, int& a) const {
+        int ix = static_cast<int>(fx >> 16);
+        int iy = static_cast<int>(fy >> 16);
         int wx = (fx >> 8) & 0xff;
         int wy = (fy >> 8) & 0xff;
         int xa = std::clamp(ix, minX, maxX);
@@ -176,11 +176,14 @@ struct Sampler {
     }
 };
 
-inline int32_t toFixed(float v) {
+// 64 bits, so stepping along a span of a picture shrunk to almost nothing cannot
+// overflow.
+inline int64_t toFixed(float v) {
     // Far outside any picture: the sampler clamps, so only the sign matters.
-    if (!(v > -30000.0f)) return -30000 * 65536;
-    if (v > 30000.0f) return 30000 * 65536;
-    return static_cast<int32_t>(std::lround(v * 65536.0f));
+    constexpr float kFar = 1e7f;
+    if (!(v > -kFar)) return static_cast<int64_t>(-kFar) * 65536;
+    if (v > kFar) return static_cast<int64_t>(kFar) * 65536;
+    return std::llround(static_cast<double>(v) * 65536.0);
 }
 
 // Draws `bounds` of an RGBA picture, its pixels the source space.
@@ -189,8 +192,8 @@ void fillFromImage(ImageRgba& target, const AffineTransform& sourceToPixels, con
     bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255;
     forEachSpan(target, sourceToPixels, bounds,
                 [&](uint8_t* row, int x0, int x1, float sx, float sy, float dsx, float dsy) {
-                    int32_t fx = toFixed(sx - 0.5f), fy = toFixed(sy - 0.5f);
-                    int32_t dfx = toFixed(dsx), dfy = toFixed(dsy);
+                    int64_t fx = toFixed(sx - 0.5f), fy = toFixed(sy - 0.5f);
+                    int64_t dfx = toFixed(dsx), dfy = toFixed(dsy);
                     for (int x = x0; x < x1; ++x, fx += dfx, fy += dfy) {
                         int r, g, b, a;
                         sampler.sample(fx, fy, r, g, b, a);
@@ -211,10 +214,10 @@ void fillFromMask(ImageRgba& target, const AffineTransform& sourceToPixels, cons
     int maxX = mask.width - 1, maxY = mask.height - 1;
     forEachSpan(target, sourceToPixels, bounds,
                 [&](uint8_t* row, int x0, int x1, float sx, float sy, float dsx, float dsy) {
-                    int32_t fx = toFixed(sx - 0.5f), fy = toFixed(sy - 0.5f);
-                    int32_t dfx = toFixed(dsx), dfy = toFixed(dsy);
+                    int64_t fx = toFixed(sx - 0.5f), fy = toFixed(sy - 0.5f);
+                    int64_t dfx = toFixed(dsx), dfy = toFixed(dsy);
                     for (int x = x0; x < x1; ++x, fx += dfx, fy += dfy) {
-                        int ix = fx >> 16, iy = fy >> 16;
+                        int ix = static_cast<int>(fx >> 16), iy = static_cast<int>(fy >> 16);
                         int wx = (fx >> 8) & 0xff, wy = (fy >> 8) & 0xff;
                         int xa = std::clamp(ix, 0, maxX), xb = std::clamp(ix + 1, 0, maxX);
                         int ya = std::clamp(iy, 0, maxY), yb = std::clamp(iy + 1, 0, maxY);

@@ -284,6 +284,39 @@ TEST_F(RendererTest, SheetFramesShowOnlyTheirRectangle) {
     EXPECT_GT(reddish, 4000);  // about 80 x 80 pixels
 }
 
+TEST_F(RendererTest, ExtremeTransformsDrawSafely) {
+    struct Case {
+        const char* name;
+        float scaleX, scaleY, rotation;
+        Point position;
+        bool drawsSomething;
+    };
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {"shrunk to nothing", 0, 0, 0, Point(16, 16), false},
+        {"flattened", 1, 0, 0, Point(16, 16), false},
+        {"almost nothing", 1e-6f, 1e-6f, 0, Point(16, 16), false},
+        {"a needle", 0.2f, 1e6f, 33, Point(16, 16), true},
+        {"huge", 1e6f, 1e6f, 0, Point(16, 16), true},
+        {"mirrored", -1, -1, 0, Point(16, 16), true},
+        {"far away", 1, 1, 0, Point(-1e9f, 1e9f), false},
+        {"not a number", nan, 1, nan, Point(nan, 16), false},
+    };
+    for (const Case& c : cases) {
+        root->removeAllChildren();
+        auto quad = add(Sprite::create("image/ui/quad.png"));
+        quad->setPosition(c.position);
+        quad->setScaleX(c.scaleX);
+        quad->setScaleY(c.scaleY);
+        quad->setRotation(c.rotation);
+        ImageRgba image = draw(32, 32);
+        int drawn = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) drawn += image.at(x, y) != Color4B(0, 0, 0, 255);
+        EXPECT_EQ(drawn > 0, c.drawsSomething) << c.name;
+    }
+}
+
 TEST_F(RendererTest, PicturesAreDecodedOnlyWhenAFrameIsDrawn) {
     auto sprite = Sprite::create("image/ui/quad.png");
     scene->addChild(sprite.get());
