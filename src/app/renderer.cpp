@@ -5,6 +5,7 @@
 #include "app/app_delegate.h"
 #include "engine/app/director.h"
 #include "engine/app/view.h"
+#include "engine/render/software_renderer.h"
 #include "engine/render/texture_cache.h"
 
 void rendererNativeInit(int width, int height) {
@@ -26,3 +27,7 @@ void rendererNativeInit(int width, int height) {
 void rendererFrame(float /*dt*/) {}
 
 void rendererTouches(TouchPhase /*phase*/, const std::vector<TouchInput>& /*touches*/) {}
+
+bool rendererSnapshot(const std::string& pngPath) {
+    return engine::snapshotRunningScene(pngPath);
+}
