@@ -2,9 +2,12 @@
 // subsystem that owns them; each subsystem's methods live in that subsystem's folder.
 #pragma once
 
+#include <atomic>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/text_helpers.h"
@@ -171,6 +174,22 @@ class Game : public engine::Layer {
     // ===== Application shell: item update =====
     // Waits for Java's server address and member id, then checks the item data.
     void UpdateCheckForItem(float dt);
+    // Asks the pack sizes, then starts the worker and the progress poll.
+    void loadUpdateFile();
+    // The worker: fetches every listed pack into the writable folder. Its argument is
+    // not used and it returns null.
+    static void* downloadItem(void* arg);
+    // Shows the progress; once the worker has ended, joins it and hands over.
+    void checkDownloadItem(float dt);
+    // Unpacks every pack and records the offered version when none failed.
+    void unZipFile();
+    // The update button of the new-version popup.
+    void versionCheckCallback(engine::Node* sender);
+
+    float updateVersion = 0;  // the offered item-data version
+    // Set by the worker as it ends, whatever became of its packs.
+    static inline std::atomic<bool> itemDownloadDone{false};
+    std::jthread itemDownloadThread = {};
 
     // ===== Application shell: membership login =====
     // Built hidden by the catalogue build, in this order, under the loading screen.
@@ -240,6 +259,17 @@ class Game : public engine::Layer {
     void startGame();
 
     // ===== Data: catalogue arrays and readers =====
+    // Everything held fixed for the run, once, after the item update; an outdated app or a
+    // catalogue without levels stops the start-up chain here.
+    void initData();
+
+    int fontSizeDelta = 0;  // taken off popup font sizes outside Korean
+    static constexpr int kPaymentTopazCount = 6;
+    int paymentTopaz[kPaymentTopazCount] = {};  // the store's packages, largest first
+    // Daily limits over all friends, before any per-day record is read.
+    int applyLeft = 0;
+    int stealLeft = 0;
+    int friendPage = 0;  // from 1
 
     // Catalogue rows are addressed by position, so every array keeps its build order.
     engine::RefPtr<engine::Array<Text>> texts = {};
@@ -341,8 +371,103 @@ class Game : public engine::Layer {
     // ===== Cafe: status bar and levelling =====
 
     // ===== Cafe: animations =====
+    // Figures find their animations in the engine's cache by name, so all of them are
+    // registered before the cafe screen is built.
+    void initAnimation();
+    // The staff animations of one employee, each time a shop is built or a hire is made.
+    void initCharacterAnimation(const std::string& sheetName, int gender);
+    // The staff body pictures' prefix: "man" for 1, else "girl".
+    static std::string getGender(int gender);
+
+    // Entry i is the picture of digit i.
+    engine::RefPtr<engine::Texture> yellowDigitTextures[10] = {};
+    engine::RefPtr<engine::Texture> pinkDigitTextures[10] = {};
+    engine::RefPtr<engine::Texture> blueDigitTextures[10] = {};
+    engine::RefPtr<engine::Texture> timeDigitTextures[10] = {};
 
     // ===== Cafe: cafe screen, HUD, friend panel, cooking menu =====
+    // Builds the world node, the HUD of the screen's layout and the friend panel once,
+    // at start-up; later steps only show, move, re-texture or relabel these nodes.
+    void initGameView();
+    // The recipe book, built hidden the first time it is opened and kept for the run.
+    void initMenuView();
+
+    // Every node below belongs to the scene tree; the fields only point at them.
+    engine::Sprite* mapLayer = nullptr;  // the world node carrying the shop
+    engine::MenuItemImage* homeButton = nullptr;
+    engine::MenuItemImage* friendListButton = nullptr;
+    engine::MenuItemImage* menuToggleButton = nullptr;
+    // Shop, recipes, storage, collection, staff, edit mode, settings; below the screen
+    // until the bar slides in.
+    engine::MenuItemImage* menuButtons[7] = {};
+    engine::Layer* topLevelLayer = nullptr;
+    engine::Layer* topMoneyLayer = nullptr;
+    engine::MenuItemImage* profileButton = nullptr;
+    engine::ProgressTimer* expBar = nullptr;
+    engine::Label* expLabel = nullptr;
+    engine::Sprite* starSprites[5] = {};
+    engine::Label* levelLabel = nullptr;
+    engine::Label* cafeNameLabel = nullptr;
+    engine::ProgressTimer* actionBar = nullptr;
+    engine::Label* actionLabel = nullptr;
+    engine::Label* actionTimeLabel = nullptr;
+    engine::Sprite* presentFriendSprite = nullptr;
+    engine::Label* defenseLabel = nullptr;
+    // Near the level panel (exp and heart rewards) and the money panel (coins).
+    engine::Sprite* lightSprites[2] = {};
+    engine::MenuItemImage* lottoButton = nullptr;
+    engine::MenuItemImage* contestButton = nullptr;
+    engine::Sprite* contestIconAni = nullptr;
+    engine::MenuItemImage* questButton = nullptr;
+    engine::Sprite* questNewBadge = nullptr;
+    engine::MenuItemImage* noticeButton = nullptr;
+    engine::Sprite* noticeBadge = nullptr;
+    engine::MenuItemImage* newsButton = nullptr;
+
+    // The friend panel: five friend slots with a photo, a frame and two labels each,
+    // and six slot buttons (the sixth opens the membership home page).
+    struct FriendSlots {
+        engine::Sprite* photos[5] = {};
+        engine::Sprite* frames[5] = {};
+        engine::Label* names[5] = {};
+        engine::Label* levels[5] = {};
+        engine::MenuItemImage* buttons[6] = {};
+    };
+    engine::Sprite* friendPageBack = nullptr;
+    engine::Label* friendPageLabel = nullptr;
+    FriendSlots friendSlots = {};
+
+    // The recipe book: two cards of one category per page; refreshMenu fills them.
+    engine::Sprite* menuView = nullptr;
+    int menuCategory = 0;  // 0 drinks, 1 cakes
+    int cakeMenuPage = 0;
+    int drinkMenuPage = 0;
+    engine::MenuItemImage* recipeDrinkTab = nullptr;
+    engine::MenuItemImage* recipeCakeTab = nullptr;
+    // Index 0 is the left card, 1 the right one.
+    engine::Sprite* recipeStars[2][3] = {};
+    engine::Sprite* recipePriceIcons[2] = {};
+    engine::ProgressTimer* recipeMasteryBars[2] = {};
+    engine::Sprite* recipeCountBacks[2] = {};
+    // Per card: name, mastery grade, mastery count, servings, cost, exp, cooking time, profit.
+    engine::Label* recipeLabels[2][8] = {};
+    engine::Sprite* recipePictures[2] = {};
+    engine::Label* recipePageLabel = nullptr;
+    engine::Sprite* recipeCardBacks[2] = {};
+    engine::Sprite* recipeHotIcons[2] = {};
+    engine::MenuItemImage* recipePageButtons[2] = {};  // previous, next
+    engine::MenuItemImage* recipeCookButtons[2] = {};
+    engine::MenuItemImage* recipeTestButtons[2] = {};
+    engine::Sprite* recipeBoxes[2] = {};
+    // The level lock of each card and the level number on it.
+    std::pair<engine::Sprite*, engine::Label*> recipeLocks[2] = {};
+    engine::Label* recipeBonusNotice = nullptr;
+    // Per card: cooking-time, quantity and exp bonus lines.
+    engine::Label* recipeBonusLabels[2][3] = {};
+
+    // Driven by the bar buttons and the recipe book's openers; no-ops until those land.
+    void menuRunAction();
+    void refreshMenu();
 
     // ===== Save data and synchronisation =====
     // Asks Java for the save once the member is known, then polls for it.
@@ -366,6 +491,9 @@ class Game : public engine::Layer {
     // ===== Progression screens =====
 
     // ===== Friends and social play =====
+    // The friend panel's sliding and filling; no-ops until the friend list lands.
+    void friendListRunAction();
+    void setFriendList();
 
     // ===== Cooking contest =====
 };
