@@ -2,9 +2,12 @@
 // subsystem that owns them; each subsystem's methods live in that subsystem's folder.
 #pragma once
 
+#include <atomic>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/text_helpers.h"
@@ -30,13 +33,16 @@
 #include "engine/scene/layer.h"
 
 namespace engine {
+class ColorLayer;
 class Label;
+class MenuItemImage;
 class Node;
 class PlistValue;
 class ProgressTimer;
 class Scene;
 class SettingsStore;
 class Sprite;
+class TextField;
 }  // namespace engine
 
 // The scene holds this one layer for the life of the process; every field starts at its
@@ -168,8 +174,50 @@ class Game : public engine::Layer {
     // ===== Application shell: item update =====
     // Waits for Java's server address and member id, then checks the item data.
     void UpdateCheckForItem(float dt);
+    // Asks the pack sizes, then starts the worker and the progress poll.
+    void loadUpdateFile();
+    // The worker: fetches every listed pack into the writable folder. Its argument is
+    // not used and it returns null.
+    static void* downloadItem(void* arg);
+    // Shows the progress; once the worker has ended, joins it and hands over.
+    void checkDownloadItem(float dt);
+    // Unpacks every pack and records the offered version when none failed.
+    void unZipFile();
+    // The update button of the new-version popup.
+    void versionCheckCallback(engine::Node* sender);
+
+    float updateVersion = 0;  // the offered item-data version
+    // Set by the worker as it ends, whatever became of its packs.
+    static inline std::atomic<bool> itemDownloadDone{false};
+    std::jthread itemDownloadThread = {};
 
     // ===== Application shell: membership login =====
+    // Built hidden by the catalogue build, in this order, under the loading screen.
+    void qvmInitStartView();
+    void qvmInitAgreementView();
+    void qvmInitLoginView();
+    void qvmInitLoginCompleteView();
+    // Polls of 1.0 s: the member's first known status, the address-book upload and the
+    // answer to a login request. At most one runs at a time; each stops before it acts.
+    void qvmReadyLogin(float dt);
+    void qvmUpdateAddress(float dt);
+    void qvmProcessLogin(float dt);
+    // The welcome banner: the member's picture and nickname.
+    void qvmSetLoginCompleteInfo();
+
+    // The views and their nodes; the loading screen's tree owns them.
+    engine::Sprite* memberStartView = nullptr;
+    engine::MenuItemImage* memberStartButton = nullptr;  // tag 1
+    engine::Sprite* memberAgreementView = nullptr;
+    engine::MenuItemImage* memberAgreeButton = nullptr;  // tag 2
+    engine::Sprite* memberLoginView = nullptr;
+    engine::TextField* phoneNumberField = nullptr;
+    engine::MenuItemImage* memberFieldButton = nullptr;  // tag 3, opens the keyboard
+    engine::MenuItemImage* memberGuestButton = nullptr;  // tag 4
+    engine::MenuItemImage* memberLoginButton = nullptr;  // tag 5
+    engine::Sprite* memberLoginCompleteView = nullptr;
+    engine::Sprite* memberPicture = nullptr;
+    engine::Label* memberWelcomeLabel = nullptr;
 
     // ===== Application shell: shared text and money helpers =====
     // The text of the first row with this exact key in the player's language; "" if none.
@@ -204,8 +252,11 @@ class Game : public engine::Layer {
     engine::Sprite* collectionView = nullptr;
 
     // ===== Application shell: alert and confirm popups, popup teardown =====
+    void initAlertView();
+    void initConfirmView();
 
     // ===== Application shell: game start =====
+    void startGame();
 
     // ===== Data: catalogue arrays and readers =====
     // Everything held fixed for the run, once, after the item update; an outdated app or a
@@ -335,15 +386,114 @@ class Game : public engine::Layer {
     engine::RefPtr<engine::Texture> timeDigitTextures[10] = {};
 
     // ===== Cafe: cafe screen, HUD, friend panel, cooking menu =====
+    // Builds the world node, the HUD of the screen's layout and the friend panel once,
+    // at start-up; later steps only show, move, re-texture or relabel these nodes.
     void initGameView();
+    // The recipe book, built hidden the first time it is opened and kept for the run.
+    void initMenuView();
+
+    // Every node below belongs to the scene tree; the fields only point at them.
+    engine::Sprite* mapLayer = nullptr;  // the world node carrying the shop
+    engine::MenuItemImage* homeButton = nullptr;
+    engine::MenuItemImage* friendListButton = nullptr;
+    engine::MenuItemImage* menuToggleButton = nullptr;
+    // Shop, recipes, storage, collection, staff, edit mode, settings; below the screen
+    // until the bar slides in.
+    engine::MenuItemImage* menuButtons[7] = {};
+    engine::Layer* topLevelLayer = nullptr;
+    engine::Layer* topMoneyLayer = nullptr;
+    engine::MenuItemImage* profileButton = nullptr;
+    engine::ProgressTimer* expBar = nullptr;
+    engine::Label* expLabel = nullptr;
+    engine::Sprite* starSprites[5] = {};
+    engine::Label* levelLabel = nullptr;
+    engine::Label* cafeNameLabel = nullptr;
+    engine::ProgressTimer* actionBar = nullptr;
+    engine::Label* actionLabel = nullptr;
+    engine::Label* actionTimeLabel = nullptr;
+    engine::Sprite* presentFriendSprite = nullptr;
+    engine::Label* defenseLabel = nullptr;
+    // Near the level panel (exp and heart rewards) and the money panel (coins).
+    engine::Sprite* lightSprites[2] = {};
+    engine::MenuItemImage* lottoButton = nullptr;
+    engine::MenuItemImage* contestButton = nullptr;
+    engine::Sprite* contestIconAni = nullptr;
+    engine::MenuItemImage* questButton = nullptr;
+    engine::Sprite* questNewBadge = nullptr;
+    engine::MenuItemImage* noticeButton = nullptr;
+    engine::Sprite* noticeBadge = nullptr;
+    engine::MenuItemImage* newsButton = nullptr;
+
+    // The friend panel: five friend slots with a photo, a frame and two labels each,
+    // and six slot buttons (the sixth opens the membership home page).
+    struct FriendSlots {
+        engine::Sprite* photos[5] = {};
+        engine::Sprite* frames[5] = {};
+        engine::Label* names[5] = {};
+        engine::Label* levels[5] = {};
+        engine::MenuItemImage* buttons[6] = {};
+    };
+    engine::Sprite* friendPageBack = nullptr;
+    engine::Label* friendPageLabel = nullptr;
+    FriendSlots friendSlots = {};
+
+    // The recipe book: two cards of one category per page; refreshMenu fills them.
+    engine::Sprite* menuView = nullptr;
+    int menuCategory = 0;  // 0 drinks, 1 cakes
+    int cakeMenuPage = 0;
+    int drinkMenuPage = 0;
+    engine::MenuItemImage* recipeDrinkTab = nullptr;
+    engine::MenuItemImage* recipeCakeTab = nullptr;
+    // Index 0 is the left card, 1 the right one.
+    engine::Sprite* recipeStars[2][3] = {};
+    engine::Sprite* recipePriceIcons[2] = {};
+    engine::ProgressTimer* recipeMasteryBars[2] = {};
+    engine::Sprite* recipeCountBacks[2] = {};
+    // Per card: name, mastery grade, mastery count, servings, cost, exp, cooking time, profit.
+    engine::Label* recipeLabels[2][8] = {};
+    engine::Sprite* recipePictures[2] = {};
+    engine::Label* recipePageLabel = nullptr;
+    engine::Sprite* recipeCardBacks[2] = {};
+    engine::Sprite* recipeHotIcons[2] = {};
+    engine::MenuItemImage* recipePageButtons[2] = {};  // previous, next
+    engine::MenuItemImage* recipeCookButtons[2] = {};
+    engine::MenuItemImage* recipeTestButtons[2] = {};
+    engine::Sprite* recipeBoxes[2] = {};
+    // The level lock of each card and the level number on it.
+    std::pair<engine::Sprite*, engine::Label*> recipeLocks[2] = {};
+    engine::Label* recipeBonusNotice = nullptr;
+    // Per card: cooking-time, quantity and exp bonus lines.
+    engine::Label* recipeBonusLabels[2][3] = {};
+
+    // Driven by the bar buttons and the recipe book's openers; no-ops until those land.
+    void menuRunAction();
+    void refreshMenu();
 
     // ===== Save data and synchronisation =====
+    // Asks Java for the save once the member is known, then polls for it.
+    void readyLoadData();
+    // Ends on the first answer, builds what the start-up needs and hands over to the music.
+    void loadData(float dt);
+    void loadBgMusic();
+
+    // Full-screen dimming layers behind the popups, made by the save loader.
+    engine::ColorLayer* popupCover = nullptr;
+    engine::ColorLayer* alertCover = nullptr;
+    engine::ColorLayer* questCover = nullptr;
+    engine::ColorLayer* sellInfoCover = nullptr;
+    // 0 while no tutorial runs; the saved step otherwise.
+    int tutorialStep = 0;
+    // Background music on; kept with the player's settings.
+    bool isBgm = false;
 
     // ===== Edit mode and item trade =====
 
     // ===== Progression screens =====
 
     // ===== Friends and social play =====
+    // The friend panel's sliding and filling; no-ops until the friend list lands.
+    void friendListRunAction();
+    void setFriendList();
 
     // ===== Cooking contest =====
 };

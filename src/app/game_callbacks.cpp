@@ -44,4 +44,3 @@ void Game::socialActionCallback(engine::Node* /*sender*/) {}
 void Game::masteryCallback(engine::Node* /*sender*/) {}
 void Game::contestCallback(engine::Node* /*sender*/) {}
 void Game::randomBoxAniCallback(engine::Node* /*node*/, int /*data*/) {}
-void Game::qvmCallback(engine::Node* /*sender*/) {}
