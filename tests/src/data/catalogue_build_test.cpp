@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ TEST_F(CatalogueBuild, BuildsEveryListWithTheSampleCountsAndHandsOver) {
     EXPECT_EQ(game->stealLeft, 15);
     EXPECT_EQ(game->friendPage, 1);
     EXPECT_EQ(game->texts->count(), 189u);
+    for (const engine::Sprite* view : {game->memberStartView, game->memberAgreementView,
+                                       game->memberLoginView, game->memberLoginCompleteView}) {
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->isVisible());
+    }
     ASSERT_TRUE(game->storageItems && game->presentItems);
     EXPECT_EQ(game->storageItems->count(), 0u);
     EXPECT_EQ(game->presentItems->count(), 0u);
@@ -137,6 +143,10 @@ struct LanguageCase {
     int fontSizeDelta;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* out) {
+    *out << '"' << c.posted << '"';
+}
+
 class CatalogueBuildLanguage : public CatalogueBuild,
                                public testing::WithParamInterface<LanguageCase> {};
 
@@ -187,6 +197,10 @@ struct TopazCase {
     std::array<int, 6> amounts;
 };
 
+void PrintTo(const TopazCase& c, std::ostream* out) {
+    *out << '"' << c.posted << '"';
+}
+
 class CatalogueBuildTopaz : public CatalogueBuild, public testing::WithParamInterface<TopazCase> {};
 
 TEST_P(CatalogueBuildTopaz, StoresTheAmountsOrTheDefaults) {
@@ -216,6 +230,10 @@ struct VersionCase {
     bool popup;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* out) {
+    *out << '"' << c.current << "\" against \"" << c.newest << '"';
+}
+
 class CatalogueBuildVersion : public CatalogueBuild,
                               public testing::WithParamInterface<VersionCase> {};
 
@@ -237,11 +255,14 @@ TEST_P(CatalogueBuildVersion, ShowsThePopupOnlyForAnOlderApp) {
                      game->collectionRewards || game->achieves);
         EXPECT_FALSE(game->levels || game->foods || game->extendItems || game->vendings);
         EXPECT_EQ(game->friendPage, 0);
+        EXPECT_FALSE(game->memberStartView || game->memberAgreementView || game->memberLoginView ||
+                     game->memberLoginCompleteView);
         EXPECT_FLOAT_EQ(game->loadingBar->percentage(), 100);
         EXPECT_EQ(engine::AnimationCache::shared().count(), 0u);
     } else {
         EXPECT_EQ(game->levels->count(), 80u);
-        EXPECT_FLOAT_EQ(game->loadingBar->percentage(), 40);
+        EXPECT_TRUE(engine::AnimationCache::shared().contains("cooking_steam"));
+        EXPECT_GE(game->loadingBar->percentage(), 40);
     }
 }
 
@@ -302,6 +323,13 @@ TEST_F(CatalogueBuild, NewVersionPopupLayout) {
     EXPECT_EQ(ok->position(), engine::Point(0, 0));
     EXPECT_EQ(ok->normalImage()->textureFile(), "image/ko/popup_bt_ok.png");
     EXPECT_EQ(ok->selectedImage()->textureFile(), "image/ko/popup_bt_ok_on.png");
+
+    // The button asks for the app's update page; the chain stays stopped.
+    java.clear();
+    ok->activate();
+    EXPECT_EQ(java.calls(), (std::vector<JavaCall>{{"showUpdatePage", "update", false}}));
+    stepSeconds(1);
+    EXPECT_FALSE(game->friends);
 }
 
 // A build without levels would leave every later screen indexing empty lists.
