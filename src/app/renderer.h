@@ -19,6 +19,7 @@ void rendererNativeInit(int width, int height);
 // One frame; dt in seconds since the last one.
 void rendererFrame(float dt);
 
+// On the frame thread, like frames: the touches are delivered at the start of the next frame.
 void rendererTouches(TouchPhase phase, const std::vector<TouchInput>& touches);
 
 // Draws the running scene as it stands and saves it as a PNG at `pngPath` (its
