@@ -2,9 +2,12 @@
 // subsystem that owns them; each subsystem's methods live in that subsystem's folder.
 #pragma once
 
+#include <atomic>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/text_helpers.h"
@@ -30,13 +33,16 @@
 #include "engine/scene/layer.h"
 
 namespace engine {
+class ColorLayer;
 class Label;
+class MenuItemImage;
 class Node;
 class PlistValue;
 class ProgressTimer;
 class Scene;
 class SettingsStore;
 class Sprite;
+class TextField;
 }  // namespace engine
 
 // The scene holds this one layer for the life of the process; every field starts at its
@@ -168,8 +174,50 @@ class Game : public engine::Layer {
     // ===== Application shell: item update =====
     // Waits for Java's server address and member id, then checks the item data.
     void UpdateCheckForItem(float dt);
+    // Asks the pack sizes, then starts the worker and the progress poll.
+    void loadUpdateFile();
+    // The worker: fetches every listed pack into the writable folder. Its argument is
+    // not used and it returns null.
+    static void* downloadItem(void* arg);
+    // Shows the progress; once the worker has ended, joins it and hands over.
+    void checkDownloadItem(float dt);
+    // Unpacks every pack and records the offered version when none failed.
+    void unZipFile();
+    // The update button of the new-version popup.
+    void versionCheckCallback(engine::Node* sender);
+
+    float updateVersion = 0;  // the offered item-data version
+    // Set by the worker as it ends, whatever became of its packs.
+    static inline std::atomic<bool> itemDownloadDone{false};
+    std::jthread itemDownloadThread = {};
 
     // ===== Application shell: membership login =====
+    // Built hidden by the catalogue build, in this order, under the loading screen.
+    void qvmInitStartView();
+    void qvmInitAgreementView();
+    void qvmInitLoginView();
+    void qvmInitLoginCompleteView();
+    // Polls of 1.0 s: the member's first known status, the address-book upload and the
+    // answer to a login request. At most one runs at a time; each stops before it acts.
+    void qvmReadyLogin(float dt);
+    void qvmUpdateAddress(float dt);
+    void qvmProcessLogin(float dt);
+    // The welcome banner: the member's picture and nickname.
+    void qvmSetLoginCompleteInfo();
+
+    // The views and their nodes; the loading screen's tree owns them.
+    engine::Sprite* memberStartView = nullptr;
+    engine::MenuItemImage* memberStartButton = nullptr;  // tag 1
+    engine::Sprite* memberAgreementView = nullptr;
+    engine::MenuItemImage* memberAgreeButton = nullptr;  // tag 2
+    engine::Sprite* memberLoginView = nullptr;
+    engine::TextField* phoneNumberField = nullptr;
+    engine::MenuItemImage* memberFieldButton = nullptr;  // tag 3, opens the keyboard
+    engine::MenuItemImage* memberGuestButton = nullptr;  // tag 4
+    engine::MenuItemImage* memberLoginButton = nullptr;  // tag 5
+    engine::Sprite* memberLoginCompleteView = nullptr;
+    engine::Sprite* memberPicture = nullptr;
+    engine::Label* memberWelcomeLabel = nullptr;
 
     // ===== Application shell: shared text and money helpers =====
     // The text of the first row with this exact key in the player's language; "" if none.
@@ -204,10 +252,53 @@ class Game : public engine::Layer {
     engine::Sprite* collectionView = nullptr;
 
     // ===== Application shell: alert and confirm popups, popup teardown =====
+    // Both popups are built once, hidden, while the shop loads, and only shown and hidden
+    // from then on; a second call leaves the one built.
+    void initAlertView();
+    void initConfirmView();
+    // What every opener does. The texts arrive translated; the code rides on the OK item's
+    // tag. One alert at a time: a second opener overwrites the texts and the code.
+    void openAlert(std::string_view title, std::string_view message, int code = 0);
+    // Builds the confirm popup first when it is missing.
+    void openConfirm(std::string_view title, std::string_view message, int code);
+    // Tears down popup 1 to 15 when it is built and purges what its builder loaded; a popup
+    // not built, or any other id, is left alone. The covers stay as the caller left them.
+    void removePopup(int id);
+
+    // Alert codes: what closing the alert finishes besides hiding it.
+    static constexpr int kAlertPlain = 0;
+    static constexpr int kAlertPromotionPassed = 4;
+    static constexpr int kAlertFoodStolen = 5;  // clears the selected machine
+    static constexpr int kAlertAwayNews = 6;    // drops the news on screen, shows the next
+
+    // The nodes belong to the Game layer's tree.
+    struct AlertView {
+        engine::Sprite* root = nullptr;
+        engine::MenuItemImage* okButton = nullptr;  // tag = alert code
+        engine::Label* titleLabel = nullptr;
+        engine::Label* messageLabel = nullptr;
+    };
+    AlertView alertView = {};
+    engine::Sprite* confirmView = nullptr;             // its tag may carry the resold item id
+    engine::MenuItemImage* confirmOkButton = nullptr;  // tag = confirm code; Cancel is 0
+    engine::Label* confirmTitleLabel = nullptr;
+    engine::Label* confirmMessageLabel = nullptr;
 
     // ===== Application shell: game start =====
+    void startGame();
 
     // ===== Data: catalogue arrays and readers =====
+    // Everything held fixed for the run, once, after the item update; an outdated app or a
+    // catalogue without levels stops the start-up chain here.
+    void initData();
+
+    int fontSizeDelta = 0;  // taken off popup font sizes outside Korean
+    static constexpr int kPaymentTopazCount = 6;
+    int paymentTopaz[kPaymentTopazCount] = {};  // the store's packages, largest first
+    // Daily limits over all friends, before any per-day record is read.
+    int applyLeft = 0;
+    int stealLeft = 0;
+    int friendPage = 0;  // from 1
 
     // Catalogue rows are addressed by position, so every array keeps its build order.
     engine::RefPtr<engine::Array<Text>> texts = {};
@@ -309,16 +400,224 @@ class Game : public engine::Layer {
     // ===== Cafe: status bar and levelling =====
 
     // ===== Cafe: animations =====
+    // Figures find their animations in the engine's cache by name, so all of them are
+    // registered before the cafe screen is built.
+    void initAnimation();
+    // The staff animations of one employee, each time a shop is built or a hire is made.
+    void initCharacterAnimation(const std::string& sheetName, int gender);
+    // The staff body pictures' prefix: "man" for 1, else "girl".
+    static std::string getGender(int gender);
+
+    // Entry i is the picture of digit i.
+    engine::RefPtr<engine::Texture> yellowDigitTextures[10] = {};
+    engine::RefPtr<engine::Texture> pinkDigitTextures[10] = {};
+    engine::RefPtr<engine::Texture> blueDigitTextures[10] = {};
+    engine::RefPtr<engine::Texture> timeDigitTextures[10] = {};
 
     // ===== Cafe: cafe screen, HUD, friend panel, cooking menu =====
+    // Builds the world node, the HUD of the screen's layout and the friend panel once,
+    // at start-up; later steps only show, move, re-texture or relabel these nodes.
+    void initGameView();
+    // The recipe book, built hidden the first time it is opened and kept for the run.
+    void initMenuView();
+
+    // Every node below belongs to the scene tree; the fields only point at them.
+    engine::Sprite* mapLayer = nullptr;  // the world node carrying the shop
+    engine::MenuItemImage* homeButton = nullptr;
+    engine::MenuItemImage* friendListButton = nullptr;
+    engine::MenuItemImage* menuToggleButton = nullptr;
+    // Shop, recipes, storage, collection, staff, edit mode, settings; below the screen
+    // until the bar slides in.
+    engine::MenuItemImage* menuButtons[7] = {};
+    engine::Layer* topLevelLayer = nullptr;
+    engine::Layer* topMoneyLayer = nullptr;
+    engine::MenuItemImage* profileButton = nullptr;
+    engine::ProgressTimer* expBar = nullptr;
+    engine::Label* expLabel = nullptr;
+    engine::Sprite* starSprites[5] = {};
+    engine::Label* levelLabel = nullptr;
+    engine::Label* cafeNameLabel = nullptr;
+    engine::ProgressTimer* actionBar = nullptr;
+    engine::Label* actionLabel = nullptr;
+    engine::Label* actionTimeLabel = nullptr;
+    engine::Sprite* presentFriendSprite = nullptr;
+    engine::Label* defenseLabel = nullptr;
+    // Near the level panel (exp and heart rewards) and the money panel (coins).
+    engine::Sprite* lightSprites[2] = {};
+    engine::MenuItemImage* lottoButton = nullptr;
+    engine::MenuItemImage* contestButton = nullptr;
+    engine::Sprite* contestIconAni = nullptr;
+    engine::MenuItemImage* questButton = nullptr;
+    engine::Sprite* questNewBadge = nullptr;
+    engine::MenuItemImage* noticeButton = nullptr;
+    engine::Sprite* noticeBadge = nullptr;
+    engine::MenuItemImage* newsButton = nullptr;
+
+    // The friend panel: five friend slots with a photo, a frame and two labels each,
+    // and six slot buttons (the sixth opens the membership home page).
+    struct FriendSlots {
+        engine::Sprite* photos[5] = {};
+        engine::Sprite* frames[5] = {};
+        engine::Label* names[5] = {};
+        engine::Label* levels[5] = {};
+        engine::MenuItemImage* buttons[6] = {};
+    };
+    engine::Sprite* friendPageBack = nullptr;
+    engine::Label* friendPageLabel = nullptr;
+    FriendSlots friendSlots = {};
+
+    // The recipe book: two cards of one category per page; refreshMenu fills them.
+    engine::Sprite* menuView = nullptr;
+    int menuCategory = 0;  // 0 drinks, 1 cakes
+    int cakeMenuPage = 0;
+    int drinkMenuPage = 0;
+    engine::MenuItemImage* recipeDrinkTab = nullptr;
+    engine::MenuItemImage* recipeCakeTab = nullptr;
+    // Index 0 is the left card, 1 the right one.
+    engine::Sprite* recipeStars[2][3] = {};
+    engine::Sprite* recipePriceIcons[2] = {};
+    engine::ProgressTimer* recipeMasteryBars[2] = {};
+    engine::Sprite* recipeCountBacks[2] = {};
+    // Per card: name, mastery grade, mastery count, servings, cost, exp, cooking time, profit.
+    engine::Label* recipeLabels[2][8] = {};
+    engine::Sprite* recipePictures[2] = {};
+    engine::Label* recipePageLabel = nullptr;
+    engine::Sprite* recipeCardBacks[2] = {};
+    engine::Sprite* recipeHotIcons[2] = {};
+    engine::MenuItemImage* recipePageButtons[2] = {};  // previous, next
+    engine::MenuItemImage* recipeCookButtons[2] = {};
+    engine::MenuItemImage* recipeTestButtons[2] = {};
+    engine::Sprite* recipeBoxes[2] = {};
+    // The level lock of each card and the level number on it.
+    std::pair<engine::Sprite*, engine::Label*> recipeLocks[2] = {};
+    engine::Label* recipeBonusNotice = nullptr;
+    // Per card: cooking-time, quantity and exp bonus lines.
+    engine::Label* recipeBonusLabels[2][3] = {};
+
+    // Driven by the bar buttons and the recipe book's openers; no-ops until those land.
+    void menuRunAction();
+    void refreshMenu();
+
+    // The placed object last tapped. Held, so that a shop rebuilt meanwhile cannot free it
+    // under a popup that still acts on it.
+    engine::RefPtr<Box> selectedBox = {};
 
     // ===== Save data and synchronisation =====
+    // Asks Java for the save once the member is known, then polls for it.
+    void readyLoadData();
+    // Ends on the first answer, builds what the start-up needs and hands over to the music.
+    void loadData(float dt);
+    void loadBgMusic();
+
+    // Full-screen dimming layers behind the popups, made by the save loader.
+    engine::ColorLayer* popupCover = nullptr;
+    engine::ColorLayer* alertCover = nullptr;
+    engine::ColorLayer* questCover = nullptr;
+    engine::ColorLayer* sellInfoCover = nullptr;
+    // 0 while no tutorial runs; the saved step otherwise.
+    int tutorialStep = 0;
+    // Background music on; kept with the player's settings.
+    bool isBgm = false;
+    // Sound effects on; kept with the player's settings.
+    bool isSound = false;
 
     // ===== Edit mode and item trade =====
 
     // ===== Progression screens =====
+    // Counts progress on the quests in the slots; no-op until the quests land.
+    void questCheck(const std::string& key, int id, int amount);
+
+    // Popups built on demand; removePopup tears each down, and the next opening builds it
+    // again. Every node belongs to the Game layer's tree; null while not built.
+    engine::Sprite* profileView = nullptr;  // id 2
+    engine::Node* profileNode = nullptr;
+    engine::Sprite* profilePicture = nullptr;
+    engine::Sprite* profileEditView = nullptr;  // id 3
+    engine::Sprite* profileEditPicture = nullptr;
+    engine::TextField* cafeNameField = nullptr;
+    engine::Sprite* employView = nullptr;  // id 7
+    struct EmployViewParts {
+        engine::MenuItemImage* hireButtons[4][2] = {};  // two per card
+        engine::Sprite* titlePicture = nullptr;
+        engine::Sprite* pageDots[2] = {};
+    };
+    EmployViewParts employViewParts = {};
+    // The roulette (id 8) is lottoView with its money labels, among the money helpers.
+    struct LottoViewParts {
+        // Animated: their actions are stopped before they go.
+        engine::Sprite* machine = nullptr;
+        engine::Sprite* board = nullptr;
+        engine::Sprite* twinkle = nullptr;
+        engine::Sprite* light = nullptr;
+        engine::Sprite* question = nullptr;
+        std::vector<engine::Label*> labels;  // besides the money labels
+    };
+    LottoViewParts lottoViewParts = {};
+    engine::Sprite* levelUpView = nullptr;  // id 9
+    engine::Sprite* levelUpEffect = nullptr;
+    engine::Sprite* masteryView = nullptr;  // id 11
+    struct MasteryViewParts {
+        static constexpr int kRows = 6;
+        engine::Node* header[2] = {};
+        // Rows exist only as far as the page filled them.
+        engine::Node* achieveRows[kRows] = {};
+        engine::Node* achieveRowParts[kRows][3] = {};
+        engine::Node* recipeRows[kRows] = {};
+        engine::Node* recipeRowParts[kRows][4] = {};
+    };
+    MasteryViewParts masteryViewParts = {};
+    engine::Sprite* settingView = nullptr;  // id 15
+    struct SettingViewParts {
+        engine::MenuItemImage* tabButtons[2] = {};  // options, help
+        engine::MenuItemImage* helpArrows[2] = {};
+        engine::Sprite* helpPicture = nullptr;
+        engine::MenuItemImage* switches[7] = {};
+    };
+    SettingViewParts settingViewParts = {};
+    engine::Sprite* creditView = nullptr;
 
     // ===== Friends and social play =====
+    // The friend panel's sliding and filling; no-ops until the friend list lands.
+    void friendListRunAction();
+    void setFriendList();
+    // Shows the next pending news, or ends the news run; no-op until the news land.
+    void socialNews();
+
+    // The friend-visit loading picture and its tip (id 12); null while not built.
+    engine::Sprite* friendLoadingView = nullptr;
+    engine::Label* friendLoadingTipLabel = nullptr;
 
     // ===== Cooking contest =====
+    // Popups built on demand, torn down by removePopup; null while not built. The contest
+    // list is contestView with its coin label, among the money helpers.
+    engine::Sprite* playContestGameView = nullptr;  // id 1
+    struct PlayContestGameViewParts {
+        engine::Sprite* mixAnimation = nullptr;
+        engine::Sprite* twinkle = nullptr;  // animated
+        engine::Node* gauge = nullptr;
+        engine::Sprite* timeDigits[4] = {};  // seconds, then tenths
+    };
+    PlayContestGameViewParts playContestGameViewParts = {};
+    engine::Sprite* contestResultView = nullptr;  // id 4
+    struct ContestResultViewParts {
+        // Animated.
+        engine::Sprite* giftBox = nullptr;
+        engine::Sprite* backLight = nullptr;
+        engine::Sprite* twinkle = nullptr;
+        engine::Sprite* prizeList = nullptr;
+        engine::MenuItemImage* openButton = nullptr;
+    };
+    ContestResultViewParts contestResultViewParts = {};
+    engine::Sprite* failContestView = nullptr;   // id 5
+    engine::Sprite* playGameMainView = nullptr;  // id 6
+    engine::Sprite* promotionView = nullptr;     // id 10
+    engine::Sprite* promotionCooks[3] = {};      // animated
+    struct ContestViewParts {                    // id 13
+        engine::ProgressTimer* heartBar = nullptr;
+        engine::Label* heartLabel = nullptr;
+        engine::Node* contentLayer = nullptr;  // holds the contest buttons
+        engine::Label* standbyLabels[4] = {};
+    };
+    ContestViewParts contestViewParts = {};
+    engine::Sprite* contestInfoView = nullptr;  // id 14
 };

@@ -6,6 +6,7 @@
 #include "engine/app/director.h"
 #include "engine/app/view.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/render/software_renderer.h"
 #include "engine/render/texture_cache.h"
 
 namespace {
@@ -62,4 +63,8 @@ void rendererTouches(TouchPhase phase, const std::vector<TouchInput>& touches) {
             touch.id, engine::Point(touch.point.x / scale, (height - touch.point.y) / scale)});
     }
     director.touchDispatcher().queue(enginePhase(phase), std::move(points));
+}
+
+bool rendererSnapshot(const std::string& pngPath) {
+    return engine::snapshotRunningScene(pngPath);
 }

@@ -12,6 +12,7 @@
 
 #include "app/game_status.h"
 #include "app/xfer_info.h"
+#include "engine/base/autorelease_pool.h"
 #include "engine/platform/log.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/sprite.h"
@@ -190,7 +191,10 @@ class ProfileImageTest : public DownloadTest {
         EXPECT_TRUE(testkit::writeJpeg(file, width, height));
         return readFile(file);
     }
-    void TearDown() override { engine::TextureCache::shared().removeTextureForKey(picture); }
+    void TearDown() override {
+        engine::TextureCache::shared().removeTextureForKey(picture);
+        engine::AutoreleasePool::current().drain();
+    }
 
     std::string picture = writable() + "profile/m_42.jpg";
 };

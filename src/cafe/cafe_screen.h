@@ -1,0 +1,34 @@
+// The cafe screen's HUD layouts and the build steps initGameView runs in turn; shared by
+// the screen, HUD and friend panel sources.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/types.h"
+
+class Game;
+
+namespace engine {
+class Menu;
+}
+
+// Small screens use the "_320" art; the 1280 layout builds what the large one does,
+// except the friend slots' label boxes.
+enum class HudLayout { Small, Medium, Wide1280, Large };
+
+HudLayout hudLayoutFor(int screenWidth, int screenHeight);
+// Distance between the seven slide-in buttons in the 1280 and large layouts.
+int bottomBarStep(int screenHeight);
+// Where the world's centre sits before the shop is loaded.
+engine::Point worldNodePosition(int screenWidth, int screenHeight, bool isLargeScreen);
+// The picture of the layout's art set: on small screens "_320" goes before ".png".
+std::string hudPicture(std::string_view path, HudLayout layout);
+
+inline constexpr std::string_view kHudFont = "NanumGothicEB.ttf";
+
+// Every HUD node of the layout, in the layout's order; returns the HUD menu, which
+// the game layer holds.
+engine::Menu* buildHud(Game& game, HudLayout layout);
+// The friend panel, after every HUD node; its six slot buttons join the HUD menu.
+void buildFriendPanel(Game& game, HudLayout layout, engine::Menu* hudMenu);
