@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_report.h"
+#include "app/host_probe.h"
 #include "engine/app/director.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/file_utils.h"
@@ -69,6 +69,12 @@ Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeDumpTree(JNIEnv* env, jcl
         text += '\n';
     }
     return bytes(env, text);
+}
+
+JNIEXPORT jboolean JNICALL
+Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeItemDownloadRunning(JNIEnv* /*env*/,
+                                                                           jclass /*cls*/) {
+    return itemDownloadRunning() ? JNI_TRUE : JNI_FALSE;
 }
 
 }  // extern "C"

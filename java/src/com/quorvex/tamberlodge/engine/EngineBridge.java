@@ -38,4 +38,7 @@ public final class EngineBridge {
 
     /** The running scene, one line per node in drawing order (UTF-8, "\n" after each). */
     public static native byte[] nativeDumpTree();
+
+    /** True while the game's item download worker runs. */
+    public static native boolean nativeItemDownloadRunning();
 }

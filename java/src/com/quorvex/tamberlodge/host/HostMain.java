@@ -22,6 +22,8 @@ public final class HostMain {
     static final double FRAME_SECONDS = 0.05;
     static final String SAVE_FILE = "save.txt";
     private static final double EPSILON = 1e-9;
+    // Beyond the game's own transfer limits (a 20 s connect, 60 s below 64 bytes a second).
+    private static final long DOWNLOAD_WAIT_LIMIT_NANOS = 300_000_000_000L;
 
     private HostMain() {}
 
@@ -172,9 +174,13 @@ public final class HostMain {
                 down.add(finger);
             }
             EngineBridge.nativeFrame((float) FRAME_SECONDS);
+            if (options.realtime) {
+                waitUntil(start + Math.round(now * 1e9));
+            } else {
+                waitForDownload();
+            }
             bar.look();
             dumpDue(dumps, now, log);
-            if (options.realtime) waitUntil(start + Math.round(now * 1e9));
         }
     }
 
@@ -202,6 +208,26 @@ public final class HostMain {
         String tree = new String(EngineBridge.nativeDumpTree(), StandardCharsets.UTF_8);
         for (String line : tree.split("\n")) {
             if (!line.isEmpty()) log.event("node", line);
+        }
+    }
+
+    // In virtual time the network takes no game time: the game's own transfers on its main
+    // thread hold the frame anyway, and its download worker is waited for here. That keeps
+    // a run the same from one time to the next, however busy the machine is.
+    private static void waitForDownload() {
+        long giveUp = System.nanoTime() + DOWNLOAD_WAIT_LIMIT_NANOS;
+        while (EngineBridge.nativeItemDownloadRunning()) {
+            if (System.nanoTime() > giveUp) {
+                System.err.println("tl_host: the item download is still running after "
+                        + DOWNLOAD_WAIT_LIMIT_NANOS / 1_000_000_000L + " s; game time goes on");
+                return;
+            }
+            try {
+                Thread.sleep(1);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+                return;
+            }
         }
     }
 

@@ -1,5 +1,5 @@
 // What the host reads of the running game: the loading bar while it is up, and the tree.
-#include "app/screen_report.h"
+#include "app/host_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,15 @@
 
 namespace {
 
-using ScreenReportTest = testkit::GameFixture;
+using HostProbeTest = testkit::GameFixture;
 
-TEST_F(ScreenReportTest, NothingBeforeTheGameRuns) {
+TEST_F(HostProbeTest, NothingBeforeTheGameRuns) {
     EXPECT_FALSE(shownLoadingBar().has_value());
     EXPECT_TRUE(runningSceneTree().empty());
+    EXPECT_FALSE(itemDownloadRunning());
 }
 
-TEST_F(ScreenReportTest, LoadingBarFollowsTheScreenUntilItIsTakenDown) {
+TEST_F(HostProbeTest, LoadingBarFollowsTheScreenUntilItIsTakenDown) {
     Game* game = launch(960, 640);
     ASSERT_NE(game, nullptr);
     std::optional<LoadingBarReport> bar = shownLoadingBar();
@@ -44,7 +45,7 @@ TEST_F(ScreenReportTest, LoadingBarFollowsTheScreenUntilItIsTakenDown) {
     EXPECT_FALSE(shownLoadingBar().has_value());
 }
 
-TEST_F(ScreenReportTest, TreeOfTheLoadingScreen) {
+TEST_F(HostProbeTest, TreeOfTheLoadingScreen) {
     ASSERT_NE(launch(960, 640), nullptr);
     std::vector<std::string> lines = runningSceneTree();
     ASSERT_GE(lines.size(), 4u);

@@ -1,5 +1,5 @@
 // Reads the running Game layer for the host.
-#include "app/screen_report.h"
+#include "app/host_probe.h"
 
 #include "app/game.h"
 #include "engine/app/director.h"
@@ -44,4 +44,9 @@ std::vector<std::string> runningSceneTree() {
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (scene == nullptr) return {};
     return engine::dumpTree(*scene);
+}
+
+bool itemDownloadRunning() {
+    Game* game = runningGame();
+    return game != nullptr && game->itemDownloadThread.joinable() && !Game::itemDownloadDone.load();
 }

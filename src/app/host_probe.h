@@ -1,5 +1,5 @@
-// What the running game shows, for a host that has no picture of it: the loading bar and
-// the scene tree as text.
+// What a host without a screen reads of the running game: the loading bar, the scene tree
+// as text, and whether the item download is still under way.
 #pragma once
 
 #include <optional>
@@ -16,3 +16,7 @@ std::optional<LoadingBarReport> shownLoadingBar();
 
 // The running scene in drawing order, one engine tree-dump line per node; empty without one.
 std::vector<std::string> runningSceneTree();
+
+// True while the item update's download worker runs. A host stepping virtual time waits
+// for it, so the network takes no game time and a run comes out the same every time.
+bool itemDownloadRunning();
