@@ -141,13 +141,6 @@ std::vector<const Node*> pagingButtons(const Game& game) {
     return {};
 }
 
-// Until the creation step builds the loading screen, the bar the build moves is made here.
-void standInLoadingBar(Game& game) {
-    auto bar = engine::ProgressTimer::create("loading/960/loading_bar1.png");
-    game.addChild(bar.get(), 240);
-    game.loadingBar = bar.get();
-}
-
 class CafeScreenTest : public testkit::GameFixture {
   protected:
     Game* build(int width, int height, const char* language = "ko") {
@@ -160,7 +153,6 @@ class CafeScreenTest : public testkit::GameFixture {
         Game* game = launch(width, height);
         if (!game) return nullptr;
         game->language = language;
-        if (!game->loadingBar) standInLoadingBar(*game);
         game->initGameView();
         hud = dynamic_cast<engine::Menu*>(game->friendListButton->parent());
         return game;
@@ -634,6 +626,20 @@ TEST_F(CafeScreenTest, MoneyLabelsStartAtZeroWhateverWasThere) {
     EXPECT_EQ(game->cashLabel->string(), "0");
 }
 
+TEST_F(CafeScreenTest, FollowsTheAnimationsOneFrameLater) {
+    bridgeLang.set("ko");
+    Game* game = launch(960, 640);
+    ASSERT_NE(game, nullptr);
+    game->language = "ko";
+    game->initAnimation();
+    EXPECT_EQ(game->mapLayer, nullptr);
+    stepFrames(1);
+    ASSERT_NE(game->mapLayer, nullptr);
+    EXPECT_EQ(game->mapLayer->parent(), game);
+    EXPECT_FLOAT_EQ(game->loadingBar->percentage(), 60);
+    EXPECT_TRUE(game->isScheduled(&Game::qvmReadyLogin));
+}
+
 TEST_F(CafeScreenTest, TailPreloadsThePopupBackgroundsAndStartsTheLoginPoll) {
     for (std::string language : {"ko", "en"}) {
         SCOPED_TRACE(language);
@@ -662,8 +668,13 @@ TEST_F(CafeScreenTest, TailPreloadsThePopupBackgroundsAndStartsTheLoginPoll) {
         EXPECT_EQ(background->position(), Point(0, 0));
         EXPECT_FLOAT_EQ(background->scale(), 2);
 
+        ASSERT_NE(game->loadingBar, nullptr);
         EXPECT_FLOAT_EQ(game->loadingBar->percentage(), 60);
         EXPECT_TRUE(game->isScheduled(&Game::qvmReadyLogin));
+        // The loading screen still covers the new screen.
+        ASSERT_NE(game->loadingView, nullptr);
+        EXPECT_TRUE(game->loadingView->isVisible());
+        EXPECT_GT(game->loadingView->zOrder(), game->lightSprites[0]->zOrder());
     }
 }
 
