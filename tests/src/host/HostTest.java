@@ -301,14 +301,22 @@ public final class HostTest {
                 "the English update panel");
     }
 
+    // A minute of game time goes by far quicker than a minute; at wall-clock speed a run
+    // takes at least its game time.
     private static void realtime() throws Exception {
+        String server = work.resolve("server").toString();
         long start = System.nanoTime();
-        Run run = ok("realtime", "--seconds", "0.6", "--realtime", "--new-player", "--server-dir",
-                work.resolve("server").toString());
+        ok("virtual", "--seconds", "60", "--new-player", "--server-dir", server);
+        double virtual = (System.nanoTime() - start) / 1e9;
+        check(virtual < 30, "60 s of virtual time in " + virtual + " s");
+        start = System.nanoTime();
+        Run run = ok("realtime", "--seconds", "1.5", "--realtime", "--new-player",
+                "--server-dir", server);
         double wall = (System.nanoTime() - start) / 1e9;
-        check(wall >= 0.6, "wall-clock speed: " + wall + " s for 0.6 s");
-        inOrder(run.log, List.of("0.00 bar 0 update item...", "0.50 bar 100 update item..."),
-                "realtime start");
+        check(wall >= 1.5, "1.5 s at wall-clock speed took " + wall + " s");
+        // The download runs on the machine's time here, so only the steps before it are fixed.
+        inOrder(run.log, List.of("0.00 bar 0 update item...", "0.50 bar 100 update item...",
+                        "0.55 bar 0 Check Item ... "), "realtime start");
     }
 
     private static void help() throws Exception {

@@ -86,6 +86,13 @@ public final class HostMain {
             throw e;
         }
         boolean temporaryWritable = options.writable == null;
+        if (temporaryWritable) {
+            // Also when a wall-clock run is stopped with Ctrl-C.
+            Path folder = writable;
+            Runtime.getRuntime().addShutdownHook(new Thread(() -> {
+                if (Files.exists(folder)) removeTree(folder);
+            }));
+        }
 
         System.err.println("tl_host: game server on " + server.url());
         System.err.println("tl_host: log: " + (options.log == null ? "standard output" : options.log));
@@ -136,8 +143,8 @@ public final class HostMain {
         System.err.println("tl_host: ran " + HostLog.number(frames * FRAME_SECONDS)
                 + " s of game time (" + frames + " frames)");
         System.err.println("tl_host: log: " + (options.log == null ? "standard output" : options.log));
-        System.err.println("tl_host: save: " + (handed == null ? "none handed over this run; "
-                : "") + plan.keptSave);
+        System.err.println("tl_host: save: " + plan.keptSave
+                + (handed == null ? " (none handed over this run)" : ""));
         System.err.println("tl_host: server folder: " + plan.serverDir);
         return status;
     }
