@@ -1,5 +1,5 @@
-// A TrueType text label. Only its model is kept here: text, font, size, box,
-// alignment and colour (the node's colour); drawing is added later.
+// A TrueType text label: its text, font, size, box, alignment and colour (the
+// node's colour). The software renderer lays it out and draws it.
 #pragma once
 
 #include <string>

@@ -252,8 +252,37 @@ class Game : public engine::Layer {
     engine::Sprite* collectionView = nullptr;
 
     // ===== Application shell: alert and confirm popups, popup teardown =====
+    // Both popups are built once, hidden, while the shop loads, and only shown and hidden
+    // from then on; a second call leaves the one built.
     void initAlertView();
     void initConfirmView();
+    // What every opener does. The texts arrive translated; the code rides on the OK item's
+    // tag. One alert at a time: a second opener overwrites the texts and the code.
+    void openAlert(std::string_view title, std::string_view message, int code = 0);
+    // Builds the confirm popup first when it is missing.
+    void openConfirm(std::string_view title, std::string_view message, int code);
+    // Tears down popup 1 to 15 when it is built and purges what its builder loaded; a popup
+    // not built, or any other id, is left alone. The covers stay as the caller left them.
+    void removePopup(int id);
+
+    // Alert codes: what closing the alert finishes besides hiding it.
+    static constexpr int kAlertPlain = 0;
+    static constexpr int kAlertPromotionPassed = 4;
+    static constexpr int kAlertFoodStolen = 5;  // clears the selected machine
+    static constexpr int kAlertAwayNews = 6;    // drops the news on screen, shows the next
+
+    // The nodes belong to the Game layer's tree.
+    struct AlertView {
+        engine::Sprite* root = nullptr;
+        engine::MenuItemImage* okButton = nullptr;  // tag = alert code
+        engine::Label* titleLabel = nullptr;
+        engine::Label* messageLabel = nullptr;
+    };
+    AlertView alertView = {};
+    engine::Sprite* confirmView = nullptr;             // its tag may carry the resold item id
+    engine::MenuItemImage* confirmOkButton = nullptr;  // tag = confirm code; Cancel is 0
+    engine::Label* confirmTitleLabel = nullptr;
+    engine::Label* confirmMessageLabel = nullptr;
 
     // ===== Application shell: game start =====
     // Once per process, after the music: the HUD comes up over the loaded shop, the start-up
@@ -497,6 +526,10 @@ class Game : public engine::Layer {
     void menuRunAction();
     void refreshMenu();
 
+    // The placed object last tapped. Held, so that a shop rebuilt meanwhile cannot free it
+    // under a popup that still acts on it.
+    engine::RefPtr<Box> selectedBox = {};
+
     // ===== Save data and synchronisation =====
     // Asks Java for the save once the member is known, then polls for it.
     void readyLoadData();
@@ -513,7 +546,8 @@ class Game : public engine::Layer {
     int tutorialStep = 0;
     // Background music on; kept with the player's settings.
     bool isBgm = false;
-    bool isSound = false;  // sound effects on
+    // Sound effects on; kept with the player's settings.
+    bool isSound = false;
     // Saves the shop locally and hands it to Java; a server sync forced.
     void saveData();
     void syncData();
@@ -531,22 +565,103 @@ class Game : public engine::Layer {
     // The level-up popup for the current level, built hidden; the caller shows it.
     void initLevelUpView();
 
-    engine::Sprite* levelUpView = nullptr;
-    engine::Sprite* levelUpEffect = nullptr;
     engine::Sprite* tutorialView = nullptr;  // built by the save loader while a tutorial runs
+    // Counts progress on the quests in the slots; no-op until the quests land.
+    void questCheck(const std::string& key, int id, int amount);
+
+    // Popups built on demand; removePopup tears each down, and the next opening builds it
+    // again. Every node belongs to the Game layer's tree; null while not built.
+    engine::Sprite* profileView = nullptr;  // id 2
+    engine::Node* profileNode = nullptr;
+    engine::Sprite* profilePicture = nullptr;
+    engine::Sprite* profileEditView = nullptr;  // id 3
+    engine::Sprite* profileEditPicture = nullptr;
+    engine::TextField* cafeNameField = nullptr;
+    engine::Sprite* employView = nullptr;  // id 7
+    struct EmployViewParts {
+        engine::MenuItemImage* hireButtons[4][2] = {};  // two per card
+        engine::Sprite* titlePicture = nullptr;
+        engine::Sprite* pageDots[2] = {};
+    };
+    EmployViewParts employViewParts = {};
+    // The roulette (id 8) is lottoView with its money labels, among the money helpers.
+    struct LottoViewParts {
+        // Animated: their actions are stopped before they go.
+        engine::Sprite* machine = nullptr;
+        engine::Sprite* board = nullptr;
+        engine::Sprite* twinkle = nullptr;
+        engine::Sprite* light = nullptr;
+        engine::Sprite* question = nullptr;
+        std::vector<engine::Label*> labels;  // besides the money labels
+    };
+    LottoViewParts lottoViewParts = {};
+    engine::Sprite* levelUpView = nullptr;  // id 9
+    engine::Sprite* levelUpEffect = nullptr;
+    engine::Sprite* masteryView = nullptr;  // id 11
+    struct MasteryViewParts {
+        static constexpr int kRows = 6;
+        engine::Node* header[2] = {};
+        // Rows exist only as far as the page filled them.
+        engine::Node* achieveRows[kRows] = {};
+        engine::Node* achieveRowParts[kRows][3] = {};
+        engine::Node* recipeRows[kRows] = {};
+        engine::Node* recipeRowParts[kRows][4] = {};
+    };
+    MasteryViewParts masteryViewParts = {};
+    engine::Sprite* settingView = nullptr;  // id 15
+    struct SettingViewParts {
+        engine::MenuItemImage* tabButtons[2] = {};  // options, help
+        engine::MenuItemImage* helpArrows[2] = {};
+        engine::Sprite* helpPicture = nullptr;
+        engine::MenuItemImage* switches[7] = {};
+    };
+    SettingViewParts settingViewParts = {};
+    engine::Sprite* creditView = nullptr;
 
     // ===== Friends and social play =====
-    // Shows the first pending news.
-    void socialNews();
-
     bool isFriendCafe = false;  // a friend's shop is on screen
     int friendId = 0;           // its owner; -1 for the built-in friend
     // The friend panel's sliding and filling; no-ops until the friend list lands.
     void friendListRunAction();
     void setFriendList();
+    // Shows the next pending news, or ends the news run; no-op until the news land.
+    void socialNews();
+
+    // The friend-visit loading picture and its tip (id 12); null while not built.
+    engine::Sprite* friendLoadingView = nullptr;
+    engine::Label* friendLoadingTipLabel = nullptr;
 
     // ===== Cooking contest =====
-    // Parts of contestView; null until the contest popup is built.
-    engine::ProgressTimer* contestHeartBar = nullptr;
-    engine::Label* contestHeartLabel = nullptr;
+    // Popups built on demand, torn down by removePopup; null while not built. The contest
+    // list is contestView with its coin label, among the money helpers.
+    engine::Sprite* playContestGameView = nullptr;  // id 1
+    struct PlayContestGameViewParts {
+        engine::Sprite* mixAnimation = nullptr;
+        engine::Sprite* twinkle = nullptr;  // animated
+        engine::Node* gauge = nullptr;
+        engine::Sprite* timeDigits[4] = {};  // seconds, then tenths
+    };
+    PlayContestGameViewParts playContestGameViewParts = {};
+    engine::Sprite* contestResultView = nullptr;  // id 4
+    struct ContestResultViewParts {
+        // Animated.
+        engine::Sprite* giftBox = nullptr;
+        engine::Sprite* backLight = nullptr;
+        engine::Sprite* twinkle = nullptr;
+        engine::Sprite* prizeList = nullptr;
+        engine::MenuItemImage* openButton = nullptr;
+    };
+    ContestResultViewParts contestResultViewParts = {};
+    engine::Sprite* failContestView = nullptr;   // id 5
+    engine::Sprite* playGameMainView = nullptr;  // id 6
+    engine::Sprite* promotionView = nullptr;     // id 10
+    engine::Sprite* promotionCooks[3] = {};      // animated
+    struct ContestViewParts {                    // id 13
+        engine::ProgressTimer* heartBar = nullptr;
+        engine::Label* heartLabel = nullptr;
+        engine::Node* contentLayer = nullptr;  // holds the contest buttons
+        engine::Label* standbyLabels[4] = {};
+    };
+    ContestViewParts contestViewParts = {};
+    engine::Sprite* contestInfoView = nullptr;  // id 14
 };

@@ -176,6 +176,8 @@ void* Game::downloadItem(void* /*arg*/) {
 }
 
 void Game::checkDownloadItem(float /*dt*/) {
+    // Read before the bytes: once the worker is seen done, every byte it got is counted.
+    bool done = itemDownloadDone.load();
     GameStatus* status = GameStatus::sharedObject();
     double total = status->totalBytes.load();
     // No size learned: there is nothing to measure against.
@@ -185,7 +187,7 @@ void Game::checkDownloadItem(float /*dt*/) {
     loadingLabel->setString(format("Download... %.0f %s", percent, "%"));
     // Bytes alone cannot tell: a failed pack never reaches the total, and a failed size
     // request lets the count pass it early.
-    if (!itemDownloadDone.load()) return;
+    if (!done) return;
     itemDownloadThread.join();
     unschedule(&Game::checkDownloadItem);
     runAction(engine::Sequence::create(engine::Delay::create(kHandOverSeconds),

@@ -1,6 +1,7 @@
 // The native side of the engine's Java renderer: surface creation, frames and touches.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/types.h"
@@ -18,4 +19,10 @@ void rendererNativeInit(int width, int height);
 // One frame; dt in seconds since the last one.
 void rendererFrame(float dt);
 
+// On the frame thread, like frames: the touches are delivered at the start of the next frame.
 void rendererTouches(TouchPhase phase, const std::vector<TouchInput>& touches);
+
+// Draws the running scene as it stands and saves it as a PNG at `pngPath` (its
+// folder must exist). False, with a log line, when there is no scene yet or the
+// file cannot be written. Drawing happens only here, never in rendererFrame.
+bool rendererSnapshot(const std::string& pngPath);

@@ -2,6 +2,7 @@
 // not part of the activity's registered table.
 #include <jni.h>
 
+#include <string>
 #include <vector>
 
 #include "app/renderer.h"
@@ -77,6 +78,18 @@ JNIEXPORT void JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeTo
 JNIEXPORT void JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeTouchesCancelled(
     JNIEnv* env, jclass /*cls*/, jintArray ids, jfloatArray xs, jfloatArray ys) {
     touches(env, TouchPhase::Cancelled, ids, xs, ys);
+}
+
+// Saves the running scene as a PNG; the host calls it between frames, on the thread
+// that draws them.
+JNIEXPORT jboolean JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeSnapshot(
+    JNIEnv* env, jclass /*cls*/, jstring pngPath) {
+    if (pngPath == nullptr) return JNI_FALSE;
+    const char* chars = env->GetStringUTFChars(pngPath, nullptr);
+    if (chars == nullptr) return JNI_FALSE;  // out of memory; Java has the exception
+    std::string path(chars);
+    env->ReleaseStringUTFChars(pngPath, chars);
+    return rendererSnapshot(path) ? JNI_TRUE : JNI_FALSE;
 }
 
 }  // extern "C"

@@ -225,13 +225,15 @@ void Game::setExpBar() {
 void Game::setAction() {
     const std::string text = numberFormat(action);
     if (actionLabel) actionLabel->setString(text);
-    if (isOpen(contestView) && contestHeartLabel) contestHeartLabel->setString(text);
+    if (isOpen(contestView) && contestViewParts.heartLabel)
+        contestViewParts.heartLabel->setString(text);
 }
 
 void Game::setActionBar() {
     const auto percent = static_cast<float>(percentOf(action, actionLimit));
     if (actionBar) actionBar->setPercentage(percent);
-    if (isOpen(contestView) && contestHeartBar) contestHeartBar->setPercentage(percent);
+    if (isOpen(contestView) && contestViewParts.heartBar)
+        contestViewParts.heartBar->setPercentage(percent);
 }
 
 void Game::setActionTime() {

@@ -131,7 +131,8 @@ void Game::initData() {
         popup->addChild(message.get(), 1);
 
         auto ok = engine::MenuItemImage::create("image/" + language + "/popup_bt_ok.png",
-                                                "image/" + language + "/popup_bt_ok_on.png");
+                                                "image/" + language + "/popup_bt_ok_on.png", this,
+                                                &Game::versionCheckCallback);
         ok->setPosition(0, 0);
         auto menu = engine::Menu::create({ok.get()});
         menu->setPosition(popupSize.width / 2, 10);
@@ -139,7 +140,10 @@ void Game::initData() {
         return;
     }
 
-    // TODO(login): the four membership views, hidden, once their builders exist.
+    qvmInitStartView();
+    qvmInitAgreementView();
+    qvmInitLoginView();
+    qvmInitLoginCompleteView();
 
     friendPage = 1;
     storageItems = engine::makeRef<engine::Array<StorageItem>>();

@@ -1,4 +1,4 @@
-// The pending social news; it waits here until the news popup lands.
+// The pending social news, shown one by one; it waits here until the news land.
 #include "app/game.h"
 
 void Game::socialNews() {}

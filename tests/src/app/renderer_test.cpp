@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "app/game.h"
 #include "engine/app/director.h"
 #include "engine/app/view.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
@@ -59,6 +63,52 @@ TEST_F(RendererTest, LaterSurfaceReloadsTexturesAndKeepsTheGame) {
     EXPECT_EQ(game->tickCount, 7);
     EXPECT_EQ(game->childCount(), layerChildren);
     EXPECT_TRUE(game->isScheduled(&Game::UpdateCheckForItem));
+}
+
+TEST_F(RendererTest, FramesStepTheDirectorOnceTheSurfaceExists) {
+    engine::Director& director = engine::Director::instance();
+    rendererFrame(0.05f);  // no surface yet: nothing runs
+    EXPECT_EQ(director.frameCount(), 0u);
+
+    Game* game = launch(960, 640);
+    ASSERT_NE(game, nullptr);
+    for (int i = 0; i < 10; ++i) rendererFrame(0.05f);
+
+    EXPECT_EQ(director.frameCount(), 10u);
+    EXPECT_NEAR(director.totalTime(), 0.5, 1e-6);
+}
+
+// Sees what the dispatcher hands to the layers.
+class TouchProbe : public engine::StandardTouchHandler {
+  public:
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override {
+        for (engine::Touch* t : touches) began.push_back({t->id(), t->location()});
+    }
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override {
+        for (engine::Touch* t : touches) ended.push_back({t->id(), t->location()});
+    }
+    std::vector<std::pair<int, engine::Point>> began, ended;
+};
+
+TEST_F(RendererTest, TouchesArriveInPointsFromTheBottomLeftAtTheNextFrame) {
+    ASSERT_NE(launch(960, 640), nullptr);
+    TouchProbe probe;
+    engine::TouchDispatcher& touches = engine::Director::instance().touchDispatcher();
+    touches.addStandardHandler(&probe, -1000);
+
+    rendererTouches(TouchPhase::Began, {{3, {100, 40}}, {4, {960, 640}}});
+    EXPECT_TRUE(probe.began.empty());  // held until the frame
+    rendererFrame(0.05f);
+    rendererTouches(TouchPhase::Ended, {{3, {110, 50}}});
+    rendererFrame(0.05f);
+    touches.removeHandler(&probe);
+
+    ASSERT_EQ(probe.began.size(), 2u);
+    EXPECT_EQ(probe.began[0].first, 3);
+    EXPECT_EQ(probe.began[0].second, engine::Point(100, 600));
+    EXPECT_EQ(probe.began[1].second, engine::Point(960, 0));
+    ASSERT_EQ(probe.ended.size(), 1u);
+    EXPECT_EQ(probe.ended[0].second, engine::Point(110, 590));
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ class StatusBarTest : public ::testing::Test {
     engine::RefPtr<engine::Sprite> stars[5];
 };
 
-// The fields this bar owns start at zero, as every Game field must.
+// The fields added for the top bar and the game start begin at zero, as every Game field must.
 TEST(StatusBarFieldsTest, StartAtZero) {
     alignas(Game) unsigned char memory[sizeof(Game)];
     std::memset(memory, 0xA5, sizeof memory);
@@ -137,12 +137,7 @@ TEST(StatusBarFieldsTest, StartAtZero) {
                       game->noticeNum, game->friendId})
         EXPECT_EQ(value, 0);
     EXPECT_FALSE(game->isFriendCafe);
-    EXPECT_FALSE(game->isSound);
-    EXPECT_EQ(game->levelUpView, nullptr);
-    EXPECT_EQ(game->levelUpEffect, nullptr);
     EXPECT_EQ(game->tutorialView, nullptr);
-    EXPECT_EQ(game->contestHeartBar, nullptr);
-    EXPECT_EQ(game->contestHeartLabel, nullptr);
     for (int i = 0; i < Game::kGridSide; ++i) {
         EXPECT_EQ(game->wallXSprites[i], nullptr);
         EXPECT_EQ(game->wallYSprites[i], nullptr);
@@ -355,8 +350,8 @@ TEST_F(StatusBarTest, HeartsShowInTheContestPopupOnlyWhileItIsOpen) {
     auto heartLabel = label();
     auto heartBar = engine::ProgressTimer::create(engine::Sprite::create().get());
     game.contestView = contest.get();
-    game.contestHeartLabel = heartLabel.get();
-    game.contestHeartBar = heartBar.get();
+    game.contestViewParts.heartLabel = heartLabel.get();
+    game.contestViewParts.heartBar = heartBar.get();
     game.action = 6;
     game.actionLimit = 12;
 

@@ -201,6 +201,7 @@ public final class BridgeJvmTest {
             EngineBridge.nativeTouchesCancelled(new int[0], new float[0], new float[0]);
             EngineBridge.nativeTouchesBegan(ids, new float[1], ys);  // dropped, not read past
             EngineBridge.nativeTouchesEnded(null, null, null);
+            check(!EngineBridge.nativeSnapshot(null), "a snapshot without a path is refused");
         } catch (UnsatisfiedLinkError e) {
             check(false, "engine entry point missing: " + e.getMessage());
         }

@@ -16,4 +16,11 @@ public final class EngineBridge {
     public static native void nativeTouchesMoved(int[] ids, float[] xs, float[] ys);
     public static native void nativeTouchesEnded(int[] ids, float[] xs, float[] ys);
     public static native void nativeTouchesCancelled(int[] ids, float[] xs, float[] ys);
+
+    /**
+     * Saves the frame as it stands as a PNG at pngPath, whose folder must exist. Call it
+     * between frames on the thread that calls nativeFrame. False when no scene runs yet or
+     * the file cannot be written.
+     */
+    public static native boolean nativeSnapshot(String pngPath);
 }

@@ -1,0 +1,38 @@
+// Helpers for the screen layout tests: pictures of known size in the asset folder, and
+// what a node shows, read the same way for sprites, buttons and bars.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/base/types.h"
+
+namespace engine {
+class Node;
+
+// Readable failure messages for positions and sizes.
+inline void PrintTo(const Point& p, std::ostream* out) {
+    *out << "(" << p.x << ", " << p.y << ")";
+}
+inline void PrintTo(const Size& s, std::ostream* out) {
+    *out << s.width << " x " << s.height;
+}
+}  // namespace engine
+
+namespace testkit {
+class TempDir;
+}
+
+namespace cafe_test {
+
+// Writes a PNG (or a JPEG for ".jpg") at the asset path, making its folders.
+void placePicture(const testkit::TempDir& assets, std::string_view path, int width, int height);
+// The normal picture of a button, the picture of a bar or sprite; "" for other nodes.
+std::string pictureOf(const engine::Node* node);
+// The pressed picture of a button; "" without one.
+std::string selectedPictureOf(const engine::Node* node);
+// Index among its parent's children (drawing order), or -1.
+int childIndex(const engine::Node* node);
+
+}  // namespace cafe_test
