@@ -1,6 +1,6 @@
 // The main job: starts the game the way the platform does, on a surface of the size given
 // (960 x 640 unless "WIDTHxHEIGHT" is passed), runs it a few virtual seconds at 20 fps and
-// prints the scene it shows.
+// prints the scene it shows; "--snapshot PATH" also saves that frame as a PNG.
 #include <cstdio>
 #include <string>
 
@@ -37,9 +37,15 @@ void dump(const engine::Node* node, int depth) {
 int main(int argc, char** argv) {
     int width = 960;
     int height = 640;
-    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-        std::fprintf(stderr, "usage: %s [WIDTHxHEIGHT]\n", argv[0]);
-        return 2;
+    std::string snapshot;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--snapshot" && i + 1 < argc) {
+            snapshot = argv[++i];
+        } else if (std::sscanf(argv[i], "%dx%d", &width, &height) != 2) {
+            std::fprintf(stderr, "usage: %s [WIDTHxHEIGHT] [--snapshot PATH]\n", argv[0]);
+            return 2;
+        }
     }
     rendererNativeInit(width, height);
     engine::Director& director = engine::Director::instance();
@@ -56,6 +62,10 @@ int main(int argc, char** argv) {
                 game ? game->screenHeight : 0, game ? game->uiScale : 0,
                 game ? game->fontScale : 0);
     dump(scene, 0);
+    if (!snapshot.empty()) {
+        if (!rendererSnapshot(snapshot)) return 1;
+        std::printf("snapshot: %s\n", snapshot.c_str());
+    }
     director.reset();
     return 0;
 }
