@@ -548,7 +548,7 @@ class Game : public engine::Layer {
     bool isBgm = false;
     // Sound effects on; kept with the player's settings.
     bool isSound = false;
-    // Saves the shop locally and hands it to Java; a server sync forced.
+    // saveData keeps the shop locally and hands it to Java; syncData forces a server sync.
     void saveData();
     void syncData();
     // The shop's wallpapers along each side and its floor tiles; a tag is the item id, or
