@@ -20,8 +20,10 @@ struct AffineTransform {
                 a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
                 a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
-    // The identity's inverse for a singular transform (a node scaled to 0), so a hit
-    // test on it finds nothing sensible rather than dividing by zero.
+    // False for a node scaled to 0: it covers no area, and no point maps back into it.
+    constexpr bool isInvertible() const { return a * d - b * c != 0; }
+    // The identity for a transform that is not invertible, rather than a division by
+    // zero; hit tests ask isInvertible() first.
     AffineTransform inverted() const {
         float det = a * d - b * c;
         if (det == 0) return identity();

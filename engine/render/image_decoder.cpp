@@ -3,40 +3,22 @@
 // pointers it was given; nothing with a destructor lives across the jump.
 #include "engine/render/image_decoder.h"
 
-#include <csetjmp>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
-#include <jpeglib.h>
-#include <png.h>
+#include "engine/render/image_file.h"
 
 namespace engine {
 
 namespace {
 
-struct File {
-    FILE* handle;
-    explicit File(const std::string& path) : handle(std::fopen(path.c_str(), "rb")) {}
-    ~File() {
-        if (handle) std::fclose(handle);
-    }
-};
-
 bool sideOk(unsigned long side) {
     return side > 0 && side <= static_cast<unsigned long>(kMaxDecodedSide);
 }
 
-void pngQuiet(png_structp, png_const_charp) {}
-
-void pngError(png_structp png, png_const_charp) {
-    png_longjmp(png, 1);
-}
-
-bool readPngPixels(png_structp png, png_infop info, FILE* file, ImageRgba* out,
-                   std::vector<png_bytep>* rows) {
+bool readPngPixels(PngReader& reader, ImageRgba* out, std::vector<png_bytep>* rows) {
+    png_structp png = reader.png();
+    png_infop info = reader.info();
     if (setjmp(png_jmpbuf(png))) return false;
-    png_init_io(png, file);
     png_read_info(png, info);
     png_uint_32 width = png_get_image_width(png, info);
     png_uint_32 height = png_get_image_height(png, info);
@@ -58,39 +40,18 @@ bool readPngPixels(png_structp png, png_infop info, FILE* file, ImageRgba* out,
 }
 
 std::optional<ImageRgba> decodePng(FILE* file) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngQuiet);
-    if (!png) return std::nullopt;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return std::nullopt;
-    }
+    PngReader reader(file);
+    if (!reader.valid()) return std::nullopt;
     ImageRgba image;
     std::vector<png_bytep> rows;
-    bool ok = readPngPixels(png, info, file, &image, &rows);
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (!ok) return std::nullopt;
+    if (!readPngPixels(reader, &image, &rows)) return std::nullopt;
     return image;
 }
 
-struct JpegError {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-void jpegError(j_common_ptr info) {
-    auto* error = reinterpret_cast<JpegError*>(info->err);
-    std::longjmp(error->jump, 1);
-}
-
-void jpegQuiet(j_common_ptr, int) {}
-
-bool readJpegPixels(jpeg_decompress_struct* jpeg, JpegError* error, FILE* file, ImageRgba* out,
-                    std::vector<JSAMPLE>* row) {
-    if (setjmp(error->jump)) return false;
-    jpeg_create_decompress(jpeg);
-    jpeg_stdio_src(jpeg, file);
-    if (jpeg_read_header(jpeg, TRUE) != JPEG_HEADER_OK) return false;
+bool readJpegPixels(JpegReader& reader, FILE* file, ImageRgba* out, std::vector<JSAMPLE>* row) {
+    jpeg_decompress_struct* jpeg = &reader.jpeg;
+    if (setjmp(reader.jump)) return false;
+    if (!reader.readHeader(file)) return false;
     if (!sideOk(jpeg->image_width) || !sideOk(jpeg->image_height)) return false;
     jpeg->out_color_space = JCS_RGB;
     jpeg_start_decompress(jpeg);
@@ -115,31 +76,25 @@ bool readJpegPixels(jpeg_decompress_struct* jpeg, JpegError* error, FILE* file, 
 }
 
 std::optional<ImageRgba> decodeJpeg(FILE* file) {
-    jpeg_decompress_struct jpeg;
-    std::memset(&jpeg, 0, sizeof jpeg);
-    JpegError error;
-    jpeg.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = jpegError;
-    error.manager.emit_message = jpegQuiet;
+    JpegReader reader;
     ImageRgba image;
     std::vector<JSAMPLE> row;
-    bool ok = readJpegPixels(&jpeg, &error, file, &image, &row);
-    jpeg_destroy_decompress(&jpeg);
-    if (!ok) return std::nullopt;
+    if (!readJpegPixels(reader, file, &image, &row)) return std::nullopt;
     return image;
 }
 
 }  // namespace
 
 std::optional<ImageRgba> decodeImage(const std::string& fullPath) {
-    File file(fullPath);
-    if (!file.handle) return std::nullopt;
-    unsigned char magic[8] = {};
-    size_t got = std::fread(magic, 1, sizeof magic, file.handle);
-    std::rewind(file.handle);
-    if (got == 8 && png_sig_cmp(magic, 0, 8) == 0) return decodePng(file.handle);
-    if (got >= 3 && magic[0] == 0xff && magic[1] == 0xd8 && magic[2] == 0xff)
-        return decodeJpeg(file.handle);
+    ImageFile file(fullPath);
+    switch (file.format()) {
+        case ImageFormat::Png:
+            return decodePng(file.handle());
+        case ImageFormat::Jpeg:
+            return decodeJpeg(file.handle());
+        case ImageFormat::Unknown:
+            break;
+    }
     return std::nullopt;
 }
 

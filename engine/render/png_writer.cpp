@@ -2,20 +2,13 @@
 // keeps to plain values.
 #include "engine/render/png_writer.h"
 
-#include <csetjmp>
 #include <cstdio>
 
-#include <png.h>
+#include "engine/render/image_file.h"
 
 namespace engine {
 
 namespace {
-
-void pngQuiet(png_structp, png_const_charp) {}
-
-void pngError(png_structp png, png_const_charp) {
-    png_longjmp(png, 1);
-}
 
 bool writeRows(png_structp png, png_infop info, FILE* file, const ImageRgba* image) {
     if (setjmp(png_jmpbuf(png))) return false;
@@ -37,7 +30,8 @@ bool writePng(const std::string& path, const ImageRgba& image) {
     if (image.empty()) return false;
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngQuiet);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngErrorJump, pngIgnoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool ok = info && writeRows(png, info, file, &image);
     png_destroy_write_struct(&png, &info);

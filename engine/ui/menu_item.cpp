@@ -16,7 +16,10 @@ void MenuItem::activate() {
 }
 
 bool MenuItem::containsWorldPoint(Point world) const {
-    Point local = convertToNodeSpace(world);
+    // Shrunk to nothing, by itself or a parent, it has no area to be tapped on.
+    AffineTransform toWorld = nodeToWorldTransform();
+    if (!toWorld.isInvertible()) return false;
+    Point local = toWorld.inverted().apply(world);
     Size size = contentSize();
     return Rect(0, 0, size.width, size.height).contains(local);
 }

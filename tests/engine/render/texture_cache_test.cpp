@@ -130,8 +130,10 @@ TEST_F(TextureCacheTest, ReloadAllRereadsEveryTexture) {
     ASSERT_TRUE(late->isPlaceholder());
     ASSERT_TRUE(testkit::writePng(assets_.file("image/ui/late.png"), 22, 11));
 
+    // The count lives as long as the process; other tests may have reloaded already.
+    int reloadsBefore = cache().reloadAllCount();
     cache().reloadAll();
-    EXPECT_EQ(cache().reloadAllCount(), 1);
+    EXPECT_EQ(cache().reloadAllCount(), reloadsBefore + 1);
     EXPECT_EQ(a->reloadCount(), 1);
     EXPECT_EQ(late->reloadCount(), 1);
     EXPECT_FALSE(late->isPlaceholder());

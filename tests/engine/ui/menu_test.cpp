@@ -223,6 +223,27 @@ TEST_F(MenuTest, DisabledOrHiddenItemsLetTheTapThroughToTheLayer) {
     EXPECT_EQ(item->displayedImage(), item->disabledImage());
 }
 
+// A button shrunk to nothing (scale 0, on itself or a parent) has no area left:
+// a tap where its content would lie unscaled must not reach it.
+TEST_F(MenuTest, ItemScaledToNothingTakesNoTap) {
+    auto holder = engine::Node::create();
+    layer->addChild(holder.get());
+    auto item = button(6, Point(600, 400));
+    auto menu = menuWith(holder.get(), {item.get()});
+    const std::pair<const char*, engine::Node*> cases[] = {{"item", item.get()},
+                                                           {"parent", holder.get()}};
+    for (const auto& [name, shrunk] : cases) {
+        layer->pressed.clear();
+        shrunk->setScale(0);
+        tap(Point(50, 25));
+        tap(Point(600, 400));
+        EXPECT_TRUE(layer->pressed.empty()) << name;
+        shrunk->setScale(1);
+        tap(Point(600, 400));
+        EXPECT_EQ(layer->pressed, std::vector<int>{6}) << name;
+    }
+}
+
 TEST_F(MenuTest, TapOutsideEveryMenuReachesTheLayer) {
     auto item = button(5, Point(100, 100));
     auto menu = menuWith(layer.get(), {item.get()});
