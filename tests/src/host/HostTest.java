@@ -129,8 +129,9 @@ public final class HostTest {
     private static void startup() throws Exception {
         Path server = work.resolve("server");
         Path writable = work.resolve("writable");
-        Run run = ok("startup", "--seconds", "10", "--new-player", "--server-dir",
-                server.toString(), "--writable", writable.toString());
+        String[] args = {"--seconds", "10", "--new-player", "--server-dir", server.toString(),
+                         "--dump-tree", "3.6,3.65"};
+        Run run = ok("startup", concat(args, "--writable", writable.toString()));
 
         // What the Java side posts before the surface exists; the member id comes last.
         List<String> posted = new ArrayList<>();
@@ -157,12 +158,24 @@ public final class HostTest {
         // The loading screen only ever shows the bar's own steps, never a step back in time.
         double last = 0;
         for (String line : run.log) {
-            double t = Double.parseDouble(line.substring(0, line.indexOf(' ')));
+            double t = time(line);
             check(t >= last, "log in time order at " + line);
             last = t;
         }
         check(last <= 10.0, "nothing after the end of the run");
         check(run.err.contains("ran 10 s of game time (200 frames)"), "the run's length: " + run.err);
+
+        // 0.3 s after the music the game starts: the loading screen goes, the cafe stays.
+        List<String> before = at(run.log, "3.60");
+        List<String> after = at(run.log, "3.65");
+        check(before.stream().anyMatch(l -> l.contains("image=\"loading/960/loading_bg.jpg\"")),
+                "the loading screen is up until the game starts");
+        check(after.stream().noneMatch(l -> l.contains("loading/")),
+                "the game start takes the loading screen down: " + after);
+        check(after.stream().anyMatch(l -> l.contains("image=\"image/bg/bg.jpg\"")),
+                "the cafe screen is there");
+        check(run.events("bar").stream().allMatch(l -> time(l) < 3.65),
+                "no loading bar after the game start");
 
         // The update path end to end: the catalogue fetched, the pack unpacked and recorded.
         check(Files.isRegularFile(writable.resolve("data/dataKO.plist")), "catalogue downloaded");
@@ -183,8 +196,8 @@ public final class HostTest {
                 "0.60 java playActivity 0", "0.60 bar 100 Loading ..."), "second start");
 
         // Virtual time makes the run the same every time, whatever the machine's speed.
-        Run third = ok("startup-third", "--seconds", "10", "--new-player", "--server-dir",
-                server.toString(), "--writable", work.resolve("writable-3").toString());
+        Run third = ok("startup-third", concat(args, "--writable",
+                work.resolve("writable-3").toString()));
         check(withoutPort(third.log).equals(withoutPort(run.log)), "the same log twice");
     }
 
@@ -452,6 +465,25 @@ public final class HostTest {
             }
             at = found + 1;
         }
+    }
+
+    private static double time(String line) {
+        return Double.parseDouble(line.substring(0, line.indexOf(' ')));
+    }
+
+    private static String[] concat(String[] first, String... more) {
+        List<String> all = new ArrayList<>(Arrays.asList(first));
+        all.addAll(Arrays.asList(more));
+        return all.toArray(new String[0]);
+    }
+
+    /** The tree dumped at this game time. */
+    private static List<String> at(List<String> log, String seconds) {
+        List<String> out = new ArrayList<>();
+        for (String line : log) {
+            if (line.startsWith(seconds + " node ")) out.add(line);
+        }
+        return out;
     }
 
     private static List<String> withoutNodes(List<String> log) {
