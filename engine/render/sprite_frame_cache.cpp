@@ -22,7 +22,8 @@ std::optional<Rect> frameRect(const PlistValue& entry) {
     for (const PlistValue* v : {x, y, w, h}) {
         if (v->kind() != PlistValue::Kind::Integer && v->kind() != PlistValue::Kind::Real)
             return std::nullopt;
-        if (v->asReal() < 0 || v->asReal() > 1e6) return std::nullopt;
+        double value = v->asReal();
+        if (!(value >= 0 && value <= 1e6)) return std::nullopt;  // NaN too
     }
     return Rect(static_cast<float>(x->asReal()), static_cast<float>(y->asReal()),
                 static_cast<float>(w->asReal()), static_cast<float>(h->asReal()));
