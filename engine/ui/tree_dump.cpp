@@ -31,7 +31,7 @@ std::string imageOf(const Node& node) {
 }
 
 std::string describe(const Node& node, int depth) {
-    Point p = node.position();
+    Point p = node.convertToWorldSpace(node.anchorPointInPoints());
     std::string line = std::to_string(depth) + " " + node.kind() +
                        " z=" + std::to_string(node.zOrder()) +
                        " tag=" + std::to_string(node.tag()) + " x=" + formatDumpNumber(p.x) +

@@ -10,9 +10,11 @@ namespace engine {
 class Node;
 
 // Lines "DEPTH KIND z=Z tag=T x=X y=Y visible=0|1" followed by image="PATH" and
-// text="TEXT" where the node shows one. Hidden subtrees are listed too, in the place
-// they would be drawn. Quotes, backslashes and line breaks inside the quotes are
-// escaped (\", \\, \n), so every node stays on one line.
+// text="TEXT" where the node shows one. X and Y are where the node's anchor point lies in
+// the root's space (the screen, for a running scene), so a button's line says where to tap
+// it. visible is the node's own flag; hidden subtrees are listed too, in the place they
+// would be drawn. Quotes, backslashes and line breaks inside the quotes are escaped
+// (\", \\, \n), so every node stays on one line.
 std::vector<std::string> dumpTree(const Node& root);
 
 // Whole numbers without a fraction, others with up to two decimals ("480", "12.5").

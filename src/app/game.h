@@ -285,7 +285,11 @@ class Game : public engine::Layer {
     engine::Label* confirmMessageLabel = nullptr;
 
     // ===== Application shell: game start =====
+    // Once per process, after the music: the HUD comes up over the loaded shop, the start-up
+    // screens go and the main tick begins.
     void startGame();
+
+    int noticeNum = 0;  // Java's notice count, asked for only outside the tutorial
 
     // ===== Data: catalogue arrays and readers =====
     // Everything held fixed for the run, once, after the item update; an outdated app or a
@@ -398,6 +402,30 @@ class Game : public engine::Layer {
     engine::Point bestServerLocationFind();
 
     // ===== Cafe: status bar and levelling =====
+    // Each redraws its part of the top bar from the figures below; setExp also takes at most
+    // one due level per call, with its rewards.
+    void setStar();
+    void setExp();
+    void setLevel();
+    void setExpBar();
+    void setAction();
+    void setActionBar();
+    void setActionTime();
+
+    // The main tick, every 0.5 s from the game start; the interval is not used.
+    void mainTimer(float dt = 0);
+    // Applies the time that passed without ticks.
+    void calculateTime();
+
+    int level = 0;  // in a friend's shop, the friend's
+    int exp = 0;
+    int nextLevelExp = 0;
+    int action = 0;  // hearts
+    int actionLimit = 0;
+    int actionTime = 0;  // seconds to the next heart
+    int decoPoint = 0;
+    int foodPoint = 0;
+    int star = 0;  // half stars, 0 to 10
 
     // ===== Cafe: animations =====
     // Figures find their animations in the engine's cache by name, so all of them are
@@ -520,10 +548,24 @@ class Game : public engine::Layer {
     bool isBgm = false;
     // Sound effects on; kept with the player's settings.
     bool isSound = false;
+    // saveData keeps the shop locally and hands it to Java; syncData forces a server sync.
+    void saveData();
+    void syncData();
+    // The shop's wallpapers along each side and its floor tiles; a tag is the item id, or
+    // -1 where none is laid. The shop loaders fill them.
+    engine::Sprite* wallXSprites[kGridSide] = {};
+    engine::Sprite* wallYSprites[kGridSide] = {};
+    engine::Sprite* floorSprites[kGridSide][kGridSide] = {};
 
     // ===== Edit mode and item trade =====
 
     // ===== Progression screens =====
+    // Marks the first open achievement of the key whose target the value has reached.
+    void achieveCheck(const std::string& key, int value);
+    // The level-up popup for the current level, built hidden; the caller shows it.
+    void initLevelUpView();
+
+    engine::Sprite* tutorialView = nullptr;  // built by the save loader while a tutorial runs
     // Counts progress on the quests in the slots; no-op until the quests land.
     void questCheck(const std::string& key, int id, int amount);
 
@@ -577,6 +619,8 @@ class Game : public engine::Layer {
     engine::Sprite* creditView = nullptr;
 
     // ===== Friends and social play =====
+    bool isFriendCafe = false;  // a friend's shop is on screen
+    int friendId = 0;           // its owner; -1 for the built-in friend
     // The friend panel's sliding and filling; no-ops until the friend list lands.
     void friendListRunAction();
     void setFriendList();

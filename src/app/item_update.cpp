@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
-#include <string_view>
 
 #include "app/game.h"
 #include "app/game_status.h"
@@ -40,26 +39,6 @@ float versionOf(const std::string& text) {
     float value = std::strtof(begin, &end);
     if (end == begin || !std::isfinite(value)) return 0;
     return value;
-}
-
-// Pack names come from the update list and become files in the writable folder, which
-// the unpacking deletes afterwards: only a plain name that spares the settings will do.
-bool isPlainPackName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (unsigned char ch : name) {
-        if (ch < 0x20 || ch == 0x7f || ch == '/' || ch == '\\') return false;
-    }
-    return name != engine::kSettingsFileName &&
-           name != engine::temporaryPathFor(engine::kSettingsFileName);
-}
-
-std::string printable(std::string_view text) {
-    std::string out(text);
-    for (char& ch : out) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7f) ch = '?';
-    }
-    return out;
 }
 
 struct PackEntry {
@@ -99,8 +78,9 @@ void fillDownloadList(const std::string& updateList, float installed, const std:
             continue;
         }
         if (fileName.empty()) continue;
+        // The name becomes a file that the unpacking deletes afterwards.
         if (!isPlainPackName(fileName)) {
-            engine::log("Refused the pack name \"%s\"", printable(fileName).c_str());
+            engine::log("Refused the pack name \"%s\"", printableName(fileName).c_str());
             continue;
         }
         list->append(

@@ -229,17 +229,8 @@ bool readEntryInfo(::unzFile zip, unz_file_info64* info, std::string* name) {
                                    nullptr, 0) == UNZ_OK;
 }
 
-// Entry names go into the log with anything unprintable masked.
-std::string printable(std::string_view name) {
-    std::string out(name);
-    for (char& ch : out) {
-        if (hasControlChar(std::string_view(&ch, 1))) ch = '?';
-    }
-    return out;
-}
-
 void logRefused(std::string_view name) {
-    engine::log("Refused the pack entry \"%s\"", printable(name).c_str());
+    engine::log("Refused the pack entry \"%s\"", printableName(name).c_str());
 }
 
 bool isMacMetadata(std::string_view name) {
@@ -369,6 +360,18 @@ bool checkWholePack(::unzFile zip) {
 
 }  // namespace
 
+bool isPlainPackName(std::string_view name) {
+    return isPlainFileName(name) && !isStoreName(name);
+}
+
+std::string printableName(std::string_view name) {
+    std::string out(name);
+    for (char& ch : out) {
+        if (hasControlChar(std::string_view(&ch, 1))) ch = '?';
+    }
+    return out;
+}
+
 size_t showSize(char*, size_t size, size_t count, void* info) {
     size_t n = size * count;
     static_cast<XferInfo*>(info)->add(n);
@@ -394,9 +397,9 @@ void QvUtil::loadDataFile(const std::string& url, const std::string& fileName,
                           const std::string& subDir) {
     try {
         // The pack names come from the server's update list.
-        if (!isPlainFileName(fileName) || (subDir.empty() && isStoreName(fileName))) {
+        if (subDir.empty() ? !isPlainPackName(fileName) : !isPlainFileName(fileName)) {
             std::fprintf(stderr, "Refused to download into \"%s%s\"\n", subDir.c_str(),
-                         printable(fileName).c_str());
+                         printableName(fileName).c_str());
             return;
         }
         int64_t cap = subDir.empty() ? kPackBodyCap : kFileBodyCap;
@@ -434,7 +437,7 @@ void QvUtil::remoteFileSize(const std::string& url) {
 void QvUtil::qvmProfileImage(engine::Sprite* sprite, const std::string& url,
                              const std::string& id) {
     if (!isPlainId(id)) {
-        engine::log("Refused the picture id \"%s\"", printable(id).c_str());
+        engine::log("Refused the picture id \"%s\"", printableName(id).c_str());
         return;
     }
     std::string path = writablePath + "profile/" + id + ".jpg";

@@ -14,6 +14,12 @@ class Sprite;
 // The header callback of a size request; info is the request's XferInfo.
 size_t showSize(char* data, size_t size, size_t count, void* info);
 
+// A name from the network that may become one file directly in the writable folder: one
+// plain name that is not the settings store or its temporary file.
+bool isPlainPackName(std::string_view name);
+// The name with anything unprintable masked, for the log.
+std::string printableName(std::string_view name);
+
 class QvUtil {
   public:
     // How long a transfer may stall before it is given up.

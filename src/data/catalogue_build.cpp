@@ -1,12 +1,12 @@
 // The catalogue build at start: language settings, the store's Topaz packages, the
 // localisation table and every catalogue, then the hand-over to the animations.
 #include <climits>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/game.h"
+#include "app/text_helpers.h"
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
 #include "engine/actions/actions.h"
@@ -31,16 +31,6 @@ constexpr int kPopupCoverDepth = 250;
 constexpr int kPopupDepth = 251;
 constexpr unsigned char kPopupCoverOpacity = 150;
 
-// Leading blanks, a sign and digits, as atoi reads them; a value beyond 32 bits saturates
-// instead of being undefined.
-int leadingInt(std::string_view text) {
-    const std::string copy(text);
-    const long value = std::strtol(copy.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 // The ':'-separated amounts; too few, unreadable or below a floor all give the defaults,
 // so a bad post can never sell a package for less than it is worth.
 void readPaymentTopaz(std::string_view text, int (&amounts)[Game::kPaymentTopazCount]) {
@@ -50,7 +40,7 @@ void readPaymentTopaz(std::string_view text, int (&amounts)[Game::kPaymentTopazC
         for (int i = 0; i < Game::kPaymentTopazCount && start <= text.size(); ++i) {
             size_t end = text.find(':', start);
             if (end == std::string_view::npos) end = text.size();
-            amounts[i] = leadingInt(text.substr(start, end - start));
+            amounts[i] = strToInt(text.substr(start, end - start));
             start = end + 1;
         }
     }
@@ -174,13 +164,13 @@ void Game::initData() {
     extendItems = engine::makeRef<engine::Array<Item>>();
     vendings = engine::makeRef<engine::Array<Vending>>();
     readCatalogueFile(language);
+    initExtendItems();
     // Every later step indexes the levels; without them no screen of the game can stand,
     // so Java tells the player instead.
     if (levels->count() == 0) {
         java_doDataErrorAlert();
         return;
     }
-    initExtendItems();
     initAchieveCatalogue();
 
     if (loadingBar) loadingBar->setPercentage(kLoadingPercent);

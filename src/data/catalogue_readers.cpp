@@ -1,7 +1,5 @@
 // Levels, foods, kiosks and buyable items read from the downloaded catalogue property
 // list: one ':'-separated line per record, the name first.
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/text_helpers.h"
 #include "engine/data/plist.h"
 #include "engine/platform/file_utils.h"
 
@@ -32,16 +31,7 @@ std::vector<std::string_view> splitFields(std::string_view line, size_t count) {
     return fields;
 }
 
-// Leading blanks and a sign are accepted and the number ends at the first non-digit,
-// as the server's files expect; a value beyond 32 bits saturates.
-int catalogueInt(std::string_view field) {
-    const std::string text(field);
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
+// Whole numbers are read with strToInt; reals saturate to the float range the same way.
 float catalogueReal(std::string_view field) {
     const std::string text(field);
     const double value = std::strtod(text.c_str(), nullptr);
@@ -74,9 +64,9 @@ void Game::setLevelData(std::string_view key, engine::Array<Level>* levels,
     if (!levels) return;
     forEachLine(key, dictionary, [&](std::string_view line) {
         const auto f = splitFields(line, 9);
-        appendRecord(levels, new Level(catalogueInt(f[1]), catalogueInt(f[2]), catalogueInt(f[3]),
-                                       catalogueInt(f[4]), catalogueInt(f[5]), catalogueInt(f[6]),
-                                       catalogueInt(f[7]), catalogueReal(f[8]), std::string(f[0])));
+        appendRecord(levels, new Level(strToInt(f[1]), strToInt(f[2]), strToInt(f[3]),
+                                       strToInt(f[4]), strToInt(f[5]), strToInt(f[6]),
+                                       strToInt(f[7]), catalogueReal(f[8]), std::string(f[0])));
     });
 }
 
@@ -86,12 +76,11 @@ void Game::setFoodData(std::string_view key, engine::Array<Food>* foods,
     forEachLine(key, dictionary, [&](std::string_view line) {
         const auto f = splitFields(line, 18);
         appendRecord(foods,
-                     new Food(catalogueInt(f[1]), catalogueInt(f[2]), catalogueInt(f[3]),
-                              catalogueInt(f[4]), std::string(f[0]), catalogueInt(f[5]),
-                              catalogueInt(f[6]), catalogueInt(f[7]), catalogueInt(f[8]),
-                              catalogueInt(f[9]), catalogueInt(f[10]), catalogueInt(f[11]),
-                              catalogueInt(f[12]), catalogueInt(f[13]), catalogueInt(f[14]),
-                              catalogueInt(f[15]), catalogueInt(f[16]), catalogueInt(f[17])));
+                     new Food(strToInt(f[1]), strToInt(f[2]), strToInt(f[3]), strToInt(f[4]),
+                              std::string(f[0]), strToInt(f[5]), strToInt(f[6]), strToInt(f[7]),
+                              strToInt(f[8]), strToInt(f[9]), strToInt(f[10]), strToInt(f[11]),
+                              strToInt(f[12]), strToInt(f[13]), strToInt(f[14]), strToInt(f[15]),
+                              strToInt(f[16]), strToInt(f[17])));
     });
 }
 
@@ -100,11 +89,10 @@ void Game::setItemData(std::string_view key, engine::Array<Item>* items,
     if (!items) return;
     forEachLine(key, dictionary, [&](std::string_view line) {
         const auto f = splitFields(line, 13);
-        appendRecord(items, new Item(catalogueInt(f[1]), catalogueInt(f[2]), std::string(f[3]),
-                                     catalogueInt(f[4]), std::string(f[0]), catalogueInt(f[5]),
-                                     catalogueInt(f[6]), catalogueInt(f[7]), catalogueInt(f[8]),
-                                     catalogueInt(f[9]), catalogueInt(f[10]), catalogueInt(f[11]),
-                                     catalogueInt(f[12])));
+        appendRecord(items, new Item(strToInt(f[1]), strToInt(f[2]), std::string(f[3]),
+                                     strToInt(f[4]), std::string(f[0]), strToInt(f[5]),
+                                     strToInt(f[6]), strToInt(f[7]), strToInt(f[8]), strToInt(f[9]),
+                                     strToInt(f[10]), strToInt(f[11]), strToInt(f[12])));
     });
 }
 
@@ -114,13 +102,12 @@ void Game::setVendingData(std::string_view key, engine::Array<Vending>* vendings
     forEachLine(key, dictionary, [&](std::string_view line) {
         const auto f = splitFields(line, 21);
         appendRecord(vendings,
-                     new Vending(catalogueInt(f[1]), catalogueInt(f[2]), catalogueInt(f[3]),
-                                 std::string(f[0]), std::string(f[4]), catalogueInt(f[5]),
-                                 catalogueInt(f[6]), catalogueInt(f[7]), catalogueInt(f[8]),
-                                 catalogueInt(f[9]), catalogueInt(f[10]), catalogueInt(f[11]),
-                                 catalogueInt(f[12]), catalogueInt(f[13]), catalogueInt(f[14]),
-                                 catalogueInt(f[15]), catalogueInt(f[16]), catalogueInt(f[17]),
-                                 catalogueInt(f[18]), catalogueInt(f[19]), catalogueInt(f[20])));
+                     new Vending(strToInt(f[1]), strToInt(f[2]), strToInt(f[3]), std::string(f[0]),
+                                 std::string(f[4]), strToInt(f[5]), strToInt(f[6]), strToInt(f[7]),
+                                 strToInt(f[8]), strToInt(f[9]), strToInt(f[10]), strToInt(f[11]),
+                                 strToInt(f[12]), strToInt(f[13]), strToInt(f[14]), strToInt(f[15]),
+                                 strToInt(f[16]), strToInt(f[17]), strToInt(f[18]), strToInt(f[19]),
+                                 strToInt(f[20])));
     });
 }
 

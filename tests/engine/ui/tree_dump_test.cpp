@@ -1,5 +1,5 @@
-// The tree dump: drawing order with depths, what each kind of node shows, and text that
-// must stay on one line.
+// The tree dump: drawing order with depths, screen positions, what each kind of node
+// shows, and text that must stay on one line.
 #include "engine/ui/tree_dump.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,10 @@ TEST(TreeDump, ListsNodesInDrawingOrderWithWhatTheyShow) {
     auto panel = picture("image/panel.png");
     panel->setVisible(false);
     root->addChild(panel.get(), 5);
+    panel->setPosition(100, 50);
+    panel->setScale(2);
     auto bar = engine::ProgressTimer::create(picture("loading/960/loading_bar1.png").get());
+    bar->setPosition(5, 5);  // in the panel, whose bottom left lies at (60, 30) on screen
     panel->addChild(bar.get());
     auto button = engine::MenuItemImage::createWithSprites(picture("image/ko/btn_start.png").get(),
                                                            picture("image/ko/btn_on.png").get());
@@ -53,8 +56,8 @@ TEST(TreeDump, ListsNodesInDrawingOrderWithWhatTheyShow) {
         "1 menu z=2 tag=-1 x=0 y=0 visible=1",
         "2 item z=0 tag=-1 x=0 y=0 visible=1 image=\"image/ko/btn_start.png\"",
         "1 textfield z=3 tag=-1 x=0 y=0 visible=1 text=\"Enter number\"",
-        "1 sprite z=5 tag=-1 x=0 y=0 visible=0 image=\"image/panel.png\"",
-        "2 progress z=0 tag=-1 x=0 y=0 visible=1 image=\"loading/960/loading_bar1.png\"",
+        "1 sprite z=5 tag=-1 x=100 y=50 visible=0 image=\"image/panel.png\"",
+        "2 progress z=0 tag=-1 x=70 y=40 visible=1 image=\"loading/960/loading_bar1.png\"",
     };
     std::vector<std::string> lines = engine::dumpTree(*root);
     // The menu places its items itself; only the shape of those lines is fixed here.

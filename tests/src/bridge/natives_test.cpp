@@ -3,58 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <set>
 
 #include "bridge/bridge_values.h"
 #include "engine/platform/log.h"
 #include "fake_jni_kit.h"
+#include "native_getters.h"
 
 namespace {
-
-using TextGetter = std::function<std::string()>;
-using IntGetter = std::function<int()>;
-
-// Every native and the getter that must see what it stored.
-const std::map<std::string, TextGetter> kTextNatives = {
-    {"nativeSetDeviceId", getDeviceID},
-    {"nativeSetMacAddress", getMacAddress},
-    {"nativeSetLang", getLanguage},
-    {"nativeSetFriendData", getFriendData},
-    {"nativeLoadData", getLoadData},
-    {"nativeSetPhoneNumber", getPhoneNumber},
-    {"nativeQvmServerUrl", getQvmServerUrl},
-    {"nativeQvmId", getQvmId},
-    {"nativeQvmCode", getQvmCode},
-    {"nativeQvmNickname", getQvmNickname},
-    {"nativeQvmProfileImg", getQvmProfileImg},
-    {"nativeQvmStatus", getQvmStatus},
-    {"nativeQvmIsAgreement", getQvmIsAgreement},
-    {"nativeQvmIsAddress", getQvmIsAddress},
-    {"nativeRouletteValance", getRouletteValance},
-    {"nativeSetSyncSocialData", getSyncSocialData},
-    {"nativeSetSocialActionResult", getSocialActionResult},
-    {"nativeSetSyncFriendList", getSyncFriendList},
-    {"nativeSetLoadSocialData", getLoadSocialData},
-    {"nativeQvmUploadedProfileImgUrl", getQvmUploadedProfileImgUrl},
-    {"nativeSetNewVersion", getNewVersion},
-    {"nativeSetCurVersion", getCurVersion},
-    {"nativeSetServerUrl", getServerUrl},
-    {"nativeSetTopazData", getPaymentTopaz},
-    {"nativeSetUpdateVersion", getUpdateVersion},
-    {"nativeSetUpdateList", getUpdateList},
-    {"nativeSetUnzipResult", getUnzipResult},
-    {"nativeSetStoreInfo", getStoreInfo},
-};
-const std::map<std::string, IntGetter> kIntNatives = {
-    {"nativeSetCash", getCash},
-    {"nativeSetCashBonus", getCashBonus},
-    {"nativeSetCoinBonus", getCoinBonus},
-    {"nativeSetItemBonus", getItemBonus},
-    {"nativeSetInviteResult", getInviteResult},
-    {"nativeSetNoticeNum", getNoticeNum},
-};
 
 using TextNative = void (*)(JNIEnv*, jobject, jstring);
 using IntNative = void (*)(JNIEnv*, jobject, jint);

@@ -351,6 +351,9 @@ TEST_P(CatalogueBuildWithoutLevels, StopsWithTheDataErrorAlert) {
     stepSeconds(1);
     EXPECT_EQ(java.calls(), (std::vector<JavaCall>{{"doDataErrorAlert", "1", true}}));
     EXPECT_EQ(game->levels->count(), 0u);
+    // The expansions are the game's own and come whether or not the file was read.
+    ASSERT_TRUE(game->extendItems);
+    EXPECT_EQ(game->extendItems->count(), 10u);
     EXPECT_FLOAT_EQ(game->loadingBar->percentage(), 100);
     EXPECT_EQ(engine::AnimationCache::shared().count(), 0u);
     EXPECT_FALSE(popupShown(game));

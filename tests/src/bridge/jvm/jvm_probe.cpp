@@ -4,56 +4,15 @@
 #include <dlfcn.h>
 #include <jni.h>
 
-#include <functional>
-#include <map>
 #include <string>
 #include <thread>
 
 #include "app/cash_history.h"
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
+#include "tests/src/bridge/native_getters.h"
 
 namespace {
-
-const std::map<std::string, std::function<std::string()>> kTexts = {
-    {"nativeSetDeviceId", getDeviceID},
-    {"nativeSetMacAddress", getMacAddress},
-    {"nativeSetLang", getLanguage},
-    {"nativeSetFriendData", getFriendData},
-    {"nativeLoadData", getLoadData},
-    {"nativeSetPhoneNumber", getPhoneNumber},
-    {"nativeQvmServerUrl", getQvmServerUrl},
-    {"nativeQvmId", getQvmId},
-    {"nativeQvmCode", getQvmCode},
-    {"nativeQvmNickname", getQvmNickname},
-    {"nativeQvmProfileImg", getQvmProfileImg},
-    {"nativeQvmStatus", getQvmStatus},
-    {"nativeQvmIsAgreement", getQvmIsAgreement},
-    {"nativeQvmIsAddress", getQvmIsAddress},
-    {"nativeRouletteValance", getRouletteValance},
-    {"nativeSetSyncSocialData", getSyncSocialData},
-    {"nativeSetSocialActionResult", getSocialActionResult},
-    {"nativeSetSyncFriendList", getSyncFriendList},
-    {"nativeSetLoadSocialData", getLoadSocialData},
-    {"nativeQvmUploadedProfileImgUrl", getQvmUploadedProfileImgUrl},
-    {"nativeSetNewVersion", getNewVersion},
-    {"nativeSetCurVersion", getCurVersion},
-    {"nativeSetServerUrl", getServerUrl},
-    {"nativeSetTopazData", getPaymentTopaz},
-    {"nativeSetUpdateVersion", getUpdateVersion},
-    {"nativeSetUpdateList", getUpdateList},
-    {"nativeSetUnzipResult", getUnzipResult},
-    {"nativeSetStoreInfo", getStoreInfo},
-};
-
-const std::map<std::string, std::function<int()>> kInts = {
-    {"nativeSetCash", getCash},
-    {"nativeSetCashBonus", getCashBonus},
-    {"nativeSetCoinBonus", getCoinBonus},
-    {"nativeSetItemBonus", getItemBonus},
-    {"nativeSetInviteResult", getInviteResult},
-    {"nativeSetNoticeNum", getNoticeNum},
-};
 
 std::string javaText(JNIEnv* env, jstring text) {
     const char* chars = env->GetStringUTFChars(text, nullptr);
@@ -131,8 +90,8 @@ JNIEXPORT jint JNICALL Java_com_quorvex_tamberlodge_test_JvmProbe_onLoadResult(J
 
 JNIEXPORT jbyteArray JNICALL Java_com_quorvex_tamberlodge_test_JvmProbe_text(JNIEnv* env, jclass,
                                                                              jstring native) {
-    auto found = kTexts.find(javaText(env, native));
-    if (found == kTexts.end()) {
+    auto found = kTextNatives.find(javaText(env, native));
+    if (found == kTextNatives.end()) {
         throwError(env, "no text value for that native");
         return nullptr;
     }
@@ -146,8 +105,8 @@ JNIEXPORT jbyteArray JNICALL Java_com_quorvex_tamberlodge_test_JvmProbe_text(JNI
 
 JNIEXPORT jint JNICALL Java_com_quorvex_tamberlodge_test_JvmProbe_number(JNIEnv* env, jclass,
                                                                          jstring native) {
-    auto found = kInts.find(javaText(env, native));
-    if (found == kInts.end()) {
+    auto found = kIntNatives.find(javaText(env, native));
+    if (found == kIntNatives.end()) {
         throwError(env, "no integer value for that native");
         return 0;
     }

@@ -23,4 +23,22 @@ public final class EngineBridge {
      * the file cannot be written.
      */
     public static native boolean nativeSnapshot(String pngPath);
+
+    /** Where the packaged assets and the app's writable folder are; before the surface. */
+    public static native void nativeSetPaths(String assetRoot, String writablePath);
+
+    /** Stops the game's clock at unixSeconds; from then on it moves only with the frames. */
+    public static native void nativeFollowVirtualTime(double unixSeconds);
+
+    /** The loading bar's fill in per cent while the loading screen is up, else -1. */
+    public static native float nativeLoadingBarPercent();
+
+    /** The loading label's text (UTF-8) while the loading screen is up, else null. */
+    public static native byte[] nativeLoadingBarText();
+
+    /** The running scene, one line per node in drawing order (UTF-8, "\n" after each). */
+    public static native byte[] nativeDumpTree();
+
+    /** True while the game's item download worker runs. */
+    public static native boolean nativeItemDownloadRunning();
 }

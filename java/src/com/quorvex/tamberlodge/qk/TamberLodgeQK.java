@@ -1,5 +1,6 @@
 // Our stand-in for the app's activity class: the natives the game library registers on it,
-// and the methods the game calls. For now the methods only record what they were asked.
+// and the methods the game calls. Each request goes to the installed handler (the host app
+// answers there), or is recorded when none is installed.
 package com.quorvex.tamberlodge.qk;
 
 import java.util.ArrayList;
@@ -62,9 +63,20 @@ public class TamberLodgeQK {
         }
     }
 
+    /** Takes each request on the thread that made it, in place of the record. */
+    public interface RequestHandler {
+        void onRequest(String method, String argument, boolean isInt);
+    }
+
     // The game calls every method on a fresh instance made without a constructor, so
     // whatever is kept has to be static.
     private static final List<Call> calls = new ArrayList<>();
+    private static volatile RequestHandler handler;
+
+    /** Null goes back to recording. */
+    public static void setRequestHandler(RequestHandler requestHandler) {
+        handler = requestHandler;
+    }
 
     /** The requests recorded so far, oldest first; the record starts empty again. */
     public static synchronized List<Call> takeCalls() {
@@ -73,12 +85,23 @@ public class TamberLodgeQK {
         return taken;
     }
 
-    private static synchronized void record(String method, int argument) {
-        calls.add(new Call(method, Integer.toString(argument), true));
+    private static void record(String method, int argument) {
+        take(new Call(method, Integer.toString(argument), true));
     }
 
-    private static synchronized void record(String method, String argument) {
-        calls.add(new Call(method, argument, false));
+    private static void record(String method, String argument) {
+        take(new Call(method, argument, false));
+    }
+
+    private static void take(Call call) {
+        RequestHandler h = handler;
+        if (h != null) {
+            h.onRequest(call.method, call.argument, call.isInt);
+            return;
+        }
+        synchronized (TamberLodgeQK.class) {
+            calls.add(call);
+        }
     }
 
     // Requests from the game.

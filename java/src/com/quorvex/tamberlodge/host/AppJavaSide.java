@@ -1,0 +1,182 @@
+// What the phone app's Java part does for the game, played by the host: device facts, the
+// member, versions and the update list at start, and an answer to each request. The game
+// asks on fresh activity instances, so everything kept lives here, reached statically
+// through the activity's request handler.
+package com.quorvex.tamberlodge.host;
+
+import com.quorvex.tamberlodge.qk.TamberLodgeQK;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
+import java.util.List;
+import java.util.function.Consumer;
+import java.util.function.IntConsumer;
+
+final class AppJavaSide implements TamberLodgeQK.RequestHandler {
+    static final String NO_DATA = "no_data";
+    static final String MEMBER_ID = "1000001";
+    static final String NICKNAME = "tamber";
+    static final String PHONE_NUMBER = "01012345678";
+    static final String APP_VERSION = "1.0";
+    static final String ITEM_VERSION = "1.0";
+    static final String TOPAZ_PACKAGES = "1500:650:375:120:55:20";
+    // The social answers have no server behind them yet: a word that is none of the
+    // game's result tokens ends the wait and changes nothing.
+    static final String SOCIAL_UNSERVED = "unserved";
+
+    private final HostLog log;
+    private final TamberLodgeQK activity = new TamberLodgeQK();
+    private final String lang;
+    private final boolean newMember;
+    private final String startSave;
+    private final Path keptSave;
+    private String lastHandedSave;
+    private boolean saveWriteFailed;
+
+    AppJavaSide(HostLog log, String lang, boolean newMember, String startSave, Path keptSave) {
+        this.log = log;
+        this.lang = lang;
+        this.newMember = newMember;
+        this.startSave = startSave;
+        this.keptSave = keptSave;
+    }
+
+    /** Before the surface exists, as the app does while its activity starts. */
+    synchronized void postStartup(String serverUrl, List<String> packs) {
+        text("nativeSetDeviceId", "host-device-0001", activity::nativeSetDeviceId);
+        text("nativeSetMacAddress", "02:00:00:00:00:01", activity::nativeSetMacAddress);
+        text("nativeSetLang", lang, activity::nativeSetLang);
+        text("nativeSetStoreInfo", "host", activity::nativeSetStoreInfo);
+        text("nativeSetCurVersion", APP_VERSION, activity::nativeSetCurVersion);
+        text("nativeSetNewVersion", APP_VERSION, activity::nativeSetNewVersion);
+        text("nativeSetTopazData", TOPAZ_PACKAGES, activity::nativeSetTopazData);
+        number("nativeSetNoticeNum", 0, activity::nativeSetNoticeNum);
+        text("nativeSetUpdateVersion", ITEM_VERSION, activity::nativeSetUpdateVersion);
+        text("nativeSetUpdateList", updateList(packs), activity::nativeSetUpdateList);
+        text("nativeSetServerUrl", serverUrl, activity::nativeSetServerUrl);
+        text("nativeSetPhoneNumber", PHONE_NUMBER, activity::nativeSetPhoneNumber);
+        if (newMember) {
+            text("nativeQvmIsAgreement", "0", activity::nativeQvmIsAgreement);
+            text("nativeQvmIsAddress", "0", activity::nativeQvmIsAddress);
+            text("nativeQvmStatus", "0", activity::nativeQvmStatus);
+        } else {
+            text("nativeQvmNickname", NICKNAME, activity::nativeQvmNickname);
+            text("nativeQvmIsAgreement", "1", activity::nativeQvmIsAgreement);
+            text("nativeQvmIsAddress", "1", activity::nativeQvmIsAddress);
+            text("nativeQvmStatus", "1", activity::nativeQvmStatus);
+        }
+        // Last: the game waits for the member id before it looks at anything else.
+        text("nativeQvmId", MEMBER_ID, activity::nativeQvmId);
+    }
+
+    /** Records of "version|file" joined by "*", one per pack. */
+    static String updateList(List<String> packs) {
+        StringBuilder list = new StringBuilder();
+        for (String pack : packs) {
+            if (list.length() > 0) list.append('*');
+            list.append(ITEM_VERSION).append('|').append(pack);
+        }
+        return list.toString();
+    }
+
+    @Override
+    public synchronized void onRequest(String method, String argument, boolean isInt) {
+        log.event("java", method + " " + HostLog.escape(argument));
+        switch (method) {
+            case "setData":
+            case "syncData":
+                keep(argument);
+                break;
+            case "loadData":
+                text("nativeLoadData", startSave, activity::nativeLoadData);
+                break;
+            case "doPayment":
+                number("nativeSetCash", -1, activity::nativeSetCash);  // no purchase took place
+                break;
+            case "visitFriend":
+                text("nativeSetFriendData", "friend_data_fail", activity::nativeSetFriendData);
+                break;
+            case "syncFriendList":
+                text("nativeSetSyncFriendList", "friend_list_fail",
+                        activity::nativeSetSyncFriendList);
+                break;
+            case "loadSocialData":
+                text("nativeSetLoadSocialData", NO_DATA, activity::nativeSetLoadSocialData);
+                break;
+            case "social_action":
+                text("nativeSetSocialActionResult", SOCIAL_UNSERVED,
+                        activity::nativeSetSocialActionResult);
+                break;
+            case "inviteFriend":
+                number("nativeSetInviteResult", -1, activity::nativeSetInviteResult);
+                break;
+            case "showImagePicker":
+                text("nativeQvmUploadedProfileImgUrl", "cancel",
+                        activity::nativeQvmUploadedProfileImgUrl);
+                break;
+            case "qvmSetAgreement":
+                text("nativeQvmIsAgreement", "1", activity::nativeQvmIsAgreement);
+                break;
+            case "qvmUpdateAddress":
+                text("nativeQvmIsAddress", "1", activity::nativeQvmIsAddress);
+                break;
+            case "qvmLogin":
+                login(argument);
+                break;
+            default:
+                break;  // pages, popups, the banner, notification delays: nothing to answer
+        }
+    }
+
+    // "KIND::VALUE": kind 0 is a guest, any other a member by phone number. Every login
+    // passes; the status goes last, since the game waits on it.
+    private void login(String request) {
+        int separator = request.indexOf("::");
+        String kind = separator < 0 ? request : request.substring(0, separator);
+        text("nativeQvmNickname", NICKNAME, activity::nativeQvmNickname);
+        text("nativeQvmIsAddress", "1", activity::nativeQvmIsAddress);
+        text("nativeQvmStatus", kind.equals("0") ? "0" : "1", activity::nativeQvmStatus);
+    }
+
+    private void keep(String save) {
+        lastHandedSave = save;
+        if (keptSave == null) return;
+        try {
+            writeWhole(keptSave, save);
+        } catch (IOException e) {
+            if (!saveWriteFailed) {
+                System.err.println("tl_host: cannot keep the save in " + keptSave + ": " + e);
+            }
+            saveWriteFailed = true;
+        }
+    }
+
+    synchronized String lastHandedSave() {
+        return lastHandedSave;
+    }
+
+    /** Through a temporary file and a rename, so a reader never sees half a save. */
+    static void writeWhole(Path file, String text) throws IOException {
+        Path temporary = file.resolveSibling(file.getFileName() + ".tmp");
+        Files.write(temporary, text.getBytes(StandardCharsets.UTF_8));
+        try {
+            Files.move(temporary, file, StandardCopyOption.REPLACE_EXISTING,
+                    StandardCopyOption.ATOMIC_MOVE);
+        } catch (IOException e) {
+            Files.deleteIfExists(temporary);
+            throw e;
+        }
+    }
+
+    private void text(String name, String value, Consumer<String> nativeCall) {
+        log.event("native", name + " " + HostLog.escape(value));
+        nativeCall.accept(value);
+    }
+
+    private void number(String name, int value, IntConsumer nativeCall) {
+        log.event("native", name + " " + value);
+        nativeCall.accept(value);
+    }
+}

@@ -1,0 +1,444 @@
+// The host app: runs the game library as the phone app would, with the engine's renderer
+// calls (surface, a frame every 0.05 s, taps), the app's Java part and a local game server.
+// Every input is checked before anything is written, so bad input leaves nothing behind.
+package com.quorvex.tamberlodge.host;
+
+import com.quorvex.tamberlodge.engine.EngineBridge;
+import com.quorvex.tamberlodge.qk.TamberLodgeQK;
+import java.io.FileOutputStream;
+import java.io.IOException;
+import java.io.OutputStream;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.NoSuchFileException;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Collections;
+import java.util.Comparator;
+import java.util.List;
+import java.util.stream.Stream;
+
+public final class HostMain {
+    static final double FRAME_SECONDS = 0.05;
+    static final String SAVE_FILE = "save.txt";
+    private static final double EPSILON = 1e-9;
+    // Beyond the game's own transfer limits (a 20 s connect, 60 s below 64 bytes a second).
+    private static final long DOWNLOAD_WAIT_LIMIT_NANOS = 300_000_000_000L;
+
+    private HostMain() {}
+
+    public static void main(String[] args) {
+        int status;
+        try {
+            status = run(args);
+        } catch (HostOptions.UsageException e) {
+            System.err.println("tl_host: " + e.getMessage());
+            System.err.println("tl_host: --help lists the options");
+            status = 2;
+        }
+        System.out.flush();
+        System.exit(status);
+    }
+
+    /** Everything the run needs, checked; made before anything is written. */
+    private static final class Plan {
+        HostOptions options;
+        Path project;
+        Path packs;
+        List<String> packNames;
+        Path serverDir;
+        Path keptSave;
+        String startSave;
+        List<TapScript.Tap> taps = Collections.emptyList();
+    }
+
+    static int run(String[] args) throws HostOptions.UsageException {
+        HostOptions options = HostOptions.parse(args);
+        if (options.help) {
+            System.out.print(HostOptions.USAGE);
+            return 0;
+        }
+        Plan plan = plan(options);
+        try {
+            System.loadLibrary("tamberlodge");
+        } catch (UnsatisfiedLinkError e) {
+            throw new HostOptions.UsageException("cannot load the game library: " + e.getMessage());
+        }
+
+        UpdateServer server = UpdateServer.bind(options.port, plan.project.resolve("assets/catalogue"),
+                plan.packs);
+        List<Path> created = new ArrayList<>();
+        Path writable;
+        HostLog log;
+        try {
+            writable = options.writable;
+            if (writable != null) {
+                created.addAll(makeFolder(writable, "writable folder"));
+            } else {
+                writable = temporaryFolder();
+                created.add(writable);
+            }
+            created.addAll(makeFolder(plan.serverDir, "server folder"));
+            log = openLog(options.log);
+        } catch (HostOptions.UsageException e) {
+            server.close();
+            removeCreated(created);
+            throw e;
+        }
+        boolean temporaryWritable = options.writable == null;
+        if (temporaryWritable) {
+            // Also when a wall-clock run is stopped with Ctrl-C.
+            Path folder = writable;
+            Runtime.getRuntime().addShutdownHook(new Thread(() -> {
+                if (Files.exists(folder)) removeTree(folder);
+            }));
+        }
+
+        System.err.println("tl_host: game server on " + server.url());
+        System.err.println("tl_host: log: " + (options.log == null ? "standard output" : options.log));
+        System.err.println("tl_host: save: " + plan.keptSave);
+        System.err.println("tl_host: server folder: " + plan.serverDir);
+        System.err.println("tl_host: writable folder: " + writable
+                + (temporaryWritable ? " (removed at the end)" : ""));
+
+        AppJavaSide javaSide = new AppJavaSide(log, options.lang, options.newMember, plan.startSave,
+                plan.keptSave);
+        int frames = (int) Math.round(options.seconds / FRAME_SECONDS);
+        try {
+            TamberLodgeQK.setRequestHandler(javaSide);
+            server.start();
+            play(plan, options, writable, log, javaSide, server.url(), frames);
+        } finally {
+            TamberLodgeQK.setRequestHandler(null);
+            server.close();
+        }
+
+        int status = 0;
+        String handed = javaSide.lastHandedSave();
+        if (options.saveOut != null) {
+            if (handed == null) {
+                System.err.println("tl_host: the game handed over no save; " + options.saveOut
+                        + " not written");
+            } else {
+                try {
+                    AppJavaSide.writeWhole(options.saveOut, handed);
+                } catch (IOException e) {
+                    System.err.println("tl_host: cannot write " + options.saveOut + ": " + e);
+                    status = 1;
+                }
+            }
+        }
+        try {
+            log.close();
+        } catch (IOException e) {
+            System.err.println("tl_host: cannot finish the log: " + e);
+            status = 1;
+        }
+        if (log.failure() != null) {
+            System.err.println("tl_host: the log could not be written whole: " + log.failure());
+            status = 1;
+        }
+        if (temporaryWritable) removeTree(writable);
+
+        System.err.println("tl_host: ran " + HostLog.number(frames * FRAME_SECONDS)
+                + " s of game time (" + frames + " frames)");
+        System.err.println("tl_host: log: " + (options.log == null ? "standard output" : options.log));
+        System.err.println("tl_host: save: " + plan.keptSave
+                + (handed == null ? " (none handed over this run)" : ""));
+        System.err.println("tl_host: server folder: " + plan.serverDir);
+        return status;
+    }
+
+    private static void play(Plan plan, HostOptions options, Path writable, HostLog log,
+            AppJavaSide javaSide, String serverUrl, int frames) {
+        LoadingBarWatch bar = new LoadingBarWatch(log);
+        List<Double> dumps = new ArrayList<>(options.dumpTimes);
+
+        EngineBridge.nativeSetPaths(plan.project.resolve("assets") + "/", writable + "/");
+        if (!options.realtime) {
+            EngineBridge.nativeFollowVirtualTime(System.currentTimeMillis() / 1000.0);
+        }
+        log.setTime(0);
+        javaSide.postStartup(serverUrl, plan.packNames);
+        EngineBridge.nativeSurfaceCreated(options.width, options.height);
+        bar.look();
+        dumpDue(dumps, 0, log);
+
+        int nextTap = 0;
+        int nextId = 1;
+        List<Finger> down = new ArrayList<>();  // lifted before the next frame
+        long start = System.nanoTime();
+        for (int frame = 1; frame <= frames; frame++) {
+            double now = frame * FRAME_SECONDS;
+            log.setTime(now);
+            for (Finger finger : down) finger.send(false);
+            down.clear();
+            while (nextTap < plan.taps.size() && plan.taps.get(nextTap).seconds <= now + EPSILON) {
+                TapScript.Tap tap = plan.taps.get(nextTap++);
+                // The view reports pixels from the top left; the scene's points start bottom left.
+                Finger finger = new Finger(nextId++, tap.x, options.height - tap.y);
+                finger.send(true);
+                down.add(finger);
+            }
+            EngineBridge.nativeFrame((float) FRAME_SECONDS);
+            if (options.realtime) {
+                waitUntil(start + Math.round(now * 1e9));
+            } else {
+                waitForDownload();
+            }
+            bar.look();
+            dumpDue(dumps, now, log);
+        }
+    }
+
+    /** One finger of a tap, at surface pixels. */
+    private record Finger(int id, float x, float y) {
+        void send(boolean began) {
+            int[] ids = {id};
+            float[] xs = {x};
+            float[] ys = {y};
+            if (began) {
+                EngineBridge.nativeTouchesBegan(ids, xs, ys);
+            } else {
+                EngineBridge.nativeTouchesEnded(ids, xs, ys);
+            }
+        }
+    }
+
+    private static void dumpDue(List<Double> dumps, double now, HostLog log) {
+        boolean due = false;
+        while (!dumps.isEmpty() && dumps.get(0) <= now + EPSILON) {
+            dumps.remove(0);
+            due = true;
+        }
+        if (!due) return;
+        String tree = new String(EngineBridge.nativeDumpTree(), StandardCharsets.UTF_8);
+        for (String line : tree.split("\n")) {
+            if (!line.isEmpty()) log.event("node", line);
+        }
+    }
+
+    // In virtual time the network takes no game time: the game's own transfers on its main
+    // thread hold the frame anyway, and its download worker is waited for here. That keeps
+    // a run the same from one time to the next, however busy the machine is.
+    private static void waitForDownload() {
+        long giveUp = System.nanoTime() + DOWNLOAD_WAIT_LIMIT_NANOS;
+        while (EngineBridge.nativeItemDownloadRunning()) {
+            if (System.nanoTime() > giveUp) {
+                System.err.println("tl_host: the item download is still running after "
+                        + DOWNLOAD_WAIT_LIMIT_NANOS / 1_000_000_000L + " s; game time goes on");
+                return;
+            }
+            try {
+                Thread.sleep(1);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+                return;
+            }
+        }
+    }
+
+    private static void waitUntil(long nanos) {
+        long left;
+        while ((left = nanos - System.nanoTime()) > 0) {
+            try {
+                Thread.sleep(left / 1_000_000, (int) (left % 1_000_000));
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+                return;
+            }
+        }
+    }
+
+    /** Logs the bar and its label each time what they show changes. */
+    private static final class LoadingBarWatch {
+        private final HostLog log;
+        private float percent = Float.NaN;
+        private String text;
+
+        LoadingBarWatch(HostLog log) {
+            this.log = log;
+        }
+
+        void look() {
+            float p = EngineBridge.nativeLoadingBarPercent();
+            if (p < 0) {
+                text = null;
+                return;
+            }
+            byte[] bytes = EngineBridge.nativeLoadingBarText();
+            String t = bytes == null ? "" : new String(bytes, StandardCharsets.UTF_8);
+            if (p == percent && t.equals(text)) return;
+            percent = p;
+            text = t;
+            log.event("bar", HostLog.number(p) + " " + HostLog.escape(t));
+        }
+    }
+
+    // ---- checks made before anything is written --------------------------------------
+
+    private static Plan plan(HostOptions options) throws HostOptions.UsageException {
+        Plan plan = new Plan();
+        plan.options = options;
+        String project = System.getProperty("tamberlodge.project");
+        String packs = System.getProperty("tamberlodge.packs");
+        if (project == null || packs == null) {
+            throw new HostOptions.UsageException("start the host through build/<preset>/tl_host,"
+                    + " which tells it where the project and the resource packs are");
+        }
+        plan.project = Path.of(project).toAbsolutePath().normalize();
+        plan.packs = Path.of(packs).toAbsolutePath().normalize();
+        plan.packNames = packNames(plan.packs);
+        plan.serverDir = options.serverDir != null ? options.serverDir
+                                                   : plan.project.resolve("out/server");
+        plan.keptSave = plan.serverDir.resolve(SAVE_FILE);
+        mustBeFolderOrMissing(plan.serverDir, "server folder");
+        if (options.writable != null) mustBeFolderOrMissing(options.writable, "writable folder");
+
+        if (options.newPlayer) {
+            plan.startSave = AppJavaSide.NO_DATA;
+        } else if (options.save != null) {
+            plan.startSave = readSave(options.save, "save file");
+        } else if (Files.exists(plan.keptSave)) {
+            plan.startSave = readSave(plan.keptSave, "kept save");
+        } else {
+            plan.startSave = AppJavaSide.NO_DATA;
+        }
+        if (options.taps != null) plan.taps = TapScript.read(options.taps);
+        if (options.log != null) mustBeWritableFile(options.log, "log");
+        if (options.saveOut != null) mustBeWritableFile(options.saveOut, "--save-out");
+        return plan;
+    }
+
+    private static List<String> packNames(Path packs) throws HostOptions.UsageException {
+        List<String> names = new ArrayList<>();
+        try (Stream<Path> files = Files.list(packs)) {
+            files.filter(p -> p.getFileName().toString().endsWith(".zip"))
+                    .filter(Files::isRegularFile)
+                    .forEach(p -> names.add(p.getFileName().toString()));
+        } catch (IOException e) {
+            throw new HostOptions.UsageException("no resource packs in " + packs
+                    + "; build the tl_host target first");
+        }
+        if (names.isEmpty()) {
+            throw new HostOptions.UsageException("no resource packs in " + packs
+                    + "; build the tl_host target first");
+        }
+        Collections.sort(names);
+        return names;
+    }
+
+    private static String readSave(Path file, String what) throws HostOptions.UsageException {
+        byte[] bytes;
+        try {
+            bytes = Files.readAllBytes(file);
+        } catch (NoSuchFileException e) {
+            throw new HostOptions.UsageException(what + " " + file + " does not exist");
+        } catch (IOException | RuntimeException e) {
+            throw new HostOptions.UsageException("cannot read " + what + " " + file + ": "
+                    + reason(e));
+        }
+        if (bytes.length == 0) {
+            throw new HostOptions.UsageException(what + " " + file + " is empty");
+        }
+        return new String(bytes, StandardCharsets.UTF_8);
+    }
+
+    private static void mustBeFolderOrMissing(Path dir, String what)
+            throws HostOptions.UsageException {
+        if (Files.exists(dir) && !Files.isDirectory(dir)) {
+            throw new HostOptions.UsageException(what + " " + dir + " is not a folder");
+        }
+    }
+
+    private static void mustBeWritableFile(Path file, String what)
+            throws HostOptions.UsageException {
+        if (Files.isDirectory(file)) {
+            throw new HostOptions.UsageException(what + " " + file + " is a folder");
+        }
+        Path parent = file.getParent();
+        if (parent == null || !Files.isDirectory(parent)) {
+            throw new HostOptions.UsageException(what + " " + file + ": folder " + parent
+                    + " does not exist");
+        }
+        if (!Files.isWritable(parent) || (Files.exists(file) && !Files.isWritable(file))) {
+            throw new HostOptions.UsageException(what + " " + file + " cannot be written");
+        }
+    }
+
+    // ---- folders and files ----------------------------------------------------------
+
+    /** Creates the folder and its missing parents; the ones made, outermost first. */
+    private static List<Path> makeFolder(Path dir, String what) throws HostOptions.UsageException {
+        List<Path> missing = new ArrayList<>();
+        for (Path p = dir; p != null && !Files.exists(p); p = p.getParent()) missing.add(p);
+        Collections.reverse(missing);
+        List<Path> made = new ArrayList<>();
+        for (Path p : missing) {
+            try {
+                Files.createDirectory(p);
+                made.add(p);
+            } catch (IOException | RuntimeException e) {
+                removeCreated(made);
+                throw new HostOptions.UsageException("cannot create " + what + " " + dir + ": "
+                        + reason(e));
+            }
+        }
+        return made;
+    }
+
+    private static Path temporaryFolder() throws HostOptions.UsageException {
+        try {
+            return Files.createTempDirectory("tl_host-");
+        } catch (IOException e) {
+            throw new HostOptions.UsageException("cannot create a temporary writable folder: "
+                    + reason(e));
+        }
+    }
+
+    private static HostLog openLog(Path file) throws HostOptions.UsageException {
+        if (file == null) return new HostLog(System.out, false);
+        try {
+            OutputStream out = new FileOutputStream(file.toFile());
+            return new HostLog(out, true);
+        } catch (IOException e) {
+            throw new HostOptions.UsageException("cannot write the log " + file + ": " + reason(e));
+        }
+    }
+
+    /** Undoes makeFolder: innermost first, and only what is still empty. */
+    private static void removeCreated(List<Path> made) {
+        for (int i = made.size() - 1; i >= 0; i--) {
+            try {
+                Files.deleteIfExists(made.get(i));
+            } catch (IOException e) {
+                // not empty after all: leave it
+            }
+        }
+    }
+
+    private static void removeTree(Path dir) {
+        try (Stream<Path> all = Files.walk(dir)) {
+            all.sorted(Comparator.reverseOrder()).forEach(p -> {
+                try {
+                    Files.delete(p);
+                } catch (IOException e) {
+                    // what cannot go stays; the folder is a temporary one
+                }
+            });
+        } catch (IOException e) {
+            System.err.println("tl_host: could not remove " + dir + ": " + reason(e));
+        }
+    }
+
+    private static String reason(Exception e) {
+        String message = e.getMessage();
+        String kind = e.getClass().getSimpleName();
+        if (e instanceof java.nio.file.AccessDeniedException) return "permission denied";
+        if (e instanceof java.nio.file.NotDirectoryException
+                || e instanceof java.nio.file.FileAlreadyExistsException) {
+            return "something other than a folder is in the way";
+        }
+        return message == null ? kind : kind + ": " + message;
+    }
+}

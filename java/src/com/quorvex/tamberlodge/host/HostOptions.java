@@ -1,0 +1,222 @@
+// The host's command line: what scripts and tests rely on. Parsing only checks the shape of
+// each value; files and folders are looked at later, before anything is written.
+package com.quorvex.tamberlodge.host;
+
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Collections;
+import java.util.List;
+import java.util.Locale;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+
+final class HostOptions {
+    static final String USAGE = String.join("\n",
+            "Usage: tl_host [options]",
+            "Runs the game as the phone app would: the library, its Java side and a game server",
+            "on 127.0.0.1 serving the update path from the project's assets.",
+            "",
+            "  --screen WxH           drawing surface in pixels (default 960x640)",
+            "  --lang ko|en           device language (default ko)",
+            "  --server-dir DIR       local game-server folder, kept between runs; the save the",
+            "                         game hands over is kept there (default out/server)",
+            "  --save FILE            start from the save text in FILE instead of the kept one",
+            "  --new-player           start as a new player (\"no_data\"), whatever is kept",
+            "  --new-member           a member not yet registered, who passes the start and",
+            "                         agreement views (tap them, see --taps)",
+            "  --seconds N            game time to run, in seconds (default 60)",
+            "  --realtime             run at wall-clock speed; otherwise virtual time, as fast as",
+            "                         the machine can, with the game's clock following it",
+            "  --taps FILE            one tap per line \"SECONDS X Y\": game time, then the point",
+            "                         (origin bottom left, as the scene places its nodes)",
+            "  --port N               port of the game server (default: a free one)",
+            "  --writable DIR         the app's writable folder (default: a fresh temporary",
+            "                         folder, removed at the end)",
+            "  --save-out FILE        write the last save text the game handed over to FILE",
+            "  --log FILE             event log (default: standard output)",
+            "  --dump-tree S[,S...]   the scene tree into the log at these game times",
+            "  --help                 this text",
+            "",
+            "Log lines:",
+            "  SECONDS java METHOD ARG     a request of the game to the Java side",
+            "  SECONDS native NAME VALUE   an answer the host posts to the game",
+            "  SECONDS bar PERCENT TEXT    the loading bar and its label, when they change",
+            "  SECONDS node DEPTH KIND z=Z tag=T x=X y=Y visible=0|1 [image=\"PATH\"] [text=\"TEXT\"]",
+            "                              one node of a tree dump, in drawing order",
+            "Line breaks and backslashes in ARG, VALUE and TEXT are written \\n and \\\\.",
+            "");
+
+    /** Bad input: the message is for the person at the keyboard. */
+    static final class UsageException extends Exception {
+        private static final long serialVersionUID = 1L;
+
+        UsageException(String message) {
+            super(message);
+        }
+    }
+
+    static final int MAX_SIDE = 16384;
+    private static final Pattern SCREEN = Pattern.compile("([0-9]{1,5})x([0-9]{1,5})");
+
+    boolean help;
+    int width = 960;
+    int height = 640;
+    String lang = "ko";
+    Path serverDir;  // null: the default under the project
+    Path save;
+    boolean newPlayer;
+    boolean newMember;
+    double seconds = 60;
+    boolean realtime;
+    Path taps;
+    int port;  // 0: a free one
+    Path writable;  // null: a fresh temporary folder
+    Path saveOut;
+    Path log;  // null: standard output
+    List<Double> dumpTimes = Collections.emptyList();
+
+    static HostOptions parse(String[] args) throws UsageException {
+        HostOptions o = new HostOptions();
+        for (int i = 0; i < args.length; i++) {
+            String arg = args[i];
+            switch (arg) {
+                case "--help":
+                case "-h":
+                    o.help = true;
+                    break;
+                case "--new-player":
+                    o.newPlayer = true;
+                    break;
+                case "--new-member":
+                    o.newMember = true;
+                    break;
+                case "--realtime":
+                    o.realtime = true;
+                    break;
+                case "--screen": {
+                    String v = value(args, ++i, arg);
+                    Matcher m = SCREEN.matcher(v);
+                    if (!m.matches()) {
+                        throw new UsageException("--screen takes WIDTHxHEIGHT, such as 960x640; got \""
+                                + v + "\"");
+                    }
+                    o.width = side(m.group(1), v);
+                    o.height = side(m.group(2), v);
+                    break;
+                }
+                case "--lang": {
+                    String v = value(args, ++i, arg);
+                    if (!v.equals("ko") && !v.equals("en")) {
+                        throw new UsageException("--lang takes ko or en; got \"" + v + "\"");
+                    }
+                    o.lang = v;
+                    break;
+                }
+                case "--server-dir":
+                    o.serverDir = path(value(args, ++i, arg));
+                    break;
+                case "--save":
+                    o.save = path(value(args, ++i, arg));
+                    break;
+                case "--seconds": {
+                    String v = value(args, ++i, arg);
+                    o.seconds = number(v);
+                    if (Double.isNaN(o.seconds) || o.seconds < 0 || o.seconds > 1e7) {
+                        throw new UsageException("--seconds takes a number of seconds from 0; got \""
+                                + v + "\"");
+                    }
+                    break;
+                }
+                case "--taps":
+                    o.taps = path(value(args, ++i, arg));
+                    break;
+                case "--port": {
+                    String v = value(args, ++i, arg);
+                    int p = v.matches("[0-9]{1,5}") ? Integer.parseInt(v) : -1;
+                    if (p < 1 || p > 65535) {
+                        throw new UsageException("--port takes a port from 1 to 65535; got \"" + v
+                                + "\"");
+                    }
+                    o.port = p;
+                    break;
+                }
+                case "--writable":
+                    o.writable = path(value(args, ++i, arg));
+                    break;
+                case "--save-out":
+                    o.saveOut = path(value(args, ++i, arg));
+                    break;
+                case "--log":
+                    o.log = path(value(args, ++i, arg));
+                    break;
+                case "--dump-tree":
+                    o.dumpTimes = times(value(args, ++i, arg));
+                    break;
+                default:
+                    if (arg.startsWith("-")) {
+                        throw new UsageException("unknown option \"" + arg + "\"");
+                    }
+                    throw new UsageException("unexpected argument \"" + arg + "\"");
+            }
+        }
+        if (o.help) return o;
+        if (o.save != null && o.newPlayer) {
+            throw new UsageException("--save and --new-player cannot be combined");
+        }
+        for (double t : o.dumpTimes) {
+            if (t > o.seconds + 1e-9) {
+                throw new UsageException("--dump-tree time " + HostLog.number(t)
+                        + " is past the end of the run (--seconds " + HostLog.number(o.seconds)
+                        + ")");
+            }
+        }
+        return o;
+    }
+
+    private static String value(String[] args, int i, String option) throws UsageException {
+        if (i >= args.length) throw new UsageException(option + " needs a value");
+        return args[i];
+    }
+
+    private static Path path(String v) throws UsageException {
+        if (v.isEmpty()) throw new UsageException("an empty path was given");
+        try {
+            return Path.of(v).toAbsolutePath().normalize();
+        } catch (RuntimeException e) {
+            throw new UsageException("not a usable path: \"" + v + "\"");
+        }
+    }
+
+    private static int side(String digits, String whole) throws UsageException {
+        int n = Integer.parseInt(digits);
+        if (n < 1 || n > MAX_SIDE) {
+            throw new UsageException("--screen sides must be 1 to " + MAX_SIDE + " pixels; got \""
+                    + whole + "\"");
+        }
+        return n;
+    }
+
+    /** A plain decimal number ("2", "0.5"); NaN for anything else. */
+    static double number(String v) {
+        if (!v.matches("[0-9]+(\\.[0-9]+)?|\\.[0-9]+")) return Double.NaN;
+        return Double.parseDouble(v);
+    }
+
+    private static List<Double> times(String v) throws UsageException {
+        List<Double> list = new ArrayList<>();
+        for (String piece : v.split(",", -1)) {
+            double t = number(piece.trim());
+            if (Double.isNaN(t)) {
+                throw new UsageException("--dump-tree takes game times in seconds, separated by"
+                        + " commas; got \"" + v + "\"");
+            }
+            list.add(t);
+        }
+        Collections.sort(list);
+        return list;
+    }
+
+    String screen() {
+        return String.format(Locale.ROOT, "%dx%d", width, height);
+    }
+}

@@ -1,0 +1,22 @@
+// What a host without a screen reads of the running game: the loading bar, the scene tree
+// as text, and whether the item download is still under way.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct LoadingBarReport {
+    float percent = 0;
+    std::string text;
+};
+
+// The loading bar and its label while the loading screen is up; nothing once it is gone.
+std::optional<LoadingBarReport> shownLoadingBar();
+
+// The running scene in drawing order, one engine tree-dump line per node; empty without one.
+std::vector<std::string> runningSceneTree();
+
+// True while the item update's download worker runs. A host stepping virtual time waits
+// for it, so the network takes no game time and a run comes out the same every time.
+bool itemDownloadRunning();

@@ -1,0 +1,80 @@
+// The engine's Java side as a desktop host needs it: where the files are, a clock that
+// follows the frames, and a text view of the screen (the loading bar and the scene tree).
+#include <jni.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/host_probe.h"
+#include "engine/app/director.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/file_utils.h"
+
+namespace {
+
+// "" for a null or unreadable String.
+std::string utf(JNIEnv* env, jstring text) {
+    if (text == nullptr) return "";
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (chars == nullptr) return "";
+    std::string copy(chars, static_cast<std::size_t>(env->GetStringUTFLength(text)));
+    env->ReleaseStringUTFChars(text, chars);
+    return copy;
+}
+
+// Bytes, not a String: label texts are plain UTF-8, which JNI strings do not take whole.
+jbyteArray bytes(JNIEnv* env, const std::string& text) {
+    jbyteArray array = env->NewByteArray(static_cast<jsize>(text.size()));
+    if (array == nullptr) return nullptr;
+    env->SetByteArrayRegion(array, 0, static_cast<jsize>(text.size()),
+                            reinterpret_cast<const jbyte*>(text.data()));
+    return array;
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeSetPaths(
+    JNIEnv* env, jclass /*cls*/, jstring assetRoot, jstring writablePath) {
+    engine::FileUtils& files = engine::FileUtils::shared();
+    files.setAssetRoot(utf(env, assetRoot));
+    files.setWritablePath(utf(env, writablePath));
+}
+
+JNIEXPORT void JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeFollowVirtualTime(
+    JNIEnv* /*env*/, jclass /*cls*/, jdouble unixSeconds) {
+    engine::Clock::place(unixSeconds);
+    engine::Director::instance().setClockFollowsTime(true);
+}
+
+JNIEXPORT jfloat JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeLoadingBarPercent(
+    JNIEnv* /*env*/, jclass /*cls*/) {
+    std::optional<LoadingBarReport> bar = shownLoadingBar();
+    return bar ? bar->percent : -1.0f;
+}
+
+JNIEXPORT jbyteArray JNICALL
+Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeLoadingBarText(JNIEnv* env, jclass /*cls*/) {
+    std::optional<LoadingBarReport> bar = shownLoadingBar();
+    return bar ? bytes(env, bar->text) : nullptr;
+}
+
+JNIEXPORT jbyteArray JNICALL
+Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeDumpTree(JNIEnv* env, jclass /*cls*/) {
+    std::string text;
+    for (const std::string& line : runningSceneTree()) {
+        text += line;
+        text += '\n';
+    }
+    return bytes(env, text);
+}
+
+JNIEXPORT jboolean JNICALL
+Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeItemDownloadRunning(JNIEnv* /*env*/,
+                                                                           jclass /*cls*/) {
+    return itemDownloadRunning() ? JNI_TRUE : JNI_FALSE;
+}
+
+}  // extern "C"

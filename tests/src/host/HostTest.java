@@ -1,0 +1,495 @@
+// The host app from the outside, as scripts use it: runs build/<preset>/tl_host in fresh
+// folders and reads its log, its exit status and what it left on disk.
+// Usage: HostTest LAUNCHER CASE; each case is one ctest.
+package com.quorvex.tamberlodge.host;
+
+import java.io.IOException;
+import java.net.InetAddress;
+import java.net.ServerSocket;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.attribute.PosixFilePermissions;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.Comparator;
+import java.util.List;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+import java.util.stream.Stream;
+
+public final class HostTest {
+    private static final Pattern LINE = Pattern.compile(
+            "[0-9]+\\.[0-9]{2} (java|native|bar|node) .*");
+
+    // The start-up of a new player as far as the chain is built, in order, with the game
+    // time of each step: polls of 0.5 s and 1.0 s, hand-overs in the next frame. Later
+    // steps of the chain go at the end of this list as they are built.
+    private static final List<String> NEW_PLAYER_START = List.of(
+            "0.00 bar 0 update item...",
+            "0.50 bar 100 update item...",
+            "0.55 bar 0 Check Item ... ",
+            "1.05 bar 100 Download... 100 %",
+            "1.10 java playActivity 1",
+            "1.10 java playActivity 0",
+            "1.10 bar 100 Loading ...",
+            "1.15 bar 20 Loading ...",
+            "1.20 bar 40 Loading ...",
+            "1.25 bar 60 Loading ...",
+            "2.30 java loadData start",
+            "2.30 native nativeLoadData no_data",
+            "3.30 bar 70 Loading ...",
+            "3.35 bar 100 Loading ...");
+
+    private static Path launcher;
+    private static Path work;
+    private static final List<String> failures = new ArrayList<>();
+
+    public static void main(String[] args) throws Exception {
+        if (args.length != 2) {
+            System.out.println("usage: HostTest LAUNCHER CASE");
+            System.exit(2);
+        }
+        launcher = Path.of(args[0]);
+        work = Files.createTempDirectory("host_test-");
+        try {
+            switch (args[1]) {
+                case "startup" -> startup();
+                case "saves" -> saves();
+                case "kept-save" -> keptSave();
+                case "new-member" -> newMember();
+                case "tree" -> tree();
+                case "realtime" -> realtime();
+                case "help" -> help();
+                case "bad-save-missing" -> badSaveMissing();
+                case "bad-save-unreadable" -> badSaveUnreadable();
+                case "bad-port-taken" -> badPortTaken();
+                case "bad-unknown-option" -> badUnknownOption();
+                case "bad-screen" -> badScreen();
+                case "bad-taps" -> badTaps();
+                case "bad-writable" -> badWritable();
+                default -> check(false, "no case " + args[1]);
+            }
+        } finally {
+            removeTree(work);
+        }
+        if (!failures.isEmpty()) {
+            System.out.println(failures.size() + " check(s) failed");
+            System.exit(1);
+        }
+        System.out.println("ok");
+    }
+
+    // ---- runs -------------------------------------------------------------------------
+
+    private static final class Run {
+        int status;
+        String err;
+        List<String> log;
+
+        List<String> events(String kind) {
+            List<String> out = new ArrayList<>();
+            for (String line : log) {
+                if (line.matches("[0-9.]+ " + kind + " .*")) out.add(line);
+            }
+            return out;
+        }
+    }
+
+    /** Runs the host with --log in the case's folder; the log is read back when written. */
+    private static Run host(String name, String... args) throws IOException, InterruptedException {
+        Path dir = work.resolve(name);
+        Files.createDirectories(dir);
+        Path logFile = dir.resolve("log");
+        List<String> command = new ArrayList<>(List.of("bash", launcher.toString()));
+        command.addAll(Arrays.asList(args));
+        if (!Arrays.asList(args).contains("--log") && !Arrays.asList(args).contains("--help")) {
+            command.addAll(List.of("--log", logFile.toString()));
+        }
+        Path err = dir.resolve("stderr");
+        Process p = new ProcessBuilder(command).redirectOutput(dir.resolve("stdout").toFile())
+                .redirectError(err.toFile()).start();
+        Run run = new Run();
+        run.status = p.waitFor();
+        run.err = Files.readString(err, StandardCharsets.UTF_8);
+        run.log = Files.exists(logFile) ? Files.readAllLines(logFile, StandardCharsets.UTF_8)
+                                        : List.of();
+        for (String line : run.log) check(LINE.matcher(line).matches(), "log line shape: " + line);
+        return run;
+    }
+
+    private static Run ok(String name, String... args) throws IOException, InterruptedException {
+        Run run = host(name, args);
+        check(run.status == 0, name + ": exit 0, got " + run.status + "\n" + run.err);
+        return run;
+    }
+
+    // ---- cases ------------------------------------------------------------------------
+
+    private static void startup() throws Exception {
+        Path server = work.resolve("server");
+        Path writable = work.resolve("writable");
+        Run run = ok("startup", "--seconds", "10", "--new-player", "--server-dir",
+                server.toString(), "--writable", writable.toString());
+
+        // What the Java side posts before the surface exists; the member id comes last.
+        List<String> posted = new ArrayList<>();
+        for (String line : run.events("native")) {
+            if (line.startsWith("0.00 ")) posted.add(line.substring(5));
+        }
+        String port = portOf(run.err);
+        check(posted.contains("native nativeSetLang ko"), "language posted");
+        check(posted.contains("native nativeSetServerUrl http://127.0.0.1:" + port),
+                "the server address of the host's own server, port " + port + ": " + posted);
+        check(posted.contains("native nativeSetUpdateVersion 1.0"), "update version posted");
+        check(posted.contains("native nativeSetUpdateList 1.0|sample_items.zip"),
+                "the update list names the sample pack");
+        check(posted.contains("native nativeSetCurVersion 1.0")
+                        && posted.contains("native nativeSetNewVersion 1.0"),
+                "current and newest versions equal");
+        check(posted.contains("native nativeQvmStatus 1")
+                        && posted.contains("native nativeQvmIsAddress 1"),
+                "a member whose address book is in");
+        check(!posted.isEmpty() && posted.get(posted.size() - 1).equals("native nativeQvmId 1000001"),
+                "the member id is posted last: " + posted);
+
+        inOrder(run.log, NEW_PLAYER_START, "new player start-up");
+        // The loading screen only ever shows the bar's own steps, never a step back in time.
+        double last = 0;
+        for (String line : run.log) {
+            double t = Double.parseDouble(line.substring(0, line.indexOf(' ')));
+            check(t >= last, "log in time order at " + line);
+            last = t;
+        }
+        check(last <= 10.0, "nothing after the end of the run");
+        check(run.err.contains("ran 10 s of game time (200 frames)"), "the run's length: " + run.err);
+
+        // The update path end to end: the catalogue fetched, the pack unpacked and recorded.
+        check(Files.isRegularFile(writable.resolve("data/dataKO.plist")), "catalogue downloaded");
+        check(Files.isRegularFile(writable.resolve("data/dataEN.plist")), "English catalogue too");
+        check(Files.isRegularFile(writable.resolve("item/table/1_table_1.png")), "pack unpacked");
+        check(Files.isRegularFile(writable.resolve("cake/7_cake_4.png")), "the whole pack");
+        check(!Files.exists(writable.resolve("sample_items.zip")), "the zip is gone after unpacking");
+        String settings = Files.readString(writable.resolve("settings.xml"));
+        check(settings.contains("itemVer"), "the item version is stored: " + settings);
+        check(Files.isDirectory(server), "the server folder is made");
+
+        // A second start on the same writable folder has the items already: no download.
+        Run again = ok("startup-again", "--seconds", "3", "--new-player", "--server-dir",
+                server.toString(), "--writable", writable.toString());
+        check(again.events("bar").stream().noneMatch(l -> l.contains("Download")),
+                "installed items are not fetched again: " + again.events("bar"));
+        inOrder(again.log, List.of("0.50 bar 100 update item...", "0.60 java playActivity 1",
+                "0.60 java playActivity 0", "0.60 bar 100 Loading ..."), "second start");
+
+        // Virtual time makes the run the same every time, whatever the machine's speed.
+        Run third = ok("startup-third", "--seconds", "10", "--new-player", "--server-dir",
+                server.toString(), "--writable", work.resolve("writable-3").toString());
+        check(withoutPort(third.log).equals(withoutPort(run.log)), "the same log twice");
+    }
+
+    private static void saves() throws Exception {
+        Path server = work.resolve("server");
+        Files.createDirectories(server);
+        Files.writeString(server.resolve("save.txt"), "coin=777;cafeName=달빛;");
+        Path other = work.resolve("other.txt");
+        Files.writeString(other, "coin=5;");
+        String[][] cases = {
+            {"kept", "coin=777;cafeName=달빛;"},
+            {"--save", "coin=5;"},
+            {"--new-player", "no_data"},
+        };
+        for (String[] c : cases) {
+            List<String> args = new ArrayList<>(List.of("--seconds", "4", "--server-dir",
+                    server.toString()));
+            if (c[0].equals("--save")) args.addAll(List.of("--save", other.toString()));
+            if (c[0].equals("--new-player")) args.add("--new-player");
+            Run run = ok("saves-" + c[0].replace("-", ""), args.toArray(new String[0]));
+            check(run.log.contains("2.30 native nativeLoadData " + c[1]),
+                    c[0] + ": loadData answered with " + c[1] + ": " + run.events("native"));
+        }
+        check(Files.readString(server.resolve("save.txt")).equals("coin=777;cafeName=달빛;"),
+                "starting from another save leaves the kept one alone");
+        check(ok("no-server-save", "--seconds", "4", "--server-dir", work.resolve("empty").toString())
+                        .log.contains("2.30 native nativeLoadData no_data"),
+                "nothing kept: no_data");
+    }
+
+    // The Java side keeps what the game hands over, whole, where the next run finds it.
+    private static void keptSave() throws Exception {
+        Path server = work.resolve("server");
+        Files.createDirectories(server);
+        Path keptFile = server.resolve("save.txt");
+        Path logFile = work.resolve("log");
+        try (HostLog log = new HostLog(Files.newOutputStream(logFile), true)) {
+            AppJavaSide side = new AppJavaSide(log, "ko", false, "no_data", keptFile);
+            check(side.lastHandedSave() == null, "nothing handed over yet");
+            side.onRequest("setData", "coin=1;", false);
+            check(Files.readString(keptFile).equals("coin=1;"), "setData keeps the text");
+            side.onRequest("syncData", "coin=2;cafeName=케이크\n;", false);
+            check(Files.readString(keptFile, StandardCharsets.UTF_8).equals("coin=2;cafeName=케이크\n;"),
+                    "syncData keeps the text byte for byte");
+            check(side.lastHandedSave().equals("coin=2;cafeName=케이크\n;"), "the last one counts");
+            side.onRequest("setCookTime", "0", true);
+            check(!Files.exists(server.resolve("save.txt.tmp")), "no temporary file is left");
+        }
+        List<String> lines = Files.readAllLines(logFile, StandardCharsets.UTF_8);
+        check(lines.equals(List.of("0.00 java setData coin=1;",
+                        "0.00 java syncData coin=2;cafeName=케이크\\n;", "0.00 java setCookTime 0")),
+                "each request logged on one line: " + lines);
+    }
+
+    // A new member is shown the start and agreement views; tapping them where the tree dump
+    // puts their buttons logs in with the device's number and goes on to the save.
+    private static void newMember() throws Exception {
+        Path server = work.resolve("server");
+        Run look = ok("new-member-look", "--seconds", "3", "--new-member", "--new-player",
+                "--server-dir", server.toString(), "--dump-tree", "3");
+        check(look.log.contains("0.00 native nativeQvmStatus 0"), "not registered yet");
+        String start = buttonAt(look.log, "image/ko/btn_start.png");
+        String agree = buttonAt(look.log, "image/ko/btn_agree.png");
+        check(start != null && agree != null, "start and agree buttons in the dump");
+        if (start == null || agree == null) return;
+
+        Path taps = work.resolve("taps");
+        Files.writeString(taps, "\n3.5 " + start + "\n\n4.5 " + agree + "\n");
+        Run run = ok("new-member", "--seconds", "7", "--new-member", "--new-player",
+                "--server-dir", server.toString(), "--taps", taps.toString());
+        inOrder(run.log, List.of(
+                "2.25 bar 100 Loading ...",
+                "3.55 java showAgreement 1",
+                "4.55 java showAgreement 0",
+                "4.55 java qvmSetAgreement 1",
+                "4.55 native nativeQvmIsAgreement 1",
+                "4.55 java qvmLogin 1::" + AppJavaSide.PHONE_NUMBER,
+                "4.55 native nativeQvmStatus 1",
+                "4.55 bar 20 Loading ...",
+                "5.55 java loadData start",
+                "5.55 native nativeLoadData no_data"), "new member");
+    }
+
+    private static void tree() throws Exception {
+        Run run = ok("tree", "--seconds", "1", "--new-player", "--server-dir",
+                work.resolve("server").toString(), "--dump-tree", "0.02,0");
+        List<String> at0 = new ArrayList<>();
+        List<String> at005 = new ArrayList<>();
+        for (String line : run.events("node")) {
+            if (line.startsWith("0.00 ")) at0.add(line);
+            if (line.startsWith("0.05 ")) at005.add(line);
+        }
+        List<String> loading = List.of(
+                "0.00 node 0 scene z=0 tag=-1 x=0 y=0 visible=1",
+                "0.00 node 1 layer z=0 tag=-1 x=0 y=0 visible=1",
+                "0.00 node 2 sprite z=240 tag=-1 x=480 y=320 visible=1 image=\"loading/960/loading_bg.jpg\"",
+                "0.00 node 3 sprite z=0 tag=-1 x=480 y=348 visible=1 image=\"loading/960/loading_bar.png\"",
+                "0.00 node 4 progress z=0 tag=-1 x=480 y=348 visible=1 image=\"loading/960/loading_bar1.png\"",
+                "0.00 node 4 label z=0 tag=-1 x=480 y=346 visible=1 text=\"update item...\"",
+                "0.00 node 2 sprite z=500 tag=-1 x=480 y=320 visible=0 image=\"image/ui/cafe/update_bg.png\"",
+                "0.00 node 3 label z=0 tag=-1 x=480 y=352 visible=1 text=\"아이템 업데이트 중입니다.\\n잠시만"
+                        + " 기다려주세요.\\n\\n[시간단축을 위해 Wi-Fi 환경을 추천합니다.]\"");
+        check(at0.equals(loading), "the loading screen at 0 s:\n" + String.join("\n", at0));
+        check(at005.size() == loading.size(), "a time between frames dumps after the next frame");
+
+        Run english = ok("tree-en", "--seconds", "0", "--lang", "en", "--screen", "1280x720",
+                "--server-dir", work.resolve("server").toString(), "--dump-tree", "0");
+        check(english.log.contains("0.00 native nativeSetLang en"), "English posted");
+        check(english.log.stream().anyMatch(l -> l.contains("image=\"loading/1280/loading_bg.jpg\"")
+                        && l.contains("x=640 y=360")),
+                "the 1280 x 720 loading screen, centred: " + english.events("node"));
+        check(english.log.stream().anyMatch(l -> l.contains(
+                        "text=\"Updating items,\\nplease wait for a few minutes.")),
+                "the English update panel");
+    }
+
+    // A minute of game time goes by far quicker than a minute; at wall-clock speed a run
+    // takes at least its game time.
+    private static void realtime() throws Exception {
+        String server = work.resolve("server").toString();
+        long start = System.nanoTime();
+        ok("virtual", "--seconds", "60", "--new-player", "--server-dir", server);
+        double virtual = (System.nanoTime() - start) / 1e9;
+        check(virtual < 30, "60 s of virtual time in " + virtual + " s");
+        start = System.nanoTime();
+        Run run = ok("realtime", "--seconds", "1.5", "--realtime", "--new-player",
+                "--server-dir", server);
+        double wall = (System.nanoTime() - start) / 1e9;
+        check(wall >= 1.5, "1.5 s at wall-clock speed took " + wall + " s");
+        // The download runs on the machine's time here, so only the steps before it are fixed.
+        inOrder(run.log, List.of("0.00 bar 0 update item...", "0.50 bar 100 update item...",
+                        "0.55 bar 0 Check Item ... "), "realtime start");
+    }
+
+    private static void help() throws Exception {
+        Path dir = work.resolve("help");
+        Run run = host("help", "--help");
+        String usage = Files.readString(dir.resolve("stdout"));
+        check(run.status == 0, "--help exits 0");
+        for (String option : List.of("--screen", "--lang", "--server-dir", "--save ", "--new-player",
+                     "--new-member", "--seconds", "--realtime", "--taps", "--port", "--writable",
+                     "--save-out", "--log", "--dump-tree", "--help")) {
+            check(usage.contains(option), "--help tells of " + option);
+        }
+        check(!Files.exists(work.resolve("help/log")), "--help writes nothing");
+    }
+
+    // ---- bad input: a clear message, a non-zero exit, nothing written ----------------
+
+    /** Runs with every output pointed into a fresh folder and checks none of it appears. */
+    private static void refused(String name, String message, String... args) throws Exception {
+        Path dir = work.resolve(name);
+        Files.createDirectories(dir);
+        List<String> given = Arrays.asList(args);
+        Path log = dir.resolve("out/log");
+        Path saveOut = dir.resolve("out/save-out");
+        Path server = dir.resolve("server");
+        Files.createDirectories(log.getParent());
+        // The case's own arguments last, so an option missing its value stays missing.
+        List<String> all = new ArrayList<>(List.of("--log", log.toString(), "--save-out",
+                saveOut.toString()));
+        if (!given.contains("--server-dir")) all.addAll(List.of("--server-dir", server.toString()));
+        if (!given.contains("--writable")) all.addAll(List.of("--writable", dir.resolve("w").toString()));
+        all.addAll(given);
+        Run run = host(name, all.toArray(new String[0]));
+        check(run.status != 0, name + ": refused with a non-zero exit");
+        check(run.err.contains(message), name + ": says \"" + message + "\", said: " + run.err);
+        check(!Files.exists(log), name + ": no log");
+        check(!Files.exists(saveOut), name + ": no save written");
+        check(!Files.exists(server), name + ": no server folder");
+        check(!Files.exists(dir.resolve("w")), name + ": no writable folder");
+    }
+
+    private static void badSaveMissing() throws Exception {
+        refused("missing", "save file " + work.resolve("missing/nope.txt") + " does not exist",
+                "--save", work.resolve("missing/nope.txt").toString());
+    }
+
+    private static void badSaveUnreadable() throws Exception {
+        Path folder = work.resolve("a-folder");
+        Files.createDirectories(folder);
+        refused("folder", "cannot read save file " + folder, "--save", folder.toString());
+        Path empty = work.resolve("empty.txt");
+        Files.writeString(empty, "");
+        refused("empty", "save file " + empty + " is empty", "--save", empty.toString());
+        if (!System.getProperty("user.name").equals("root")) {
+            Path locked = work.resolve("locked.txt");
+            Files.writeString(locked, "coin=1;");
+            Files.setPosixFilePermissions(locked, PosixFilePermissions.fromString("---------"));
+            refused("locked", "cannot read save file " + locked, "--save", locked.toString());
+        }
+    }
+
+    private static void badPortTaken() throws Exception {
+        try (ServerSocket taken = new ServerSocket(0, 1, InetAddress.getByName("127.0.0.1"))) {
+            int port = taken.getLocalPort();
+            refused("port", "port " + port + " is already taken", "--port", Integer.toString(port));
+        }
+    }
+
+    private static void badUnknownOption() throws Exception {
+        refused("unknown", "unknown option \"--speed\"", "--speed", "2");
+        refused("stray", "unexpected argument \"fast\"", "fast");
+        refused("no-value", "--seconds needs a value", "--seconds");
+    }
+
+    private static void badScreen() throws Exception {
+        String[] bad = {"960", "960x", "x640", "0x640", "960x0", "960x640x2", "abcxdef", "-960x640",
+                        "99999x640", "960 x 640"};
+        for (int i = 0; i < bad.length; i++) {
+            refused("screen-" + i, "--screen", "--screen", bad[i]);
+        }
+    }
+
+    private static void badTaps() throws Exception {
+        String[] bad = {"1 2", "a 1 2", "1 2 3 4", "1,2,3", "-1 2 3", "1 2 y"};
+        for (int i = 0; i < bad.length; i++) {
+            Path taps = work.resolve("taps-" + i + ".txt");
+            Files.writeString(taps, "0.5 10 10\n\n" + bad[i] + "\n");
+            refused("taps-" + i, "taps file " + taps + " line 3: expected \"SECONDS X Y\"",
+                    "--taps", taps.toString());
+        }
+        refused("taps-missing", "taps file " + work.resolve("nope") + " does not exist", "--taps",
+                work.resolve("nope").toString());
+    }
+
+    private static void badWritable() throws Exception {
+        Path file = work.resolve("a-file");
+        Files.writeString(file, "x");
+        Path under = file.resolve("writable");
+        refused("writable", "cannot create writable folder " + under, "--writable", under.toString());
+        refused("writable-file", "writable folder " + file + " is not a folder", "--writable",
+                file.toString());
+        // Made folders are taken back when a later one fails.
+        Path made = work.resolve("made/deeper/writable");
+        refused("server-under-file", "cannot create server folder", "--writable", made.toString(),
+                "--server-dir", file.resolve("server").toString());
+        check(!Files.exists(work.resolve("made")), "the writable folder made first is removed");
+    }
+
+    // ---- helpers ----------------------------------------------------------------------
+
+    private static void check(boolean ok, String what) {
+        if (!ok) {
+            failures.add(what);
+            System.out.println("FAIL: " + what);
+        }
+    }
+
+    /** Each expected line appears, in this order (other lines may come between). */
+    private static void inOrder(List<String> log, List<String> expected, String what) {
+        int at = 0;
+        for (String line : expected) {
+            int found = -1;
+            for (int i = at; i < log.size(); i++) {
+                if (log.get(i).equals(line)) {
+                    found = i;
+                    break;
+                }
+            }
+            if (found < 0) {
+                check(false, what + ": missing, or out of order: \"" + line + "\"\n  log:\n    "
+                        + String.join("\n    ", withoutNodes(log)));
+                return;
+            }
+            at = found + 1;
+        }
+    }
+
+    private static List<String> withoutNodes(List<String> log) {
+        List<String> out = new ArrayList<>();
+        for (String line : log) {
+            if (!line.matches("[0-9.]+ node .*")) out.add(line);
+        }
+        return out;
+    }
+
+    private static List<String> withoutPort(List<String> log) {
+        List<String> out = new ArrayList<>();
+        for (String line : log) out.add(line.replaceAll("127\\.0\\.0\\.1:[0-9]+", "127.0.0.1:PORT"));
+        return out;
+    }
+
+    private static String portOf(String err) {
+        Matcher m = Pattern.compile("game server on http://127\\.0\\.0\\.1:([0-9]+)").matcher(err);
+        return m.find() ? m.group(1) : "?";
+    }
+
+    /** "X Y" of the first dumped button showing the picture. */
+    private static String buttonAt(List<String> log, String image) {
+        Pattern p = Pattern.compile(" item .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\""
+                + Pattern.quote(image) + "\".*");
+        for (String line : log) {
+            Matcher m = p.matcher(line);
+            if (m.find()) return m.group(1) + " " + m.group(2);
+        }
+        return null;
+    }
+
+    private static void removeTree(Path dir) throws IOException {
+        try (Stream<Path> all = Files.walk(dir)) {
+            for (Path p : all.sorted(Comparator.reverseOrder()).toList()) {
+                p.toFile().setWritable(true);
+                Files.deleteIfExists(p);
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+# The host app from the outside: tl_host run in fresh folders, its log, exit status and
+# files checked by HostTest.java, one ctest per case.
+if(TL_SANITIZE_THREAD)
+  return()  # the host runs no threads of the game's own beyond the download worker
+endif()
+include(UseJava)
+
+get_target_property(host_jar_for_tests tl_host_java JAR_FILE)
+get_target_property(activity_jar_for_tests tamberlodge_java JAR_FILE)
+add_jar(host_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/HostTest.java
+  INCLUDE_JARS tamberlodge_java tl_host_java
+  OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR}/host_test)
+add_dependencies(host_test tl_host)
+get_target_property(host_test_jar host_test JAR_FILE)
+
+set(host_cases startup saves kept-save new-member tree realtime help
+    bad-save-missing bad-save-unreadable bad-port-taken bad-unknown-option bad-screen
+    bad-taps bad-writable)
+foreach(case ${host_cases})
+  add_test(NAME host_${case}
+    COMMAND ${Java_JAVA_EXECUTABLE}
+      -cp ${activity_jar_for_tests}:${host_jar_for_tests}:${host_test_jar}
+      com.quorvex.tamberlodge.host.HostTest ${PROJECT_BINARY_DIR}/tl_host ${case})
+  list(APPEND host_tests host_${case})
+endforeach()
+set_tests_properties(${host_tests} PROPERTIES LABELS "host" TIMEOUT 180)
