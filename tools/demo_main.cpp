@@ -19,7 +19,7 @@ std::string describe(const engine::Node* node) {
         return " \"" + label->string() + "\"";
     if (auto* bar = dynamic_cast<const engine::ProgressTimer*>(node))
         return " " + std::to_string(static_cast<int>(bar->percentage())) + "% of " +
-               bar->sprite()->textureFile();
+               (bar->sprite() ? bar->sprite()->textureFile() : std::string("nothing"));
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(node))
         return " " + sprite->textureFile();
     return "";

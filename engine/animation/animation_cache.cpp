@@ -3,18 +3,6 @@
 
 namespace engine {
 
-namespace {
-
-// A running Animate keeps its animation; this covers a pointer taken just before
-// the removal, which stays good until the frame's pool drains.
-void letGo(RefPtr<Animation>& held) {
-    held->retain();
-    held->autorelease();
-    held.reset();
-}
-
-}  // namespace
-
 AnimationCache& AnimationCache::shared() {
     static AnimationCache instance;
     return instance;
@@ -24,7 +12,7 @@ void AnimationCache::addAnimation(Animation* animation, std::string_view name) {
     if (!animation) return;
     RefPtr<Animation>& slot = animations_[std::string(name)];
     if (slot == animation) return;
-    if (slot) letGo(slot);
+    releaseAtFrameEnd(slot);
     slot = RefPtr<Animation>(animation);
 }
 
@@ -36,12 +24,12 @@ Animation* AnimationCache::animationByName(std::string_view name) const {
 void AnimationCache::removeAnimationByName(std::string_view name) {
     auto it = animations_.find(name);
     if (it == animations_.end()) return;
-    letGo(it->second);
+    releaseAtFrameEnd(it->second);
     animations_.erase(it);
 }
 
 void AnimationCache::removeAll() {
-    for (auto& entry : animations_) letGo(entry.second);
+    for (auto& entry : animations_) releaseAtFrameEnd(entry.second);
     animations_.clear();
 }
 

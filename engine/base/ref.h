@@ -78,6 +78,16 @@ class RefPtr {
     T* ptr_ = nullptr;
 };
 
+// Hands the handle's reference to the frame's pool instead of dropping it now, so
+// a raw pointer taken from it just before stays good until the frame ends.
+template <typename T>
+void releaseAtFrameEnd(RefPtr<T>& held) {
+    if (!held) return;
+    held->retain();
+    held->autorelease();
+    held.reset();
+}
+
 // Makes a T held by a RefPtr (no pool involved).
 template <typename T, typename... Args>
 RefPtr<T> makeRef(Args&&... args) {

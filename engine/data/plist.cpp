@@ -80,8 +80,16 @@ class Reader {
             if (!text) return std::nullopt;
             return PlistValue::makeString(std::move(*text));
         }
-        if (name == "integer") return integer(node);
-        if (name == "real") return real(node);
+        if (name == "integer") {
+            auto number = numberOf<int64_t>(node);
+            if (!number) return std::nullopt;
+            return PlistValue::makeInteger(*number);
+        }
+        if (name == "real") {
+            auto number = numberOf<double>(node);
+            if (!number) return std::nullopt;
+            return PlistValue::makeReal(*number);
+        }
         if (name == "true" || name == "false") {
             if (node.first_child()) return fail("a bool holds content");
             return PlistValue::makeBool(name == "true");
@@ -172,28 +180,18 @@ class Reader {
         return result;
     }
 
-    std::optional<PlistValue> integer(pugi::xml_node node) {
+    // The whole text must be the number; blanks around it and a leading '+' are allowed.
+    template <typename Number>
+    std::optional<Number> numberOf(pugi::xml_node node) {
         auto text = textOf(node);
         if (!text) return std::nullopt;
         std::string_view digits = trim(*text);
         if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-        int64_t number = 0;
+        Number number = 0;
         auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (digits.empty() || status != std::errc() || end != digits.data() + digits.size())
-            return fail("bad <integer> \"" + *text + "\"");
-        return PlistValue::makeInteger(number);
-    }
-
-    std::optional<PlistValue> real(pugi::xml_node node) {
-        auto text = textOf(node);
-        if (!text) return std::nullopt;
-        std::string_view digits = trim(*text);
-        if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-        double number = 0;
-        auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (digits.empty() || status != std::errc() || end != digits.data() + digits.size())
-            return fail("bad <real> \"" + *text + "\"");
-        return PlistValue::makeReal(number);
+            return fail("bad <" + std::string(node.name()) + "> \"" + *text + "\"");
+        return number;
     }
 };
 

@@ -22,18 +22,11 @@ std::optional<Rect> frameRect(const PlistValue& entry) {
     for (const PlistValue* v : {x, y, w, h}) {
         if (v->kind() != PlistValue::Kind::Integer && v->kind() != PlistValue::Kind::Real)
             return std::nullopt;
-        if (v->asReal() < 0 || v->asReal() > 1e6) return std::nullopt;
+        double value = v->asReal();
+        if (!(value >= 0 && value <= 1e6)) return std::nullopt;  // NaN too
     }
     return Rect(static_cast<float>(x->asReal()), static_cast<float>(y->asReal()),
                 static_cast<float>(w->asReal()), static_cast<float>(h->asReal()));
-}
-
-// As with textures, a frame pointer taken just before a purge stays good until the
-// frame's pool drains.
-void letGo(RefPtr<SpriteFrame>& held) {
-    held->retain();
-    held->autorelease();
-    held.reset();
 }
 
 }  // namespace
@@ -71,7 +64,7 @@ size_t SpriteFrameCache::addSpriteFramesWithFile(std::string_view plistPath) {
             continue;
         }
         RefPtr<SpriteFrame>& slot = frames_[entry.key];
-        if (slot) letGo(slot);
+        releaseAtFrameEnd(slot);
         slot = makeRef<SpriteFrame>(entry.key, texture, *rect);
         names.push_back(entry.key);
     }
@@ -85,7 +78,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, std::string_view name)
     if (!frame) return;
     RefPtr<SpriteFrame>& slot = frames_[std::string(name)];
     if (slot == frame) return;
-    if (slot) letGo(slot);
+    releaseAtFrameEnd(slot);
     slot = RefPtr<SpriteFrame>(frame);
 }
 
@@ -104,14 +97,14 @@ void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view plistPath) {
 void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
     auto it = frames_.find(name);
     if (it == frames_.end()) return;
-    letGo(it->second);
+    releaseAtFrameEnd(it->second);
     frames_.erase(it);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromTexture(const Texture* texture) {
     for (auto it = frames_.begin(); it != frames_.end();) {
         if (it->second->texture() == texture) {
-            letGo(it->second);
+            releaseAtFrameEnd(it->second);
             it = frames_.erase(it);
         } else {
             ++it;
@@ -120,7 +113,7 @@ void SpriteFrameCache::removeSpriteFramesFromTexture(const Texture* texture) {
 }
 
 void SpriteFrameCache::removeAll() {
-    for (auto& entry : frames_) letGo(entry.second);
+    for (auto& entry : frames_) releaseAtFrameEnd(entry.second);
     frames_.clear();
     sheets_.clear();
 }

@@ -35,22 +35,10 @@ Texture* TextureCache::textureForKey(std::string_view path) const {
     return it == textures_.end() ? nullptr : it->second.get();
 }
 
-namespace {
-
-// The cache's reference goes to the frame's pool rather than away at once, so a
-// texture pointer taken just before the removal stays good until the frame ends.
-void letGo(RefPtr<Texture>& held) {
-    held->retain();
-    held->autorelease();
-    held.reset();
-}
-
-}  // namespace
-
 void TextureCache::removeTextureForKey(std::string_view path) {
     auto it = textures_.find(path);
     if (it == textures_.end()) return;
-    letGo(it->second);
+    releaseAtFrameEnd(it->second);
     textures_.erase(it);
 }
 
@@ -58,7 +46,7 @@ void TextureCache::removeTexture(Texture* texture) {
     if (!texture) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.get() == texture) {
-            letGo(it->second);
+            releaseAtFrameEnd(it->second);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -67,7 +55,7 @@ void TextureCache::removeTexture(Texture* texture) {
 }
 
 void TextureCache::removeAll() {
-    for (auto& entry : textures_) letGo(entry.second);
+    for (auto& entry : textures_) releaseAtFrameEnd(entry.second);
     textures_.clear();
 }
 

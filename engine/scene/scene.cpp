@@ -1,4 +1,4 @@
-// Scene and layer construction.
+// Scenes, sized to the window when they are made.
 #include "engine/scene/scene.h"
 
 #include "engine/app/director.h"

@@ -22,7 +22,7 @@ RefPtr<TextField> TextField::create(std::string_view placeholder, Size dimension
 }
 
 const std::string& TextField::displayedText() const {
-    return text_.empty() ? placeholder_ : text_;
+    return string().empty() ? placeholder_ : string();
 }
 
 void TextField::attachKeyboard() {
@@ -38,15 +38,16 @@ TextField* TextField::keyboardField() {
 }
 
 void TextField::insertText(std::string_view text) {
-    text_.append(text);
+    setString(string() + std::string(text));
 }
 
 void TextField::deleteBackward() {
-    if (text_.empty()) return;
+    const std::string& text = string();
+    if (text.empty()) return;
     // Step back over UTF-8 continuation bytes, so a Korean syllable goes whole.
-    size_t end = text_.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xc0) == 0x80) --end;
-    text_.resize(end);
+    size_t end = text.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+    setString(std::string_view(text).substr(0, end));
 }
 
 void TextField::onExit() {

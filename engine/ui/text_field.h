@@ -19,11 +19,9 @@ class TextField : public Label {
                                     float fontSize);
     const char* kind() const override { return "textfield"; }
 
-    // The typed text, "" while nothing is typed.
-    const std::string& string() const override { return text_; }
-    void setString(std::string_view text) override { text_ = std::string(text); }
+    // string() is the typed text, "" while nothing is typed.
     const std::string& displayedText() const override;
-    bool isShowingPlaceholder() const { return text_.empty(); }
+    bool isShowingPlaceholder() const { return string().empty(); }
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(std::string_view text) { placeholder_ = std::string(text); }
 
@@ -43,7 +41,6 @@ class TextField : public Label {
     void onExit() override;
 
   private:
-    std::string text_;
     std::string placeholder_;
 };
 

@@ -151,6 +151,9 @@ TEST_F(SpriteFrameCacheTest, BadSheetsAddNothingOrOnlyTheirGoodFrames) {
             "<integer>0</integer><key>w</key><integer>-2</integer><key>h</key>"
             "<integer>2</integer></dict>"
             "<key>text.png</key><string>0,0,2,2</string>"
+            "<key>nan.png</key><dict><key>x</key><integer>0</integer><key>y</key>"
+            "<integer>0</integer><key>w</key><real>nan</real><key>h</key>"
+            "<integer>2</integer></dict>"
             "</dict></dict></plist>"));
         ASSERT_TRUE(testkit::writePng(assets_.file("image/partial.png"), 4, 4));
         engine::LogCapture log;
