@@ -3,6 +3,7 @@
 // Usage: HostTest LAUNCHER CASE; each case is one ctest.
 package com.quorvex.tamberlodge.host;
 
+import java.awt.image.BufferedImage;
 import java.io.IOException;
 import java.net.InetAddress;
 import java.net.ServerSocket;
@@ -17,10 +18,11 @@ import java.util.List;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 import java.util.stream.Stream;
+import javax.imageio.ImageIO;
 
 public final class HostTest {
     private static final Pattern LINE = Pattern.compile(
-            "[0-9]+\\.[0-9]{2} (java|native|bar|node) .*");
+            "[0-9]+\\.[0-9]{2} (java|native|bar|node|snapshot) .*");
 
     // The start-up of a new player as far as the chain is built, in order, with the game
     // time of each step: polls of 0.5 s and 1.0 s, hand-overs in the next frame. Later
@@ -60,6 +62,8 @@ public final class HostTest {
                 case "new-member" -> newMember();
                 case "tree" -> tree();
                 case "realtime" -> realtime();
+                case "snapshots" -> snapshots();
+                case "snapshot-end" -> snapshotEnd();
                 case "help" -> help();
                 case "bad-save-missing" -> badSaveMissing();
                 case "bad-save-unreadable" -> badSaveUnreadable();
@@ -68,6 +72,7 @@ public final class HostTest {
                 case "bad-screen" -> badScreen();
                 case "bad-taps" -> badTaps();
                 case "bad-writable" -> badWritable();
+                case "bad-snapshot-dir" -> badSnapshotDir();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -103,8 +108,13 @@ public final class HostTest {
         Path logFile = dir.resolve("log");
         List<String> command = new ArrayList<>(List.of("bash", launcher.toString()));
         command.addAll(Arrays.asList(args));
-        if (!Arrays.asList(args).contains("--log") && !Arrays.asList(args).contains("--help")) {
+        List<String> given = Arrays.asList(args);
+        if (!given.contains("--log") && !given.contains("--help")) {
             command.addAll(List.of("--log", logFile.toString()));
+        }
+        // Every run writes its end picture; never into the project.
+        if (!given.contains("--snapshot-dir") && !given.contains("--help")) {
+            command.addAll(List.of("--snapshot-dir", dir.resolve("snapshots").toString()));
         }
         Path err = dir.resolve("stderr");
         Process p = new ProcessBuilder(command).redirectOutput(dir.resolve("stdout").toFile())
@@ -294,11 +304,11 @@ public final class HostTest {
                 "0.00 node 0 scene z=0 tag=-1 x=0 y=0 visible=1",
                 "0.00 node 1 layer z=0 tag=-1 x=0 y=0 visible=1",
                 "0.00 node 2 sprite z=240 tag=-1 x=480 y=320 visible=1 image=\"loading/960/loading_bg.jpg\"",
-                "0.00 node 3 sprite z=0 tag=-1 x=480 y=348 visible=1 image=\"loading/960/loading_bar.png\"",
-                "0.00 node 4 progress z=0 tag=-1 x=480 y=348 visible=1 image=\"loading/960/loading_bar1.png\"",
-                "0.00 node 4 label z=0 tag=-1 x=480 y=346 visible=1 text=\"update item...\"",
+                "0.00 node 3 sprite z=0 tag=-1 x=480 y=60 visible=1 image=\"loading/960/loading_bar.png\"",
+                "0.00 node 4 progress z=0 tag=-1 x=480 y=60 visible=1 image=\"loading/960/loading_bar1.png\"",
+                "0.00 node 4 label z=0 tag=-1 x=480 y=58 visible=1 text=\"update item...\"",
                 "0.00 node 2 sprite z=500 tag=-1 x=480 y=320 visible=0 image=\"image/ui/cafe/update_bg.png\"",
-                "0.00 node 3 label z=0 tag=-1 x=480 y=352 visible=1 text=\"아이템 업데이트 중입니다.\\n잠시만"
+                "0.00 node 3 label z=0 tag=-1 x=480 y=460 visible=1 text=\"아이템 업데이트 중입니다.\\n잠시만"
                         + " 기다려주세요.\\n\\n[시간단축을 위해 Wi-Fi 환경을 추천합니다.]\"");
         check(at0.equals(loading), "the loading screen at 0 s:\n" + String.join("\n", at0));
         check(at005.size() == loading.size(), "a time between frames dumps after the next frame");
@@ -332,6 +342,60 @@ public final class HostTest {
                         "0.55 bar 0 Check Item ... "), "realtime start");
     }
 
+    // Pictures at the asked game times and at the end, in a folder made for them: the
+    // screen's size, and the loading bar and the status bar stand out from what is behind.
+    private static void snapshots() throws Exception {
+        Path dir = work.resolve("pictures/deeper");
+        Run run = ok("snapshots", "--seconds", "5", "--new-player", "--server-dir",
+                work.resolve("server").toString(), "--snapshot", "4.52,0.5", "--snapshot-dir",
+                dir.toString());
+        check(run.events("snapshot").equals(List.of(
+                        "0.50 snapshot " + dir.resolve("snapshot-000.50s.png"),
+                        "4.55 snapshot " + dir.resolve("snapshot-004.55s.png"),
+                        "5.00 snapshot " + dir.resolve("end.png"))),
+                "a snapshot line for each picture, at its frame: " + run.events("snapshot"));
+        check(run.err.contains("snapshots: " + dir + " (3 written"), "the folder told: " + run.err);
+
+        BufferedImage loading = picture(dir.resolve("snapshot-000.50s.png"), 960, 640);
+        if (loading != null) {
+            // The bar's frame sits 60 px above the bottom, centred.
+            check(differ(mean(loading, 300, 575, 360, 10), mean(loading, 300, 500, 360, 10)),
+                    "the loading bar stands out from the background");
+        }
+        BufferedImage cafe = picture(dir.resolve("end.png"), 960, 640);
+        if (cafe != null) {
+            check(differ(mean(cafe, 90, 2, 130, 16), mean(cafe, 90, 300, 130, 16)),
+                    "the status bar stands out from the shop floor");
+        }
+
+        Path small = work.resolve("small");
+        ok("snapshots-small", "--seconds", "4", "--new-player", "--screen", "480x320",
+                "--server-dir", work.resolve("server").toString(), "--snapshot-dir",
+                small.toString());
+        picture(small.resolve("end.png"), 480, 320);
+    }
+
+    // Without --snapshot only the end is drawn, into an existing folder whose other files stay.
+    private static void snapshotEnd() throws Exception {
+        Path dir = work.resolve("end-pictures");
+        Files.createDirectories(dir);
+        Files.writeString(dir.resolve("keep.txt"), "mine");
+        Run run = ok("snapshot-end", "--seconds", "1.5", "--new-player", "--server-dir",
+                work.resolve("server").toString(), "--snapshot-dir", dir.toString());
+        check(run.events("snapshot").equals(List.of("1.50 snapshot " + dir.resolve("end.png"))),
+                "only the end picture: " + run.events("snapshot"));
+        try (Stream<Path> files = Files.list(dir)) {
+            check(files.map(p -> p.getFileName().toString()).sorted().toList()
+                            .equals(List.of("end.png", "keep.txt")),
+                    "the end picture beside what was there");
+        }
+        BufferedImage end = picture(dir.resolve("end.png"), 960, 640);
+        if (end != null) {
+            check(differ(mean(end, 300, 575, 360, 10), mean(end, 300, 500, 360, 10)),
+                    "the loading screen's bar at 1.5 s");
+        }
+    }
+
     private static void help() throws Exception {
         Path dir = work.resolve("help");
         Run run = host("help", "--help");
@@ -339,7 +403,8 @@ public final class HostTest {
         check(run.status == 0, "--help exits 0");
         for (String option : List.of("--screen", "--lang", "--server-dir", "--save ", "--new-player",
                      "--new-member", "--seconds", "--realtime", "--taps", "--port", "--writable",
-                     "--save-out", "--log", "--dump-tree", "--help")) {
+                     "--save-out", "--log", "--dump-tree", "--snapshot ", "--snapshot-dir",
+                     "--help")) {
             check(usage.contains(option), "--help tells of " + option);
         }
         check(!Files.exists(work.resolve("help/log")), "--help writes nothing");
@@ -355,12 +420,16 @@ public final class HostTest {
         Path log = dir.resolve("out/log");
         Path saveOut = dir.resolve("out/save-out");
         Path server = dir.resolve("server");
+        Path snapshots = dir.resolve("snapshots");
         Files.createDirectories(log.getParent());
         // The case's own arguments last, so an option missing its value stays missing.
         List<String> all = new ArrayList<>(List.of("--log", log.toString(), "--save-out",
                 saveOut.toString()));
         if (!given.contains("--server-dir")) all.addAll(List.of("--server-dir", server.toString()));
         if (!given.contains("--writable")) all.addAll(List.of("--writable", dir.resolve("w").toString()));
+        if (!given.contains("--snapshot-dir")) {
+            all.addAll(List.of("--snapshot-dir", snapshots.toString()));
+        }
         all.addAll(given);
         Run run = host(name, all.toArray(new String[0]));
         check(run.status != 0, name + ": refused with a non-zero exit");
@@ -369,6 +438,7 @@ public final class HostTest {
         check(!Files.exists(saveOut), name + ": no save written");
         check(!Files.exists(server), name + ": no server folder");
         check(!Files.exists(dir.resolve("w")), name + ": no writable folder");
+        check(!Files.exists(snapshots), name + ": no snapshot folder");
     }
 
     private static void badSaveMissing() throws Exception {
@@ -438,7 +508,64 @@ public final class HostTest {
         check(!Files.exists(work.resolve("made")), "the writable folder made first is removed");
     }
 
+    private static void badSnapshotDir() throws Exception {
+        Path file = work.resolve("a-file");
+        Files.writeString(file, "x");
+        Path under = file.resolve("snapshots");
+        refused("snapshot-under-file", "cannot create snapshot folder " + under, "--snapshot-dir",
+                under.toString());
+        refused("snapshot-file", "snapshot folder " + file + " is not a folder", "--snapshot-dir",
+                file.toString());
+        refused("snapshot-times", "--snapshot takes game times", "--snapshot", "1,x");
+        refused("snapshot-late", "--snapshot time 9 is past the end of the run", "--seconds", "2",
+                "--snapshot", "9");
+    }
+
     // ---- helpers ----------------------------------------------------------------------
+
+    /** The PNG decoded, checked for its size and for being more than one colour. */
+    private static BufferedImage picture(Path file, int width, int height) throws IOException {
+        if (!Files.isRegularFile(file)) {
+            check(false, file + " is written");
+            return null;
+        }
+        BufferedImage image = ImageIO.read(file.toFile());
+        if (image == null) {
+            check(false, file + " decodes as a picture");
+            return null;
+        }
+        check(image.getWidth() == width && image.getHeight() == height,
+                file + " is " + width + "x" + height + ", got " + image.getWidth() + "x"
+                        + image.getHeight());
+        int first = image.getRGB(0, 0);
+        boolean flat = true;
+        for (int y = 0; y < image.getHeight() && flat; y++) {
+            for (int x = 0; x < image.getWidth() && flat; x++) flat = image.getRGB(x, y) == first;
+        }
+        check(!flat, file + " is not one flat colour");
+        return image;
+    }
+
+    /** Mean red, green and blue of a rectangle, rows from the top. */
+    private static double[] mean(BufferedImage image, int x0, int y0, int w, int h) {
+        double[] sum = new double[3];
+        for (int y = y0; y < y0 + h; y++) {
+            for (int x = x0; x < x0 + w; x++) {
+                int rgb = image.getRGB(x, y);
+                sum[0] += (rgb >> 16) & 0xff;
+                sum[1] += (rgb >> 8) & 0xff;
+                sum[2] += rgb & 0xff;
+            }
+        }
+        for (int i = 0; i < 3; i++) sum[i] /= (double) w * h;
+        return sum;
+    }
+
+    private static boolean differ(double[] a, double[] b) {
+        double d = 0;
+        for (int i = 0; i < 3; i++) d += Math.abs(a[i] - b[i]);
+        return d > 40;
+    }
 
     private static void check(boolean ok, String what) {
         if (!ok) {
@@ -496,7 +623,11 @@ public final class HostTest {
 
     private static List<String> withoutPort(List<String> log) {
         List<String> out = new ArrayList<>();
-        for (String line : log) out.add(line.replaceAll("127\\.0\\.0\\.1:[0-9]+", "127.0.0.1:PORT"));
+        for (String line : log) {
+            // Each run has its own snapshot folder; the file names stay.
+            out.add(line.replaceAll("127\\.0\\.0\\.1:[0-9]+", "127.0.0.1:PORT")
+                            .replaceAll(" snapshot .*/", " snapshot "));
+        }
         return out;
     }
 

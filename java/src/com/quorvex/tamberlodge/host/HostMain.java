@@ -16,11 +16,13 @@ import java.util.ArrayList;
 import java.util.Collections;
 import java.util.Comparator;
 import java.util.List;
+import java.util.Locale;
 import java.util.stream.Stream;
 
 public final class HostMain {
     static final double FRAME_SECONDS = 0.05;
     static final String SAVE_FILE = "save.txt";
+    static final String END_SNAPSHOT = "end.png";
     private static final double EPSILON = 1e-9;
     // Beyond the game's own transfer limits (a 20 s connect, 60 s below 64 bytes a second).
     private static final long DOWNLOAD_WAIT_LIMIT_NANOS = 300_000_000_000L;
@@ -45,6 +47,8 @@ public final class HostMain {
         HostOptions options;
         Path project;
         Path packs;
+        Path assets;
+        Path snapshotDir;
         List<String> packNames;
         Path serverDir;
         Path keptSave;
@@ -79,6 +83,7 @@ public final class HostMain {
                 created.add(writable);
             }
             created.addAll(makeFolder(plan.serverDir, "server folder"));
+            created.addAll(makeFolder(plan.snapshotDir, "snapshot folder"));
             log = openLog(options.log);
         } catch (HostOptions.UsageException e) {
             server.close();
@@ -98,22 +103,24 @@ public final class HostMain {
         System.err.println("tl_host: log: " + (options.log == null ? "standard output" : options.log));
         System.err.println("tl_host: save: " + plan.keptSave);
         System.err.println("tl_host: server folder: " + plan.serverDir);
+        System.err.println("tl_host: snapshots: " + plan.snapshotDir);
         System.err.println("tl_host: writable folder: " + writable
                 + (temporaryWritable ? " (removed at the end)" : ""));
 
         AppJavaSide javaSide = new AppJavaSide(log, options.lang, options.newMember, plan.startSave,
                 plan.keptSave);
         int frames = (int) Math.round(options.seconds / FRAME_SECONDS);
+        Snapshots snapshots = new Snapshots(plan.snapshotDir, options.snapshotTimes, log);
         try {
             TamberLodgeQK.setRequestHandler(javaSide);
             server.start();
-            play(plan, options, writable, log, javaSide, server.url(), frames);
+            play(plan, options, writable, log, javaSide, server.url(), frames, snapshots);
         } finally {
             TamberLodgeQK.setRequestHandler(null);
             server.close();
         }
 
-        int status = 0;
+        int status = snapshots.failed ? 1 : 0;
         String handed = javaSide.lastHandedSave();
         if (options.saveOut != null) {
             if (handed == null) {
@@ -146,15 +153,17 @@ public final class HostMain {
         System.err.println("tl_host: save: " + plan.keptSave
                 + (handed == null ? " (none handed over this run)" : ""));
         System.err.println("tl_host: server folder: " + plan.serverDir);
+        System.err.println("tl_host: snapshots: " + plan.snapshotDir + " (" + snapshots.written
+                + " written, the last one " + END_SNAPSHOT + ")");
         return status;
     }
 
     private static void play(Plan plan, HostOptions options, Path writable, HostLog log,
-            AppJavaSide javaSide, String serverUrl, int frames) {
+            AppJavaSide javaSide, String serverUrl, int frames, Snapshots snapshots) {
         LoadingBarWatch bar = new LoadingBarWatch(log);
         List<Double> dumps = new ArrayList<>(options.dumpTimes);
 
-        EngineBridge.nativeSetPaths(plan.project.resolve("assets") + "/", writable + "/");
+        EngineBridge.nativeSetPaths(plan.assets + "/", writable + "/");
         if (!options.realtime) {
             EngineBridge.nativeFollowVirtualTime(System.currentTimeMillis() / 1000.0);
         }
@@ -163,6 +172,7 @@ public final class HostMain {
         EngineBridge.nativeSurfaceCreated(options.width, options.height);
         bar.look();
         dumpDue(dumps, 0, log);
+        snapshots.due(0);
 
         int nextTap = 0;
         int nextId = 1;
@@ -188,6 +198,43 @@ public final class HostMain {
             }
             bar.look();
             dumpDue(dumps, now, log);
+            snapshots.due(now);
+        }
+        snapshots.take(END_SNAPSHOT);
+    }
+
+    /** Pictures of the screen, between frames on this thread; none drawn until one is due. */
+    private static final class Snapshots {
+        private final Path dir;
+        private final List<Double> times;
+        private final HostLog log;
+        int written;
+        boolean failed;
+
+        Snapshots(Path dir, List<Double> times, HostLog log) {
+            this.dir = dir;
+            this.times = new ArrayList<>(times);
+            this.log = log;
+        }
+
+        void due(double now) {
+            boolean due = false;
+            while (!times.isEmpty() && times.get(0) <= now + EPSILON) {
+                times.remove(0);
+                due = true;
+            }
+            if (due) take(String.format(Locale.ROOT, "snapshot-%06.2fs.png", now));
+        }
+
+        void take(String name) {
+            Path file = dir.resolve(name);
+            if (EngineBridge.nativeSnapshot(file.toString())) {
+                written++;
+                log.event("snapshot", HostLog.escape(file.toString()));
+            } else {
+                failed = true;
+                System.err.println("tl_host: could not write the snapshot " + file);
+            }
         }
     }
 
@@ -282,13 +329,22 @@ public final class HostMain {
         plan.options = options;
         String project = System.getProperty("tamberlodge.project");
         String packs = System.getProperty("tamberlodge.packs");
-        if (project == null || packs == null) {
+        String assets = System.getProperty("tamberlodge.assets");
+        if (project == null || packs == null || assets == null) {
             throw new HostOptions.UsageException("start the host through build/<preset>/tl_host,"
-                    + " which tells it where the project and the resource packs are");
+                    + " which tells it where the project, the art and the resource packs are");
         }
         plan.project = Path.of(project).toAbsolutePath().normalize();
         plan.packs = Path.of(packs).toAbsolutePath().normalize();
         plan.packNames = packNames(plan.packs);
+        plan.assets = Path.of(assets).toAbsolutePath().normalize();
+        plan.snapshotDir = options.snapshotDir != null ? options.snapshotDir
+                                                       : plan.project.resolve("out/snapshots");
+        mustBeFolderOrMissing(plan.snapshotDir, "snapshot folder");
+        if (Files.isDirectory(plan.snapshotDir) && !Files.isWritable(plan.snapshotDir)) {
+            throw new HostOptions.UsageException("snapshot folder " + plan.snapshotDir
+                    + " cannot be written");
+        }
         plan.serverDir = options.serverDir != null ? options.serverDir
                                                    : plan.project.resolve("out/server");
         plan.keptSave = plan.serverDir.resolve(SAVE_FILE);

@@ -36,6 +36,10 @@ final class HostOptions {
             "  --save-out FILE        write the last save text the game handed over to FILE",
             "  --log FILE             event log (default: standard output)",
             "  --dump-tree S[,S...]   the scene tree into the log at these game times",
+            "  --snapshot S[,S...]    a picture of the screen at these game times, as",
+            "                         snapshot-SSS.SSs.png (game time of the frame); the end of",
+            "                         the run is always saved, as end.png",
+            "  --snapshot-dir DIR     where the pictures go (default out/snapshots)",
             "  --help                 this text",
             "",
             "Log lines:",
@@ -44,6 +48,7 @@ final class HostOptions {
             "  SECONDS bar PERCENT TEXT    the loading bar and its label, when they change",
             "  SECONDS node DEPTH KIND z=Z tag=T x=X y=Y visible=0|1 [image=\"PATH\"] [text=\"TEXT\"]",
             "                              one node of a tree dump, in drawing order",
+            "  SECONDS snapshot PATH       a picture of the screen, written to PATH",
             "Line breaks and backslashes in ARG, VALUE and TEXT are written \\n and \\\\.",
             "");
 
@@ -75,6 +80,8 @@ final class HostOptions {
     Path saveOut;
     Path log;  // null: standard output
     List<Double> dumpTimes = Collections.emptyList();
+    List<Double> snapshotTimes = Collections.emptyList();
+    Path snapshotDir;  // null: the default under the project
 
     static HostOptions parse(String[] args) throws UsageException {
         HostOptions o = new HostOptions();
@@ -151,7 +158,13 @@ final class HostOptions {
                     o.log = path(value(args, ++i, arg));
                     break;
                 case "--dump-tree":
-                    o.dumpTimes = times(value(args, ++i, arg));
+                    o.dumpTimes = times(value(args, ++i, arg), arg);
+                    break;
+                case "--snapshot":
+                    o.snapshotTimes = times(value(args, ++i, arg), arg);
+                    break;
+                case "--snapshot-dir":
+                    o.snapshotDir = path(value(args, ++i, arg));
                     break;
                 default:
                     if (arg.startsWith("-")) {
@@ -164,13 +177,8 @@ final class HostOptions {
         if (o.save != null && o.newPlayer) {
             throw new UsageException("--save and --new-player cannot be combined");
         }
-        for (double t : o.dumpTimes) {
-            if (t > o.seconds + 1e-9) {
-                throw new UsageException("--dump-tree time " + HostLog.number(t)
-                        + " is past the end of the run (--seconds " + HostLog.number(o.seconds)
-                        + ")");
-            }
-        }
+        withinRun(o.dumpTimes, "--dump-tree", o.seconds);
+        withinRun(o.snapshotTimes, "--snapshot", o.seconds);
         return o;
     }
 
@@ -203,12 +211,23 @@ final class HostOptions {
         return Double.parseDouble(v);
     }
 
-    private static List<Double> times(String v) throws UsageException {
+    private static void withinRun(List<Double> times, String option, double seconds)
+            throws UsageException {
+        for (double t : times) {
+            if (t > seconds + 1e-9) {
+                throw new UsageException(option + " time " + HostLog.number(t)
+                        + " is past the end of the run (--seconds " + HostLog.number(seconds)
+                        + ")");
+            }
+        }
+    }
+
+    private static List<Double> times(String v, String option) throws UsageException {
         List<Double> list = new ArrayList<>();
         for (String piece : v.split(",", -1)) {
             double t = number(piece.trim());
             if (Double.isNaN(t)) {
-                throw new UsageException("--dump-tree takes game times in seconds, separated by"
+                throw new UsageException(option + " takes game times in seconds, separated by"
                         + " commas; got \"" + v + "\"");
             }
             list.add(t);
