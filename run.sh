@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and runs it in the host app, as the phone app would. Options go to the
 # host (./run.sh --help lists them) and relative paths in them are taken from where
-# run.sh was started; at the end it says where the log, the save and the server folder are.
+# run.sh was started; at the end it says where the log, the save, the server folder and the
+# snapshots are.
 set -euo pipefail
 project="$(cd "$(dirname "$0")" && pwd)"
 (

@@ -1,19 +1,30 @@
-// One full software-drawn frame of a cafe-like 960 x 640 screen: a background,
-// a 16 x 16 floor of tiles, furniture, guests, a HUD with buttons, bars and
-// labels. Once with pictures on disk, once with every picture missing (the
-// placeholders this machine shows). Steady frames: pixels and glyphs are decoded
-// on the first one, as in a run that takes several snapshots.
+// One full software-drawn frame of the game's own cafe screen at 960 x 640, just
+// after the game start, with the build's sample art (placeholders without it);
+// and of a cafe-like synthetic screen: a background, a 16 x 16 floor of tiles,
+// furniture, guests, a HUD with buttons, bars and labels, once with pictures on
+// disk, once with every picture missing. Steady frames: pixels and glyphs are
+// decoded on the first one, as in a run that takes several snapshots.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
+#include "app/game.h"
+#include "app/renderer.h"
 #include "bench/bench_dir.h"
+#include "bridge/bridge_values.h"
+#include "engine/animation/animation_cache.h"
+#include "engine/app/director.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/base/autorelease_pool.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/render/image_rgba.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/software_renderer.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/scene.h"
@@ -163,6 +174,94 @@ void renderFrame(benchmark::State& state, bool withArt) {
     engine::AutoreleasePool::current().drain();
     engine::FileUtils::shared().setAssetRoot(saved);
 }
+
+void resetWorld() {
+    engine::Director::instance().reset();
+    engine::AnimationCache::shared().removeAll();
+    engine::SpriteFrameCache::shared().removeAll();
+    engine::TextureCache::shared().removeAll();
+    engine::AutoreleasePool::current().drain();
+    engine::Texture::setPvrImagesHavePremultipliedAlpha(false);
+    engine::AudioEngine::shared().reset();
+    resetBridgeValues();
+}
+
+Game* runningGame() {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->children())
+        if (auto* layer = dynamic_cast<Game*>(child)) return layer;
+    return nullptr;
+}
+
+// The cafe as a new player's start leaves it, without the server round trips: the
+// surface, the cafe screen, a loaded player's figures, the game start, a second on.
+Game* startCafe() {
+    rendererNativeInit(kWidth, kHeight);
+    engine::Director::instance().setClockFollowsTime(true);
+    Game* g = runningGame();
+    if (!g) return nullptr;
+    g->unschedule(&Game::UpdateCheckForItem);
+    g->initGameView();
+    g->unschedule(&Game::qvmReadyLogin);
+    g->initAchieveCatalogue();
+    auto levels = engine::makeRef<engine::Array<Level>>();
+    for (int n = 1; n <= 80; ++n)
+        levels->append(engine::makeRef<Level>(0, 10 * n, 3, 3, 100 * n, n, 10 + n, 2.0f, "").get());
+    g->levels = levels;
+    g->level = 1;
+    g->nextLevelExp = 40;
+    g->exp = 15;
+    g->boxes = engine::makeRef<engine::Array<Box>>();
+    g->newsList = engine::makeRef<engine::Array<News>>();
+    g->friends = engine::makeRef<engine::Array<Friend>>();
+    g->friends->append(engine::makeRef<Friend>(-1, 3, "friend", 0, "", false).get());
+    g->startGame();
+    for (int i = 0; i < 20; ++i) engine::Director::instance().step(0.05f);
+    return g;
+}
+
+// The sample art is drawn into build/<preset>/art; the benchmark runs from build/<preset>/bench.
+std::string sampleArtRoot() {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "";
+    std::filesystem::path art = exe.parent_path().parent_path() / "art";
+    return std::filesystem::is_directory(art / "image", error) ? art.string() + "/" : "";
+}
+
+void BM_RenderCafeAfterStart(benchmark::State& state) {
+    BenchDir writable;
+    BenchDir empty;
+    std::string art = sampleArtRoot();
+    engine::FileUtils& files = engine::FileUtils::shared();
+    const std::string savedRoot = files.assetRoot();
+    const std::string savedWritable = files.writablePath();
+    files.setAssetRoot(art.empty() ? empty.path() : art);
+    files.setWritablePath(writable.path());
+    engine::Clock::place(1767441600);
+    engine::LogCapture quiet;  // most of the game's pictures are not in the sample set
+    resetWorld();
+    if (startCafe()) {
+        engine::SoftwareRenderer renderer;
+        ImageRgba image(kWidth, kHeight);
+        engine::Node* scene = engine::Director::instance().runningScene();
+        renderer.draw(scene, image);
+        for (auto _ : state) {
+            image.fill(Color4B(0, 0, 0, 255));
+            renderer.draw(scene, image);
+            benchmark::DoNotOptimize(image.data());
+        }
+        state.SetLabel(art.empty() ? "placeholders" : "sample art");
+    } else {
+        state.SkipWithError("the game did not start");
+    }
+    resetWorld();
+    engine::Clock::useRealClock();
+    files.setAssetRoot(savedRoot);
+    files.setWritablePath(savedWritable);
+}
+BENCHMARK(BM_RenderCafeAfterStart)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrameWithArt(benchmark::State& state) {
     renderFrame(state, true);

@@ -153,10 +153,27 @@ public final class ArtMaker {
             g.dispose();
         }
         Path temporary = file.resolveSibling(file.getFileName() + ".tmp");
-        if (!ImageIO.write(output, format, temporary.toFile())) {
-            throw new IOException("no " + format + " writer");
+        if (format.equals("jpg")) {
+            writeJpeg(output, temporary);
+        } else if (!ImageIO.write(output, format, temporary.toFile())) {
+            throw new IOException("no png writer");
         }
         Files.move(temporary, file, java.nio.file.StandardCopyOption.REPLACE_EXISTING);
+    }
+
+    // Near-lossless, so flat areas stay flat and snapshots of them pack small.
+    private static void writeJpeg(BufferedImage image, Path file) throws IOException {
+        javax.imageio.ImageWriter writer = ImageIO.getImageWritersByFormatName("jpg").next();
+        javax.imageio.ImageWriteParam param = writer.getDefaultWriteParam();
+        param.setCompressionMode(javax.imageio.ImageWriteParam.MODE_EXPLICIT);
+        param.setCompressionQuality(0.97f);
+        try (javax.imageio.stream.ImageOutputStream out =
+                        ImageIO.createImageOutputStream(file.toFile())) {
+            writer.setOutput(out);
+            writer.write(null, new javax.imageio.IIOImage(image, null, null), param);
+        } finally {
+            writer.dispose();
+        }
     }
 
     // ---- drawing ----------------------------------------------------------------------
@@ -265,7 +282,7 @@ public final class ArtMaker {
     /** The shop floor: a wall band and a checkered floor in perspective diamonds. */
     private static void room(Graphics2D g, double w, double h, Color c) {
         vertical(g, new Rectangle2D.Double(0, 0, w, h), 0, h, shade(c, 0.9), shade(c, 0.7));
-        double tile = w / 14;
+        double tile = w / 9;
         Color light = tint(c, 0.35);
         Color dark = shade(c, 0.85);
         for (int row = -20; row < 40; row++) {
