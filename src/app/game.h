@@ -592,7 +592,7 @@ class Game : public engine::Layer {
         engine::Sprite* twinkle = nullptr;
         engine::Sprite* light = nullptr;
         engine::Sprite* question = nullptr;
-        std::vector<engine::Label*> labels;  // besides the money labels
+        std::vector<engine::Label*> labels = {};  // besides the money labels
     };
     LottoViewParts lottoViewParts = {};
     engine::Sprite* levelUpView = nullptr;  // id 9
