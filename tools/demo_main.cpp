@@ -1,4 +1,4 @@
-// The main job: starts the game the way the platform does, on a surface of the size given
+// A native-only start: runs the game the way the platform does, on a surface of the size given
 // (960 x 640 unless "WIDTHxHEIGHT" is passed), runs it a few virtual seconds at 20 fps and
 // prints the scene it shows; "--snapshot PATH" also saves that frame as a PNG.
 #include <cstdio>
