@@ -1,6 +1,7 @@
-// The main job: starts the game the way the platform does, on a surface of the size given
-// (960 x 640 unless "WIDTHxHEIGHT" is passed), runs it a few virtual seconds at 20 fps and
-// prints the scene it shows; "--snapshot PATH" also saves that frame as a PNG.
+// A native-only start, without the Java host: the game launched the way the platform does it,
+// on a surface of the size given (960 x 640 unless "WIDTHxHEIGHT" is passed), run a few
+// virtual seconds at 20 fps, then the scene it shows printed; "--snapshot PATH" also saves that
+// frame as a PNG.
 #include <cstdio>
 #include <string>
 

@@ -592,7 +592,7 @@ class Game : public engine::Layer {
         engine::Sprite* twinkle = nullptr;
         engine::Sprite* light = nullptr;
         engine::Sprite* question = nullptr;
-        std::vector<engine::Label*> labels;  // besides the money labels
+        std::vector<engine::Label*> labels = {};  // besides the money labels
     };
     LottoViewParts lottoViewParts = {};
     engine::Sprite* levelUpView = nullptr;  // id 9
@@ -656,7 +656,8 @@ class Game : public engine::Layer {
     engine::Sprite* playGameMainView = nullptr;  // id 6
     engine::Sprite* promotionView = nullptr;     // id 10
     engine::Sprite* promotionCooks[3] = {};      // animated
-    struct ContestViewParts {                    // id 13
+    // Parts of the contest list (id 13).
+    struct ContestViewParts {
         engine::ProgressTimer* heartBar = nullptr;
         engine::Label* heartLabel = nullptr;
         engine::Node* contentLayer = nullptr;  // holds the contest buttons

@@ -28,11 +28,6 @@ engine::Point screenCentre(const Game& game) {
     return at(static_cast<float>(game.screenWidth / 2), static_cast<float>(game.screenHeight / 2));
 }
 
-// Pictures that differ by language.
-std::string localised(const Game& game, std::string_view name) {
-    return "image/" + game.language + "/" + std::string(name);
-}
-
 void dropFromCache(const std::string& path) {
     engine::TextureCache::shared().removeTextureForKey(path);
 }
@@ -102,23 +97,23 @@ void Game::qvmInitStartView() {
         addRoot(*this, "image/qvm/login_bg.png", screenCentre(*this), kStartViewDepth);
     addPicture(memberStartView, "image/qvm/ci.png", at(217, 130));
     engine::Menu* menu = addMenu(memberStartView);
-    memberStartButton = addButton(*this, menu, localised(*this, "btn_start.png"),
-                                  localised(*this, "btn_start_on.png"), at(220, 55), 1);
+    memberStartButton = addButton(*this, menu, languagePicture(language, "btn_start.png"),
+                                  languagePicture(language, "btn_start_on.png"), at(220, 55), 1);
 }
 
 void Game::qvmInitAgreementView() {
     memberAgreementView =
         addRoot(*this, "image/qvm/agreement_bg.png", screenCentre(*this), kOverlayViewDepth);
-    addPicture(memberAgreementView, localised(*this, "tit_join.jpg"), at(217, 520));
+    addPicture(memberAgreementView, languagePicture(language, "tit_join.jpg"), at(217, 520));
     engine::Menu* menu = addMenu(memberAgreementView);
-    memberAgreeButton = addButton(*this, menu, localised(*this, "btn_agree.png"),
-                                  localised(*this, "btn_agree_on.png"), at(217, 55), 2);
+    memberAgreeButton = addButton(*this, menu, languagePicture(language, "btn_agree.png"),
+                                  languagePicture(language, "btn_agree_on.png"), at(217, 55), 2);
 }
 
 void Game::qvmInitLoginView() {
     memberLoginView =
         addRoot(*this, "image/qvm/regist_bg.png", screenCentre(*this), kOverlayViewDepth);
-    std::string title = localised(*this, "tit_login.jpg");
+    std::string title = languagePicture(language, "tit_login.jpg");
     addPicture(memberLoginView, title, at(220, 230));
     dropFromCache(title);
 
@@ -140,10 +135,10 @@ void Game::qvmInitLoginView() {
     engine::Menu* menu = addMenu(memberLoginView);
     memberFieldButton =
         addButton(*this, menu, "image/qvm/form_box.png", "image/qvm/form_box.png", at(217, 115), 3);
-    memberGuestButton = addButton(*this, menu, localised(*this, "btn_guest.png"),
-                                  localised(*this, "btn_guest_on.png"), at(105, 55), 4);
-    memberLoginButton = addButton(*this, menu, localised(*this, "btn_login.png"),
-                                  localised(*this, "btn_login_on.png"), at(300, 55), 5);
+    memberGuestButton = addButton(*this, menu, languagePicture(language, "btn_guest.png"),
+                                  languagePicture(language, "btn_guest_on.png"), at(105, 55), 4);
+    memberLoginButton = addButton(*this, menu, languagePicture(language, "btn_login.png"),
+                                  languagePicture(language, "btn_login_on.png"), at(300, 55), 5);
 }
 
 void Game::qvmInitLoginCompleteView() {

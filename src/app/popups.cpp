@@ -43,10 +43,6 @@ constexpr std::string_view kAlertMessage =
 constexpr std::string_view kConfirmTitle = "되팔기";
 constexpr std::string_view kConfirmMessage = "멍멍이 꼬마자동차를 팔시겠습니까?";
 
-std::string languagePicture(const std::string& language, std::string_view name) {
-    return "image/" + language + "/" + std::string(name);
-}
-
 // The root, hidden, at the screen centre; the cache lets go of the big picture at once and
 // the sprite keeps it.
 engine::Sprite* addRoot(Game& game, int z) {

@@ -10,6 +10,14 @@
 #include "data/text.h"
 #include "data/text_table.h"
 
+std::string languagePicture(std::string_view language, std::string_view name) {
+    std::string path = "image/";
+    path += language;
+    path += '/';
+    path += name;
+    return path;
+}
+
 std::string intToStr(int n) {
     char buffer[16];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, n);

@@ -12,6 +12,9 @@ std::string intToStr(int n);
 // the first other character. No digits give 0; a number beyond 32 bits gives the nearest limit.
 int strToInt(std::string_view text);
 
+// Pictures with words on them exist once per language: "image/<language>/<name>".
+std::string languagePicture(std::string_view language, std::string_view name);
+
 // One value for a format row: an integer fills "%i", a text fills "%s". Texts are only
 // borrowed for the call they are passed to.
 class TextArg {

@@ -73,7 +73,7 @@ void Game::initGameView() {
 
     // Loaded now, behind the loading screen, so the popups open without a file read.
     engine::TextureCache& cache = engine::TextureCache::shared();
-    cache.addImage("image/" + language + "/popup_info_bg_s.png");
+    cache.addImage(languagePicture(language, "popup_info_bg_s.png"));
     for (const char* picture :
          {"image/ui/popup/popup_yellow_bg_s.png", "image/ui/popup/popup_big_bg_s.png",
           "image/ui/popup/menu_bg_s.png", "image/ui/etc/item_box_bg_s.png",

@@ -26,7 +26,6 @@ struct LabelStyle {
 // What differs between the layouts; the 1280 layout takes the large one's numbers.
 // Top-panel offsets are inside the panel; "fromRight" x values are taken from W.
 struct HudMetrics {
-    bool small = false;
     float nodeScale = 1;  // U on most nodes of the medium layout
     float profileScale = 1;
     int profileDepth = 0;
@@ -45,8 +44,8 @@ struct HudMetrics {
     LabelStyle exp, level, name, hearts, timer, tickets, money;
 
     Point friendButton, toggleButton;
-    Point lotto, contest, quest, notice, news;  // x < 0: from the right edge; y from the top
-    Point glowLeft, glowRight;                  // glowRight x and both y from the edges
+    // x < 0: from the right edge; y from the top.
+    Point lotto, contest, quest, notice, news, glowLeft, glowRight;
     Point questBadge, noticeBadge;
 };
 
@@ -94,7 +93,7 @@ HudMetrics largeMetrics(const Game& g) {
     m.notice = {55, 255};
     m.news = {-55, 360};
     m.glowLeft = {46, 50};
-    m.glowRight = {200, 50};
+    m.glowRight = {-200, 50};
     m.questBadge = {80, 70};
     m.noticeBadge = {80, 75};
     return m;
@@ -104,7 +103,6 @@ HudMetrics largeMetrics(const Game& g) {
 // the large offsets; the star row is the one the layout fixes.
 HudMetrics smallMetrics(const Game& g) {
     HudMetrics m;
-    m.small = true;
     m.profileScale = 0.4f;
     m.panelY = static_cast<float>(g.winHeight) - 57;
     m.panelSize = Size(static_cast<float>(g.winWidth), 32);
@@ -142,7 +140,7 @@ HudMetrics smallMetrics(const Game& g) {
     m.notice = {28, 130};
     m.news = {-25, 180};
     m.glowLeft = {23, 25};
-    m.glowRight = {100, 25};
+    m.glowRight = {-100, 25};
     m.questBadge = {40, 35};
     m.noticeBadge = {40, 37};
     return m;
@@ -153,7 +151,6 @@ HudMetrics smallMetrics(const Game& g) {
 HudMetrics mediumMetrics(const Game& g) {
     const HudMetrics large = largeMetrics(g);
     HudMetrics m = smallMetrics(g);
-    m.small = false;
     m.nodeScale = g.uiScale;
     m.profileScale = 0.5f;
     m.panelY = static_cast<float>(g.winHeight) - 60;
@@ -397,9 +394,7 @@ class HudBuilder {
     }
 
     void buildGlows() {
-        const Point positions[2] = {
-            sidePosition(m_.glowLeft),
-            {static_cast<float>(W_) - m_.glowRight.x, static_cast<float>(H_) - m_.glowRight.y}};
+        const Point positions[2] = {sidePosition(m_.glowLeft), sidePosition(m_.glowRight)};
         for (int i = 0; i < 2; ++i) {
             g_.lightSprites[i] =
                 sprite(&g_, art("image/ui/cafe/light_01.png"), positions[i], m_.glowDepth);
@@ -412,7 +407,7 @@ class HudBuilder {
             bottomButton("image/ui/cafe/menu_machine.png", "image/ui/cafe/menu_machine_on.png", 20,
                          sidePosition(m_.lotto));
         g_.lottoButton->setVisible(false);
-        if (m_.small) {
+        if (layout_ == HudLayout::Small) {
             g_.contestButton =
                 bottomButton("image/ui/cafe/bottom_menu_test.png",
                              "image/ui/cafe/bottom_menu_test_on.png", 8, sidePosition(m_.contest));
@@ -489,8 +484,9 @@ class HudBuilder {
     engine::Menu* buildNarrow() {
         buildFriendListButton(m_.friendButton);
         const Point toggle =
-            m_.small ? m_.toggleButton
-                     : Point(static_cast<float>(W_) + m_.toggleButton.x, m_.toggleButton.y);
+            layout_ == HudLayout::Small
+                ? m_.toggleButton
+                : Point(static_cast<float>(W_) + m_.toggleButton.x, m_.toggleButton.y);
         // Created in this order, but the toggle comes before home in the wide layouts.
         g_.homeButton = bottomButton("image/ui/cafe/bottom_mycafe.png",
                                      "image/ui/cafe/bottom_mycafe_on.png", 9, toggle);

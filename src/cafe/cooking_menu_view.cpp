@@ -77,10 +77,6 @@ class MenuViewBuilder {
     }
 
   private:
-    std::string localized(std::string_view name) const {
-        return "image/" + g_.language + "/" + std::string(name);
-    }
-
     engine::Sprite* sprite(engine::Node* parent, const std::string& path, Point position,
                            float scale = 1) {
         auto node = engine::Sprite::create(path);
@@ -108,7 +104,7 @@ class MenuViewBuilder {
         const std::string suffix = small ? "_s" : g_.popupSuffix;
         sprite(root_, "image/ui/popup/menu_bg" + suffix + ".png", Point(480, 320),
                small ? kArtScale : g_.popupScale);
-        const std::string title = localized("menu_title.png");
+        const std::string title = languagePicture(g_.language, "menu_title.png");
         sprite(root_, title, Point(480, 570));
         sprite(root_, "image/ui/popup/menu_book_bg.png", Point(480, 243), kArtScale);
         g_.recipeCardBacks[0] =
@@ -145,16 +141,18 @@ class MenuViewBuilder {
         const Point closeAt(kPopupContent.width - 70, kPopupContent.height - 140);
         auto close = button("image/ui/popup/bt_close.png", "image/ui/popup/bt_close_on.png", 0,
                             closeAt, false);
-        auto drinks = button(localized("menu_tab_drink.png"), localized("menu_tab_drink_off.png"),
-                             1, Point(310, 470));
-        auto cakes = button(localized("menu_tab_bread.png"), localized("menu_tab_bread_off.png"), 2,
-                            Point(197, 470));
-        const std::string make = localized("menu_bt_make.png");
-        const std::string makeOn = localized("menu_bt_make_on.png");
+        auto drinks =
+            button(languagePicture(g_.language, "menu_tab_drink.png"),
+                   languagePicture(g_.language, "menu_tab_drink_off.png"), 1, Point(310, 470));
+        auto cakes =
+            button(languagePicture(g_.language, "menu_tab_bread.png"),
+                   languagePicture(g_.language, "menu_tab_bread_off.png"), 2, Point(197, 470));
+        const std::string make = languagePicture(g_.language, "menu_bt_make.png");
+        const std::string makeOn = languagePicture(g_.language, "menu_bt_make_on.png");
         auto cookLeft = button(make, makeOn, 20, Point(220, 80));
         auto cookRight = button(make, makeOn, 21, Point(595, 80));
-        const std::string test = localized("cook_test.png");
-        const std::string testOn = localized("cook_test_on.png");
+        const std::string test = languagePicture(g_.language, "cook_test.png");
+        const std::string testOn = languagePicture(g_.language, "cook_test_on.png");
         auto testLeft = button(test, testOn, 30, Point(220, 80));
         auto testRight = button(test, testOn, 31, Point(595, 80));
 

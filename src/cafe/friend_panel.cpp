@@ -74,12 +74,12 @@ void buildFriendPanel(Game& game, HudLayout layout, engine::Menu* hudMenu) {
     auto paging = engine::Menu::create();
     paging->setPosition(0, 0);
     strip->addChild(paging.get(), 0);
-    for (const PagingButton& spec : kPagingButtons) {
-        auto button = engine::MenuItemImage::create(spec.normal, spec.selected, &game,
+    for (const PagingButton& row : kPagingButtons) {
+        auto button = engine::MenuItemImage::create(row.normal, row.selected, &game,
                                                     &Game::friendListCallback);
-        button->setTag(spec.tag);
-        const float offset = narrow ? spec.narrowX : spec.wideX;
-        button->setPosition(spec.fromRight ? stripSize.width + offset : offset,
+        button->setTag(row.tag);
+        const float offset = narrow ? row.narrowX : row.wideX;
+        button->setPosition(row.fromRight ? stripSize.width + offset : offset,
                             stripSize.height / 2 - 5);
         paging->addChild(button.get(), 1);
     }

@@ -3,10 +3,13 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include <jpeglib.h>
 #include <png.h>
+
+#include "testkit/temp_dir.h"
 
 namespace testkit {
 
@@ -55,6 +58,13 @@ bool writeJpeg(const std::string& path, int width, int height) {
     jpeg_destroy_compress(&jpeg);
     std::fclose(file);
     return true;
+}
+
+bool placePicture(const TempDir& assets, std::string_view path, int width, int height) {
+    const std::string file = assets.file(path);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
+    return path.ends_with(".jpg") ? writeJpeg(file, width, height) : writePng(file, width, height);
 }
 
 }  // namespace testkit

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace testkit {
 
+class TempDir;
+
 bool writePng(const std::string& path, int width, int height);
 bool writeJpeg(const std::string& path, int width, int height);
+// A PNG, or a JPEG for ".jpg", at the asset path, with its folders made.
+bool placePicture(const TempDir& assets, std::string_view path, int width, int height);
 
 }  // namespace testkit

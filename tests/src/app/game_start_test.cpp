@@ -11,6 +11,7 @@
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_field.h"
+#include "testkit/catalogue_rows.h"
 #include "testkit/game_fixture.h"
 
 namespace {
@@ -19,13 +20,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr const char* kBuiltBadge = "image/ui/cafe/menu_quest_new.png";
-
-engine::RefPtr<engine::Array<Level>> levelRows() {
-    auto rows = engine::makeRef<engine::Array<Level>>();
-    for (int n = 1; n <= 80; ++n)
-        rows->append(engine::makeRef<Level>(0, 10 * n, 3, 3, 100 * n, n, 10 + n, 2.0f, "").get());
-    return rows;
-}
 
 class GameStartTest : public testkit::GameFixture {
   protected:
@@ -42,7 +36,7 @@ class GameStartTest : public testkit::GameFixture {
         g->initGameView();
         g->unschedule(&Game::qvmReadyLogin);
         g->initAchieveCatalogue();
-        g->levels = levelRows();
+        g->levels = testkit::levelRows(80);
         g->level = 1;
         g->nextLevelExp = 20;
         g->exp = 5;

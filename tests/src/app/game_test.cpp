@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <new>
 #include <string>
 
 #include "app/screen_layout.h"
@@ -17,15 +15,12 @@
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
 #include "testkit/game_fixture.h"
+#include "testkit/garbage_game.h"
 
 namespace {
 
-// The object is zero-filled before it is built on the device; here nothing is, so every
-// field needs its own zero. Garbage underneath shows any field that lacks one.
 TEST(GameFieldsTest, EveryFieldStartsAtItsZero) {
-    alignas(Game) unsigned char memory[sizeof(Game)];
-    std::memset(memory, 0xA5, sizeof memory);
-    Game* game = new (memory) Game();
+    testkit::GameOverGarbage game;
 
     for (const std::string* text :
          {&game->popupSuffix, &game->writeablePath, &game->language, &game->dataText,
@@ -60,8 +55,6 @@ TEST(GameFieldsTest, EveryFieldStartsAtItsZero) {
           static_cast<const void*>(game->loadingBar), static_cast<const void*>(game->loadingLabel),
           static_cast<const void*>(game->updateView)})
         EXPECT_EQ(node, nullptr);
-
-    game->~Game();
 }
 
 using GameCreationTest = testkit::GameFixture;

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,8 +45,7 @@ class PopupsTest : public testkit::GameFixture {
     }
 
     void placePicture(const std::string& path, int width, int height) {
-        std::filesystem::create_directories(std::filesystem::path(assets.file(path)).parent_path());
-        ASSERT_TRUE(testkit::writePng(assets.file(path), width, height));
+        ASSERT_TRUE(testkit::placePicture(assets, path, width, height));
     }
 
     // Launched, then the save loader's run: the covers, the alert and the confirm popup.

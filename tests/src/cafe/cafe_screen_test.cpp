@@ -16,6 +16,7 @@
 #include "engine/ui/sprite.h"
 #include "screen_kit.h"
 #include "testkit/game_fixture.h"
+#include "testkit/image_files.h"
 
 namespace {
 
@@ -144,11 +145,12 @@ std::vector<const Node*> pagingButtons(const Game& game) {
 class CafeScreenTest : public testkit::GameFixture {
   protected:
     Game* build(int width, int height, const char* language = "ko") {
-        cafe_test::placePicture(assets, "image/ui/cafe/friend_page_back.png", kStripWidth,
-                                kStripHeight);
-        cafe_test::placePicture(assets, "image/ui/cafe/add_friend.png", kSlotWidth, kSlotHeight);
-        cafe_test::placePicture(assets, "image/ui/cafe/bottom_menu_test_320.png",
-                                kSmallContestWidth, kSmallContestHeight);
+        EXPECT_TRUE(testkit::placePicture(assets, "image/ui/cafe/friend_page_back.png", kStripWidth,
+                                          kStripHeight));
+        EXPECT_TRUE(
+            testkit::placePicture(assets, "image/ui/cafe/add_friend.png", kSlotWidth, kSlotHeight));
+        EXPECT_TRUE(testkit::placePicture(assets, "image/ui/cafe/bottom_menu_test_320.png",
+                                          kSmallContestWidth, kSmallContestHeight));
         bridgeLang.set(language);
         Game* game = launch(width, height);
         if (!game) return nullptr;

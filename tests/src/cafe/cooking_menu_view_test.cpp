@@ -2,8 +2,6 @@
 // texts laid out for the screen and the language; a second opening keeps what is there.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "engine/ui/sprite.h"
 #include "screen_kit.h"
 #include "testkit/game_fixture.h"
+#include "testkit/garbage_game.h"
 
 namespace {
 
@@ -33,12 +32,9 @@ const Color3B kDarkRed(108, 0, 0);
 const Color3B kGrey(72, 72, 72);
 const Color3B kWhite(255, 255, 255);
 
-// The on-device object is zero-filled before it is built; the openers and refresh rely on
-// a null root until the first build, so every field here needs its own zero.
+// The openers and refresh rely on a null root until the first build.
 TEST(CafeScreenFieldsTest, EveryFieldStartsAtItsZero) {
-    alignas(Game) unsigned char memory[sizeof(Game)];
-    std::memset(memory, 0xA5, sizeof memory);
-    Game* game = new (memory) Game();
+    const testkit::GameOverGarbage game;
     const Game& g = *game;
 
     std::vector<const void*> nodes = {g.mapLayer,         g.homeButton,      g.friendListButton,
@@ -85,8 +81,6 @@ TEST(CafeScreenFieldsTest, EveryFieldStartsAtItsZero) {
     EXPECT_EQ(g.cakeMenuPage, 0);
     EXPECT_EQ(g.drinkMenuPage, 0);
     EXPECT_EQ(g.fontSizeDelta, 0);
-
-    game->~Game();
 }
 
 class CookingMenuViewTest : public testkit::GameFixture {

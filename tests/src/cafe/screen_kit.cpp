@@ -1,24 +1,11 @@
 // Picture and tree helpers for the screen layout tests.
 #include "screen_kit.h"
 
-#include <filesystem>
-
 #include "engine/ui/menu_item.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
-#include "testkit/image_files.h"
-#include "testkit/temp_dir.h"
 
 namespace cafe_test {
-
-void placePicture(const testkit::TempDir& assets, std::string_view path, int width, int height) {
-    const std::string file = assets.file(path);
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    if (path.ends_with(".jpg"))
-        testkit::writeJpeg(file, width, height);
-    else
-        testkit::writePng(file, width, height);
-}
 
 std::string pictureOf(const engine::Node* node) {
     if (auto* button = dynamic_cast<const engine::MenuItemImage*>(node))

@@ -1,10 +1,9 @@
-// Helpers for the screen layout tests: pictures of known size in the asset folder, and
-// what a node shows, read the same way for sprites, buttons and bars.
+// Helpers for the screen layout tests: what a node shows, read the same way for sprites,
+// buttons and bars, and where it stands among its siblings.
 #pragma once
 
 #include <ostream>
 #include <string>
-#include <string_view>
 
 #include "engine/base/types.h"
 
@@ -20,14 +19,8 @@ inline void PrintTo(const Size& s, std::ostream* out) {
 }
 }  // namespace engine
 
-namespace testkit {
-class TempDir;
-}
-
 namespace cafe_test {
 
-// Writes a PNG (or a JPEG for ".jpg") at the asset path, making its folders.
-void placePicture(const testkit::TempDir& assets, std::string_view path, int width, int height);
 // The normal picture of a button, the picture of a bar or sprite; "" for other nodes.
 std::string pictureOf(const engine::Node* node);
 // The pressed picture of a button; "" without one.

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstring>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -20,23 +18,15 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
+#include "testkit/catalogue_rows.h"
+#include "testkit/garbage_game.h"
 #include "testkit/java_recorder.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Level n needs 10 * n exp, pays 100 * n coins and n Topaz and allows 10 + n hearts.
-engine::RefPtr<engine::Array<Level>> levelRows(int count) {
-    auto rows = engine::makeRef<engine::Array<Level>>();
-    for (int n = 1; n <= count; ++n) {
-        auto row = engine::makeRef<Level>(0, 10 * n, 3, 3, 100 * n, n, 10 + n, 2.0f,
-                                          "level " + std::to_string(n));
-        rows->append(row.get());
-    }
-    return rows;
-}
+using testkit::levelRows;
 
 engine::RefPtr<Item> item(int effectKind, int effectValue) {
     return engine::makeRef<Item>(0, 0, "", 0, "", 0, 1, 0, effectKind, effectValue, 0, 0, 0);
@@ -129,9 +119,7 @@ class StatusBarTest : public ::testing::Test {
 
 // The fields added for the top bar and the game start begin at zero, as every Game field must.
 TEST(StatusBarFieldsTest, StartAtZero) {
-    alignas(Game) unsigned char memory[sizeof(Game)];
-    std::memset(memory, 0xA5, sizeof memory);
-    Game* game = new (memory) Game();
+    testkit::GameOverGarbage game;
     for (int value : {game->level, game->exp, game->nextLevelExp, game->action, game->actionLimit,
                       game->actionTime, game->decoPoint, game->foodPoint, game->star,
                       game->noticeNum, game->friendId})
@@ -143,7 +131,6 @@ TEST(StatusBarFieldsTest, StartAtZero) {
         EXPECT_EQ(game->wallYSprites[i], nullptr);
         for (int j = 0; j < Game::kGridSide; ++j) EXPECT_EQ(game->floorSprites[i][j], nullptr);
     }
-    game->~Game();
 }
 
 struct StarCase {
