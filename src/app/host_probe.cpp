@@ -46,6 +46,11 @@ std::vector<std::string> runningSceneTree() {
     return engine::dumpTree(*scene);
 }
 
+int gameTickCount() {
+    Game* game = runningGame();
+    return game == nullptr ? 0 : game->tickCount;
+}
+
 bool itemDownloadRunning() {
     Game* game = runningGame();
     return game != nullptr && game->itemDownloadThread.joinable() && !Game::itemDownloadDone.load();

@@ -1,5 +1,5 @@
 // What a host without a screen reads of the running game: the loading bar, the scene tree
-// as text, and whether the item download is still under way.
+// as text, whether the item download is still under way, and how often the game has ticked.
 #pragma once
 
 #include <optional>
@@ -20,3 +20,6 @@ std::vector<std::string> runningSceneTree();
 // True while the item update's download worker runs. A host stepping virtual time waits
 // for it, so the network takes no game time and a run comes out the same every time.
 bool itemDownloadRunning();
+
+// The main tick's count so far; 0 before the game starts ticking or without a game.
+int gameTickCount();

@@ -77,4 +77,9 @@ Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeItemDownloadRunning(JNIEn
     return itemDownloadRunning() ? JNI_TRUE : JNI_FALSE;
 }
 
+JNIEXPORT jint JNICALL
+Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeTickCount(JNIEnv* /*env*/, jclass /*cls*/) {
+    return gameTickCount();
+}
+
 }  // extern "C"

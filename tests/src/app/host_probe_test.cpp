@@ -20,6 +20,15 @@ TEST_F(HostProbeTest, NothingBeforeTheGameRuns) {
     EXPECT_FALSE(shownLoadingBar().has_value());
     EXPECT_TRUE(runningSceneTree().empty());
     EXPECT_FALSE(itemDownloadRunning());
+    EXPECT_EQ(gameTickCount(), 0);
+}
+
+TEST_F(HostProbeTest, TickCountIsTheRunningGames) {
+    Game* game = launch(960, 640);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(gameTickCount(), 0);
+    game->tickCount = 7;
+    EXPECT_EQ(gameTickCount(), 7);
 }
 
 TEST_F(HostProbeTest, LoadingBarFollowsTheScreenUntilItIsTakenDown) {

@@ -174,6 +174,8 @@ public final class HostTest {
         }
         check(last <= 10.0, "nothing after the end of the run");
         check(run.err.contains("ran 10 s of game time (200 frames)"), "the run's length: " + run.err);
+        // The tick starts with the game at 3.65 s and runs every 0.5 s until the end at 10 s.
+        check(run.err.contains("the game ticked 12 times"), "the game ticks: " + run.err);
 
         // 0.3 s after the music the game starts: the loading screen goes, the cafe stays.
         List<String> before = at(run.log, "3.60");

@@ -41,4 +41,7 @@ public final class EngineBridge {
 
     /** True while the game's item download worker runs. */
     public static native boolean nativeItemDownloadRunning();
+
+    /** How many times the game's main tick has run; 0 until the game starts. */
+    public static native int nativeTickCount();
 }

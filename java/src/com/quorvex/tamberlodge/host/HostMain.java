@@ -149,6 +149,7 @@ public final class HostMain {
 
         System.err.println("tl_host: ran " + HostLog.number(frames * FRAME_SECONDS)
                 + " s of game time (" + frames + " frames)");
+        System.err.println("tl_host: the game ticked " + EngineBridge.nativeTickCount() + " times");
         System.err.println("tl_host: log: " + (options.log == null ? "standard output" : options.log));
         System.err.println("tl_host: save: " + plan.keptSave
                 + (handed == null ? " (none handed over this run)" : ""));
