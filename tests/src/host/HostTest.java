@@ -315,6 +315,15 @@ public final class HostTest {
         check(at0.equals(loading), "the loading screen at 0 s:\n" + String.join("\n", at0));
         check(at005.size() == loading.size(), "a time between frames dumps after the next frame");
 
+        // A run whose length falls between frames still reaches a dump asked at its end.
+        Run between = ok("tree-between", "--seconds", "0.07", "--new-player", "--server-dir",
+                work.resolve("server").toString(), "--dump-tree", "0.07");
+        check(between.events("node").size() == loading.size()
+                        && between.events("node").get(0).startsWith("0.10 node 0 scene"),
+                "the dump at the end of a 0.07 s run: " + between.events("node"));
+        check(between.err.contains("ran 0.1 s of game time (2 frames)"),
+                "the run covers its time: " + between.err);
+
         Run english = ok("tree-en", "--seconds", "0", "--lang", "en", "--screen", "1280x720",
                 "--server-dir", work.resolve("server").toString(), "--dump-tree", "0");
         check(english.log.contains("0.00 native nativeSetLang en"), "English posted");

@@ -142,7 +142,6 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
 
     private void keep(String save) {
         lastHandedSave = save;
-        if (keptSave == null) return;
         try {
             writeWhole(keptSave, save);
         } catch (IOException e) {

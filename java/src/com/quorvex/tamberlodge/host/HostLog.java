@@ -24,10 +24,6 @@ final class HostLog implements AutoCloseable {
         now = seconds;
     }
 
-    synchronized double time() {
-        return now;
-    }
-
     /** "SECONDS WHAT REST". */
     synchronized void event(String what, String rest) {
         if (failure != null) return;

@@ -44,7 +44,6 @@ public final class HostMain {
 
     /** Everything the run needs, checked; made before anything is written. */
     private static final class Plan {
-        HostOptions options;
         Path project;
         Path packs;
         Path assets;
@@ -109,7 +108,8 @@ public final class HostMain {
 
         AppJavaSide javaSide = new AppJavaSide(log, options.lang, options.newMember, plan.startSave,
                 plan.keptSave);
-        int frames = (int) Math.round(options.seconds / FRAME_SECONDS);
+        // Whole frames covering the time asked, so every accepted dump and snapshot time is met.
+        int frames = (int) Math.ceil(options.seconds / FRAME_SECONDS - EPSILON);
         Snapshots snapshots = new Snapshots(plan.snapshotDir, options.snapshotTimes, log);
         try {
             TamberLodgeQK.setRequestHandler(javaSide);
@@ -219,12 +219,7 @@ public final class HostMain {
         }
 
         void due(double now) {
-            boolean due = false;
-            while (!times.isEmpty() && times.get(0) <= now + EPSILON) {
-                times.remove(0);
-                due = true;
-            }
-            if (due) take(String.format(Locale.ROOT, "snapshot-%06.2fs.png", now));
+            if (popDue(times, now)) take(String.format(Locale.ROOT, "snapshot-%06.2fs.png", now));
         }
 
         void take(String name) {
@@ -253,13 +248,18 @@ public final class HostMain {
         }
     }
 
-    private static void dumpDue(List<Double> dumps, double now, HostLog log) {
+    /** Takes the sorted times up to now off the list; true when there were any. */
+    private static boolean popDue(List<Double> times, double now) {
         boolean due = false;
-        while (!dumps.isEmpty() && dumps.get(0) <= now + EPSILON) {
-            dumps.remove(0);
+        while (!times.isEmpty() && times.get(0) <= now + EPSILON) {
+            times.remove(0);
             due = true;
         }
-        if (!due) return;
+        return due;
+    }
+
+    private static void dumpDue(List<Double> dumps, double now, HostLog log) {
+        if (!popDue(dumps, now)) return;
         String tree = new String(EngineBridge.nativeDumpTree(), StandardCharsets.UTF_8);
         for (String line : tree.split("\n")) {
             if (!line.isEmpty()) log.event("node", line);
@@ -327,7 +327,6 @@ public final class HostMain {
 
     private static Plan plan(HostOptions options) throws HostOptions.UsageException {
         Plan plan = new Plan();
-        plan.options = options;
         String project = System.getProperty("tamberlodge.project");
         String packs = System.getProperty("tamberlodge.packs");
         String assets = System.getProperty("tamberlodge.assets");

@@ -6,7 +6,6 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Collections;
 import java.util.List;
-import java.util.Locale;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
@@ -25,7 +24,8 @@ final class HostOptions {
             "  --new-player           start as a new player (\"no_data\"), whatever is kept",
             "  --new-member           a member not yet registered, who passes the start and",
             "                         agreement views (tap them, see --taps)",
-            "  --seconds N            game time to run, in seconds (default 60)",
+            "  --seconds N            game time to run, in seconds, made up to whole 0.05 s",
+            "                         frames (default 60)",
             "  --realtime             run at wall-clock speed; otherwise virtual time, as fast as",
             "                         the machine can, with the game's clock following it",
             "  --taps FILE            one tap per line \"SECONDS X Y\": game time, then the point",
@@ -234,9 +234,5 @@ final class HostOptions {
         }
         Collections.sort(list);
         return list;
-    }
-
-    String screen() {
-        return String.format(Locale.ROOT, "%dx%d", width, height);
     }
 }
