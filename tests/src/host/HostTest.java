@@ -340,7 +340,7 @@ public final class HostTest {
     private static void realtime() throws Exception {
         String server = work.resolve("server").toString();
         long start = System.nanoTime();
-        ok("virtual", "--seconds", "60", "--new-player", "--server-dir", server);
+        Run virtualRun = ok("virtual", "--seconds", "60", "--new-player", "--server-dir", server);
         double virtual = (System.nanoTime() - start) / 1e9;
         check(virtual < 30, "60 s of virtual time in " + virtual + " s");
         start = System.nanoTime();
@@ -351,6 +351,15 @@ public final class HostTest {
         // The download runs on the machine's time here, so only the steps before it are fixed.
         inOrder(run.log, List.of("0.00 bar 0 update item...", "0.50 bar 100 update item...",
                         "0.55 bar 0 Check Item ... "), "realtime start");
+
+        // The temporary writable folder goes, also when the download outlives the frames.
+        for (Run r : List.of(virtualRun, run)) {
+            Matcher m = Pattern.compile("writable folder: (.*) \\(removed at the end\\)")
+                    .matcher(r.err);
+            boolean told = m.find();
+            check(told, "the temporary writable folder is told: " + r.err);
+            if (told) check(!Files.exists(Path.of(m.group(1))), m.group(1) + " is removed");
+        }
     }
 
     // Pictures at the asked game times and at the end, in a folder made for them: the

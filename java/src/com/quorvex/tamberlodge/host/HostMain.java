@@ -145,7 +145,12 @@ public final class HostMain {
             System.err.println("tl_host: the log could not be written whole: " + log.failure());
             status = 1;
         }
-        if (temporaryWritable) removeTree(writable);
+        if (temporaryWritable) {
+            // At wall-clock speed the download worker may still be fetching, and it would
+            // make the folder again.
+            waitForDownload();
+            removeTree(writable);
+        }
 
         System.err.println("tl_host: ran " + HostLog.number(frames * FRAME_SECONDS)
                 + " s of game time (" + frames + " frames)");
@@ -274,7 +279,7 @@ public final class HostMain {
         while (EngineBridge.nativeItemDownloadRunning()) {
             if (System.nanoTime() > giveUp) {
                 System.err.println("tl_host: the item download is still running after "
-                        + DOWNLOAD_WAIT_LIMIT_NANOS / 1_000_000_000L + " s; game time goes on");
+                        + DOWNLOAD_WAIT_LIMIT_NANOS / 1_000_000_000L + " s; not waiting longer");
                 return;
             }
             try {
