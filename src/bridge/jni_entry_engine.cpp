@@ -2,11 +2,13 @@
 // not part of the activity's registered table.
 #include <jni.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/renderer.h"
 #include "bridge/bridge_log.h"
+#include "bridge/jni_support.h"
 
 namespace {
 
@@ -85,11 +87,9 @@ JNIEXPORT void JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeTo
 JNIEXPORT jboolean JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeSnapshot(
     JNIEnv* env, jclass /*cls*/, jstring pngPath) {
     if (pngPath == nullptr) return JNI_FALSE;
-    const char* chars = env->GetStringUTFChars(pngPath, nullptr);
-    if (chars == nullptr) return JNI_FALSE;  // out of memory; Java has the exception
-    std::string path(chars);
-    env->ReleaseStringUTFChars(pngPath, chars);
-    return rendererSnapshot(path) ? JNI_TRUE : JNI_FALSE;
+    std::optional<std::string> path = copyJavaString(env, pngPath);
+    if (!path) return JNI_FALSE;  // out of memory; Java has the exception
+    return rendererSnapshot(*path) ? JNI_TRUE : JNI_FALSE;
 }
 
 }  // extern "C"

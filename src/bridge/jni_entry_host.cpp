@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/host_probe.h"
+#include "bridge/jni_support.h"
 #include "engine/app/director.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/file_utils.h"
@@ -15,12 +16,7 @@ namespace {
 
 // "" for a null or unreadable String.
 std::string utf(JNIEnv* env, jstring text) {
-    if (text == nullptr) return "";
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (chars == nullptr) return "";
-    std::string copy(chars, static_cast<std::size_t>(env->GetStringUTFLength(text)));
-    env->ReleaseStringUTFChars(text, chars);
-    return copy;
+    return copyJavaString(env, text).value_or("");
 }
 
 // Bytes, not a String: label texts are plain UTF-8, which JNI strings do not take whole.

@@ -14,3 +14,12 @@ void JniSupport::setJavaVm(JavaVM* vm) {
 JavaVM* JniSupport::javaVm() {
     return gVm.load();
 }
+
+std::optional<std::string> copyJavaString(JNIEnv* env, jstring text) {
+    if (text == nullptr) return std::string();
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (chars == nullptr) return std::nullopt;
+    std::string copy(chars, static_cast<std::size_t>(env->GetStringUTFLength(text)));
+    env->ReleaseStringUTFChars(text, chars);
+    return copy;
+}

@@ -2,26 +2,21 @@
 #include "bridge/natives.h"
 
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "bridge/bridge_cells.h"
 #include "bridge/bridge_log.h"
 #include "bridge/jni_names.h"
+#include "bridge/jni_support.h"
 
 namespace {
 
 // Java's modified UTF-8, byte for byte. A null String stores "".
 template <BridgeText* value>
 void JNICALL storeText(JNIEnv* env, jobject /*receiver*/, jstring text) {
-    if (text == nullptr) {
-        value->set("");
-        return;
-    }
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (chars == nullptr) return;  // out of memory: Java throws once we return
-    std::string copy(chars, static_cast<std::size_t>(env->GetStringUTFLength(text)));
-    env->ReleaseStringUTFChars(text, chars);
-    value->set(std::move(copy));
+    // Out of memory keeps the old value: Java throws once we return.
+    if (std::optional<std::string> copy = copyJavaString(env, text)) value->set(std::move(*copy));
 }
 
 template <BridgeInt* value>

@@ -120,9 +120,9 @@ void Game::initData() {
         message->setPosition(395, 245);
         popup->addChild(message.get(), 1);
 
-        auto ok = engine::MenuItemImage::create("image/" + language + "/popup_bt_ok.png",
-                                                "image/" + language + "/popup_bt_ok_on.png", this,
-                                                &Game::versionCheckCallback);
+        auto ok = engine::MenuItemImage::create(languagePicture(language, "popup_bt_ok.png"),
+                                                languagePicture(language, "popup_bt_ok_on.png"),
+                                                this, &Game::versionCheckCallback);
         ok->setPosition(0, 0);
         auto menu = engine::Menu::create({ok.get()});
         menu->setPosition(popupSize.width / 2, 10);
