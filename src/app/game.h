@@ -533,7 +533,8 @@ class Game : public engine::Layer {
     // ===== Save data and synchronisation =====
     // Asks Java for the save once the member is known, then polls for it.
     void readyLoadData();
-    // Ends on the first answer, builds what the start-up needs and hands over to the music.
+    // Ends on the first answer: loads the shop it holds and hands over to the music, or
+    // refuses an answer that holds no shop and asks Java again.
     void loadData(float dt);
     void loadBgMusic();
 
@@ -556,6 +557,35 @@ class Game : public engine::Layer {
     engine::Sprite* wallXSprites[kGridSide] = {};
     engine::Sprite* wallYSprites[kGridSide] = {};
     engine::Sprite* floorSprites[kGridSide][kGridSide] = {};
+    engine::Sprite* doorSprites[3] = {};  // open, closed, frame; tagged with the door's id
+
+    // What the shop record text holds besides the figures above.
+    int totalSeq = 0;          // the last serial number given to a machine or kiosk
+    int defense = 0;           // thief-alert tickets
+    int storageEnable = 0;     // storage slots
+    int achieveData[16] = {};  // achievement counters; -1 no longer counts
+    int questList[4] = {};     // the quests in the four slots, and their progress
+    int questStatus[4] = {};
+    int sub1_Goal[4] = {};
+    int sub2_Goal[4] = {};
+    int sub3_Goal[4] = {};
+    int repeatCnt[4] = {};
+    int timeStamp = 0;  // Unix seconds of the last tick or save; 0 or below: unknown
+    int currentTime = 0;
+    int elapsedTime = 0;
+    int isApplyNoti = 0;  // notification switches kept in the save
+    int isStealNoti = 0;
+    bool isHeartNoti = false;  // notification switches kept in the settings
+    bool isCookNoti = false;
+    bool isContestNoti = false;
+    int guestCount = 0;  // guests since the shop was loaded
+    // Answers awaited from Java.
+    bool isPaying = false;
+    bool isPresentPaying = false;
+    bool isInvitePending = false;
+    bool isSocialActionPending = false;
+    // Set once the player's own shop has loaded; until then nothing may overwrite a save.
+    bool isShopLoaded = false;
 
     // ===== Edit mode and item trade =====
 
