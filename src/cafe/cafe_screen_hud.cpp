@@ -31,7 +31,6 @@ struct HudMetrics {
     int profileDepth = 0;
     int moneyButtonDepth = 0;
     int glowDepth = 0;
-    float panelY = 0;
     Size panelSize;
 
     Point levelBack, profile, expBar, expLabel, levelLabel, cafeName, actionBar, heartAdd,
@@ -57,7 +56,6 @@ HudMetrics largeMetrics(const Game& g) {
     m.profileDepth = -5;
     m.moneyButtonDepth = 1;
     m.glowDepth = 2;
-    m.panelY = topPanelRestingY(g);
     m.panelSize = Size(static_cast<float>(g.winWidth), 65);
     m.levelBack = {170, 65};
     m.profile = {47, 67};
@@ -104,7 +102,6 @@ HudMetrics largeMetrics(const Game& g) {
 HudMetrics smallMetrics(const Game& g) {
     HudMetrics m;
     m.profileScale = 0.4f;
-    m.panelY = topPanelRestingY(g);
     m.panelSize = Size(static_cast<float>(g.winWidth), 32);
     m.levelBack = {85, 32};
     m.profile = {23, 33};
@@ -161,7 +158,6 @@ HudMetrics mediumMetrics(const Game& g) {
     const float U = g.uiScale;
     m.nodeScale = U;
     m.profileScale = 0.5f;
-    m.panelY = topPanelRestingY(g);
     // x from the panel's left edge (or the screen's right edge), y measured from the top.
     const auto largeDrop = static_cast<float>(topPanelDrop(HudLayout::Large));
     const auto drop = static_cast<float>(topPanelDrop(HudLayout::Medium));
@@ -333,7 +329,7 @@ class HudBuilder {
         auto money = engine::Layer::create();
         auto level = engine::Layer::create();
         for (engine::Layer* panel : {money.get(), level.get()}) {
-            panel->setPosition(0, m_.panelY);
+            panel->setPosition(0, topPanelRestingY(g_));
             panel->setContentSize(m_.panelSize);
             panel->setVisible(false);
         }

@@ -4,7 +4,10 @@
 package com.quorvex.tamberlodge.host;
 
 import java.awt.image.BufferedImage;
+import java.io.ByteArrayOutputStream;
 import java.io.IOException;
+import java.io.OutputStream;
+import java.io.PrintStream;
 import java.net.InetAddress;
 import java.net.ServerSocket;
 import java.nio.charset.StandardCharsets;
@@ -15,6 +18,7 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
+import java.util.concurrent.TimeUnit;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 import java.util.stream.Stream;
@@ -306,10 +310,10 @@ public final class HostTest {
         // A save that cannot be kept is told once, and the run is told to end.
         Path blocked = work.resolve("blocked");
         Files.writeString(blocked, "a file where the server folder should be");
-        java.io.PrintStream err = System.err;
-        java.io.ByteArrayOutputStream told = new java.io.ByteArrayOutputStream();
-        try (HostLog log = new HostLog(java.io.OutputStream.nullOutputStream(), true)) {
-            System.setErr(new java.io.PrintStream(told, true, StandardCharsets.UTF_8));
+        PrintStream err = System.err;
+        ByteArrayOutputStream told = new ByteArrayOutputStream();
+        try (HostLog log = new HostLog(OutputStream.nullOutputStream(), true)) {
+            System.setErr(new PrintStream(told, true, StandardCharsets.UTF_8));
             AppJavaSide side = new AppJavaSide(log, "ko", false, "no_data",
                     blocked.resolve("save.txt"));
             check(!side.saveNotKept(), "nothing failed yet");
@@ -354,7 +358,7 @@ public final class HostTest {
         check(logged, "lines past 2 s in the log while the run goes on");
         Process kill = new ProcessBuilder("kill", "-INT", Long.toString(p.pid())).start();
         check(kill.waitFor() == 0, "Ctrl-C sent");
-        boolean ended = p.waitFor(60, java.util.concurrent.TimeUnit.SECONDS);
+        boolean ended = p.waitFor(60, TimeUnit.SECONDS);
         check(ended, "the run ends after Ctrl-C");
         if (!ended) {
             p.destroyForcibly();

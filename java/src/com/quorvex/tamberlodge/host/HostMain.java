@@ -17,6 +17,8 @@ import java.util.Collections;
 import java.util.Comparator;
 import java.util.List;
 import java.util.Locale;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.TimeUnit;
 import java.util.stream.Stream;
 
 public final class HostMain {
@@ -239,8 +241,7 @@ public final class HostMain {
     /** A request to end the run early, and the word that it has ended. */
     private static final class Stop {
         volatile boolean requested;
-        private final java.util.concurrent.CountDownLatch end =
-                new java.util.concurrent.CountDownLatch(1);
+        private final CountDownLatch end = new CountDownLatch(1);
 
         void ended() {
             end.countDown();
@@ -249,7 +250,7 @@ public final class HostMain {
         /** True when the run ended in time. */
         boolean awaitEnd() {
             try {
-                return end.await(STOP_WAIT_SECONDS, java.util.concurrent.TimeUnit.SECONDS);
+                return end.await(STOP_WAIT_SECONDS, TimeUnit.SECONDS);
             } catch (InterruptedException e) {
                 Thread.currentThread().interrupt();
                 return false;
