@@ -252,8 +252,8 @@ class Game : public engine::Layer {
     engine::Sprite* collectionView = nullptr;
 
     // ===== Application shell: alert and confirm popups, popup teardown =====
-    // Both popups are built once, hidden, while the shop loads, and only shown and hidden
-    // from then on; a second call leaves the one built.
+    // Both popups are built hidden while the shop loads. The alert is built once and then
+    // only shown and hidden; a confirm popup already built is replaced by a fresh one.
     void initAlertView();
     void initConfirmView();
     // What every opener does. The texts arrive translated; the code rides on the OK item's

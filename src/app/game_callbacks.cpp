@@ -37,7 +37,6 @@ void Game::storageButtonCallback(engine::Node* /*sender*/) {}
 void Game::lottoCallback(engine::Node* /*sender*/) {}
 void Game::questCallback(engine::Node* /*sender*/) {}
 void Game::storeCallback(engine::Node* /*sender*/) {}
-void Game::levelUpCallback(engine::Node* /*sender*/) {}
 void Game::socialActionCallback(engine::Node* /*sender*/) {}
 void Game::masteryCallback(engine::Node* /*sender*/) {}
 void Game::contestCallback(engine::Node* /*sender*/) {}
