@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/screen_layout.h"
-#include "bridge/bridge_cells.h"
+#include "testkit/java_answers.h"
 #include "engine/app/director.h"
 #include "engine/platform/settings_store.h"
 #include "engine/render/texture_cache.h"
@@ -60,7 +60,7 @@ TEST(GameFieldsTest, EveryFieldStartsAtItsZero) {
 using GameCreationTest = testkit::GameFixture;
 
 TEST_F(GameCreationTest, SetsTheGridConstantsAndTheSharedFields) {
-    bridgeLang.set("ja");
+    testkit::postAnswer("nativeSetLang", "ja");
     Game* game = launch(960, 640);
     ASSERT_NE(game, nullptr);
 
@@ -367,7 +367,7 @@ class UpdatePanelTest : public testkit::GameFixture,
                         public ::testing::WithParamInterface<PanelCase> {};
 
 TEST_P(UpdatePanelTest, WaitsHiddenWithTheTextOfTheLanguage) {
-    bridgeLang.set(GetParam().language);
+    testkit::postAnswer("nativeSetLang", GetParam().language);
     Game* game = launch(960, 640);
     ASSERT_NE(game, nullptr);
 

@@ -12,7 +12,7 @@
 #include "app/game.h"
 #include "app/game_status.h"
 #include "app/qv_util.h"
-#include "bridge/bridge_cells.h"
+#include "testkit/java_answers.h"
 #include "engine/base/string.h"
 #include "engine/platform/settings_store.h"
 #include "engine/ui/label.h"
@@ -102,10 +102,10 @@ class ItemUpdateFixture : public GameFixture {
     }
 
     void postJava(const std::string& version, const std::string& list) {
-        bridgeQvmId.set("member7");
-        bridgeServerUrl.set(server.url(""));
-        bridgeUpdateVersion.set(version);
-        bridgeUpdateList.set(list);
+        testkit::postAnswer("nativeQvmId", "member7");
+        testkit::postAnswer("nativeSetServerUrl", server.url(""));
+        testkit::postAnswer("nativeSetUpdateVersion", version);
+        testkit::postAnswer("nativeSetUpdateList", list);
     }
     static void storeItemVersion(float version) {
         engine::SettingsStore::shared().setFloat("itemVer", version);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
+#include "testkit/java_answers.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_cache.h"
@@ -53,7 +53,7 @@ class PopupsTest : public testkit::GameFixture {
         Game* g = launch(width, height);
         g->language = "en";
         if (withCafeScreen) g->initGameView();
-        bridgeLoadData.set("saved shop");
+        testkit::postAnswer("nativeLoadData", "saved shop");
         g->loadData(0);
         stepSeconds(1);  // the music step and the game start
         engine::AudioEngine::shared().clearCalls();

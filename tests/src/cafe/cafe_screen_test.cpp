@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
+#include "testkit/java_answers.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
 #include "engine/ui/label.h"
@@ -151,7 +151,7 @@ class CafeScreenTest : public testkit::GameFixture {
             testkit::placePicture(assets, "image/ui/cafe/add_friend.png", kSlotWidth, kSlotHeight));
         EXPECT_TRUE(testkit::placePicture(assets, "image/ui/cafe/bottom_menu_test_320.png",
                                           kSmallContestWidth, kSmallContestHeight));
-        bridgeLang.set(language);
+        testkit::postAnswer("nativeSetLang", language);
         Game* game = launch(width, height);
         if (!game) return nullptr;
         game->language = language;
@@ -615,7 +615,7 @@ TEST_F(CafeScreenTest, EveryButtonHasItsCallbackAndTakesTaps) {
 }
 
 TEST_F(CafeScreenTest, MoneyLabelsStartAtZeroWhateverWasThere) {
-    bridgeLang.set("ko");
+    testkit::postAnswer("nativeSetLang", "ko");
     Game* game = launch(960, 640);
     ASSERT_NE(game, nullptr);
     game->language = "ko";
@@ -629,7 +629,7 @@ TEST_F(CafeScreenTest, MoneyLabelsStartAtZeroWhateverWasThere) {
 }
 
 TEST_F(CafeScreenTest, FollowsTheAnimationsOneFrameLater) {
-    bridgeLang.set("ko");
+    testkit::postAnswer("nativeSetLang", "ko");
     Game* game = launch(960, 640);
     ASSERT_NE(game, nullptr);
     game->language = "ko";

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
+#include "testkit/java_answers.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu.h"
@@ -89,7 +89,7 @@ class CookingMenuViewTest : public testkit::GameFixture {
     // the literal "_s" and 2.0 of small screens.
     Game* open(int width, int height, const char* language, const char* popupSuffix = nullptr,
                float popupScale = 0) {
-        bridgeLang.set(language);
+        testkit::postAnswer("nativeSetLang", language);
         Game* game = launch(width, height);
         if (!game) return nullptr;
         // What the catalogue build leaves for the language.
