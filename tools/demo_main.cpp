@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         }
     }
     rendererNativeInit(width, height);
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     engine::Scene* scene = director.runningScene();
     if (!scene) {
         std::fprintf(stderr, "launch failed\n");

@@ -116,7 +116,7 @@ bool Game::init() {
     if (!engine::Layer::init()) return false;
     setTouchEnabled(true);
 
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     engine::Texture::setPvrImagesHavePremultipliedAlpha(true);
     director.enableHighResolution(true);
     director.setDepthTest(false);

@@ -11,7 +11,7 @@
 namespace {
 
 Game* runningGame() {
-    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Scene* scene = engine::Director::shared().runningScene();
     if (scene == nullptr) return nullptr;
     for (engine::Node* child : scene->children()) {
         if (auto* game = dynamic_cast<Game*>(child)) return game;
@@ -41,7 +41,7 @@ std::optional<LoadingBarReport> shownLoadingBar() {
 }
 
 std::vector<std::string> runningSceneTree() {
-    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Scene* scene = engine::Director::shared().runningScene();
     if (scene == nullptr) return {};
     return engine::dumpTree(*scene);
 }

@@ -38,7 +38,7 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::resetWorld() {
-    engine::Director::instance().reset();
+    engine::Director::shared().reset();
     engine::AnimationCache::shared().removeAll();
     engine::SpriteFrameCache::shared().removeAll();
     engine::TextureCache::shared().removeAll();
@@ -50,12 +50,12 @@ void GameFixture::resetWorld() {
 
 Game* GameFixture::launch(int width, int height) {
     rendererNativeInit(width, height);
-    engine::Director::instance().setClockFollowsTime(true);
+    engine::Director::shared().setClockFollowsTime(true);
     return game();
 }
 
 Game* GameFixture::game() const {
-    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Scene* scene = engine::Director::shared().runningScene();
     if (!scene) return nullptr;
     for (engine::Node* child : scene->children())
         if (auto* layer = dynamic_cast<Game*>(child)) return layer;
@@ -67,7 +67,7 @@ void GameFixture::stepSeconds(double seconds) {
 }
 
 void GameFixture::stepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) engine::Director::instance().step(kFrame);
+    for (int i = 0; i < frames; ++i) engine::Director::shared().step(kFrame);
 }
 
 }  // namespace testkit

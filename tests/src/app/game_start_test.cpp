@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/game.h"
-#include "testkit/java_answers.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_field.h"
 #include "testkit/catalogue_rows.h"
 #include "testkit/game_fixture.h"
+#include "testkit/java_answers.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/screen_layout.h"
-#include "testkit/java_answers.h"
 #include "engine/app/director.h"
 #include "engine/platform/settings_store.h"
 #include "engine/render/texture_cache.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/sprite.h"
 #include "testkit/game_fixture.h"
 #include "testkit/garbage_game.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
@@ -297,7 +297,7 @@ TEST_P(LoadingScreenTest, FitsTheScreen) {
     EXPECT_EQ(game->isLargeScreen, screen.width >= 1280);
     EXPECT_FLOAT_EQ(game->layoutScale, screen.layoutScale);
     EXPECT_FLOAT_EQ(game->fontScale, screen.layoutScale);
-    EXPECT_EQ(engine::Director::instance().isHighResolution(), screen.highResolution);
+    EXPECT_EQ(engine::Director::shared().isHighResolution(), screen.highResolution);
 
     engine::Sprite* background = game->loadingView;
     ASSERT_NE(background, nullptr);

@@ -12,7 +12,6 @@
 #include "app/game.h"
 #include "app/game_status.h"
 #include "app/qv_util.h"
-#include "testkit/java_answers.h"
 #include "engine/base/string.h"
 #include "engine/platform/settings_store.h"
 #include "engine/ui/label.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/sprite.h"
 #include "loopback_server.h"
 #include "testkit/game_fixture.h"
+#include "testkit/java_answers.h"
 #include "zip_fixture.h"
 
 namespace testkit {

@@ -12,7 +12,6 @@
 #include "app/game.h"
 #include "app/game_status.h"
 #include "bridge/bridge_cells.h"
-#include "testkit/java_answers.h"
 #include "bridge/bridge_values.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/label.h"
@@ -24,6 +23,7 @@
 #include "loopback_server.h"
 #include "testkit/game_fixture.h"
 #include "testkit/image_files.h"
+#include "testkit/java_answers.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/game.h"
-#include "testkit/java_answers.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_cache.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/sprite.h"
 #include "testkit/game_fixture.h"
 #include "testkit/image_files.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ class PopupsTest : public testkit::GameFixture {
 
     // A tap where a player's finger goes down and up on the same spot.
     void tap(engine::Point at) {
-        engine::TouchDispatcher& touches = engine::Director::instance().touchDispatcher();
+        engine::TouchDispatcher& touches = engine::Director::shared().touchDispatcher();
         touches.touchesBegan({{1, at}});
         touches.touchesEnded({{1, at}});
         stepFrames(1);

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/game.h"
-#include "testkit/java_answers.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
 #include "item_update_fixture.h"
+#include "testkit/java_answers.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/game.h"
-#include "testkit/java_answers.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
 #include "engine/ui/label.h"
@@ -17,6 +16,7 @@
 #include "screen_kit.h"
 #include "testkit/game_fixture.h"
 #include "testkit/image_files.h"
+#include "testkit/java_answers.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/game.h"
-#include "testkit/java_answers.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu.h"
@@ -16,6 +15,7 @@
 #include "screen_kit.h"
 #include "testkit/game_fixture.h"
 #include "testkit/garbage_game.h"
+#include "testkit/java_answers.h"
 
 namespace {
 

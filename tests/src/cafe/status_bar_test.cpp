@@ -260,10 +260,10 @@ TEST_F(StatusBarTest, StarsBlinkOnlyWhenTheRatingChanges) {
     for (const auto& s : stars) s->onEnter();  // on stage, so their actions run
     game.foodPoint = 100;
     game.setStar();  // 8
-    engine::Director::instance().step(1.2f);
+    engine::Director::shared().step(1.2f);
     game.foodPoint = 0;
     game.setStar();  // 3
-    for (int frame = 0; frame < 120; ++frame) engine::Director::instance().step(0.05f);
+    for (int frame = 0; frame < 120; ++frame) engine::Director::shared().step(0.05f);
     EXPECT_EQ(starPattern(), "FH---");
     for (const auto& s : stars) s->onExit();
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/game.h"
-#include "testkit/java_answers.h"
 #include "engine/animation/animation_cache.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/texture_cache.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
 #include "testkit/game_fixture.h"
+#include "testkit/java_answers.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
-#include "testkit/java_answers.h"
 #include "bridge/bridge_values.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/progress_timer.h"
 #include "testkit/game_fixture.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
