@@ -6,6 +6,7 @@
 
 #include "app/screen_layout.h"
 #include "bridge/bridge_values.h"
+#include "cafe/grid.h"
 #include "engine/app/director.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/settings_store.h"
@@ -138,19 +139,9 @@ bool Game::init() {
     layoutScale = layout.layoutScale;
     fontScale = layout.fontScale;
 
-    tileStepX = 60;
-    tileStepY = 30;
-    mapOriginX = 1340;
-    mapOriginY = 1070;
+    setGridConstants(*this);
     mapSizeX = 10;  // until a shop is loaded
     mapSizeY = 10;
-    dirCount = 4;
-    const int stepX[] = {1, 0, -1, 0};
-    const int stepY[] = {0, 1, 0, -1};
-    for (int d = 0; d < 4; ++d) {
-        dirX[d] = stepX[d];
-        dirY[d] = stepY[d];
-    }
     colorWhite = engine::Color3B(255, 255, 255);
     colorRed = engine::Color3B(255, 0, 0);
     colorBrown = engine::Color3B(99, 54, 0);

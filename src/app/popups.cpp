@@ -97,7 +97,7 @@ void show(engine::Node* node, bool visible) {
 }  // namespace
 
 void Game::initAlertView() {
-    if (alertView.root) return;
+    if (alertView) return;
     engine::Sprite* root = addRoot(*this, kAlertDepth);
     const engine::Size size = root->contentSizeInPixels();
 
@@ -108,10 +108,10 @@ void Game::initAlertView() {
                                           engine::Point(size.width / 2, 10), kAlertPlain);
     root->addChild(menu.get());
 
-    alertView.root = root;
-    alertView.okButton = ok;
-    alertView.titleLabel = addTitle(*this, *root, kAlertTitle);
-    alertView.messageLabel = addMessage(*this, *root, kAlertMessage, 400);
+    alertView = root;
+    alertViewParts.okButton = ok;
+    alertViewParts.titleLabel = addTitle(*this, *root, kAlertTitle);
+    alertViewParts.messageLabel = addMessage(*this, *root, kAlertMessage, 400);
 }
 
 void Game::initConfirmView() {
@@ -130,33 +130,33 @@ void Game::initConfirmView() {
     root->addChild(menu.get(), kConfirmMenuDepth);
 
     confirmView = root;
-    confirmOkButton = ok;
-    confirmTitleLabel = addTitle(*this, *root, kConfirmTitle);
-    confirmMessageLabel = addMessage(*this, *root, kConfirmMessage, 250);
+    confirmViewParts.confirmOkButton = ok;
+    confirmViewParts.confirmTitleLabel = addTitle(*this, *root, kConfirmTitle);
+    confirmViewParts.confirmMessageLabel = addMessage(*this, *root, kConfirmMessage, 250);
 }
 
 void Game::openAlert(std::string_view title, std::string_view message, int code) {
-    if (!alertView.root) return;
-    alertView.titleLabel->setString(title);
-    alertView.messageLabel->setString(message);
-    alertView.okButton->setTag(code);
+    if (!alertView) return;
+    alertViewParts.titleLabel->setString(title);
+    alertViewParts.messageLabel->setString(message);
+    alertViewParts.okButton->setTag(code);
     show(alertCover, true);
-    alertView.root->setVisible(true);
+    alertView->setVisible(true);
 }
 
 void Game::openConfirm(std::string_view title, std::string_view message, int code) {
     show(alertCover, true);
     initConfirmView();
     confirmView->setVisible(true);
-    confirmTitleLabel->setString(title);
-    confirmMessageLabel->setString(message);
-    confirmOkButton->setTag(code);
+    confirmViewParts.confirmTitleLabel->setString(title);
+    confirmViewParts.confirmMessageLabel->setString(message);
+    confirmViewParts.confirmOkButton->setTag(code);
 }
 
 void Game::alertCallback(engine::Node* sender) {
     if (isSound) engine::AudioEngine::shared().playEffect(kClickSound);
     show(alertCover, false);
-    show(alertView.root, false);
+    show(alertView, false);
 
     switch (sender ? sender->tag() : kAlertPlain) {
         case kAlertPromotionPassed:

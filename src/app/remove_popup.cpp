@@ -133,11 +133,17 @@ void Game::removePopup(int id) {
         }
         case 2:
             if (!profileView) return;
-            Teardown().part(profileNode).part(profilePicture).run(profileView);
+            Teardown()
+                .part(profileViewParts.profileNode)
+                .part(profileViewParts.profilePicture)
+                .run(profileView);
             return;
         case 3:
             if (!profileEditView) return;
-            Teardown().part(profileEditPicture).part(cafeNameField).run(profileEditView);
+            Teardown()
+                .part(profileViewParts.profileEditPicture)
+                .part(profileViewParts.cafeNameField)
+                .run(profileEditView);
             return;
         case 4: {
             if (!contestResultView) return;
@@ -181,8 +187,8 @@ void Game::removePopup(int id) {
                 .part(p.twinkle, Kind::Animated)
                 .part(p.light, Kind::Animated)
                 .part(p.question, Kind::Animated)
-                .part(lottoCoinLabel)
-                .part(lottoCashLabel)
+                .part(lottoViewParts.lottoCoinLabel)
+                .part(lottoViewParts.lottoCashLabel)
                 .parts(p.labels)
                 .run(lottoView);
             purgeLightSheet();
@@ -197,11 +203,11 @@ void Game::removePopup(int id) {
         }
         case 9:
             if (!levelUpView) return;
-            Teardown().part(levelUpEffect, Kind::Animated).run(levelUpView);
+            Teardown().part(levelUpViewParts.levelUpEffect, Kind::Animated).run(levelUpView);
             return;
         case 10: {
             if (!promotionView) return;
-            Teardown().parts(promotionCooks, Kind::Animated).run(promotionView);
+            Teardown().parts(promotionViewParts.promotionCooks, Kind::Animated).run(promotionView);
             for (int cook = 1; cook <= 3; ++cook) {
                 const std::string frame = "character" + std::to_string(cook) + "_";
                 purgeNumberedFrames(frame, 1, 10, ".png");
@@ -237,7 +243,9 @@ void Game::removePopup(int id) {
         }
         case 12:
             if (!friendLoadingView) return;
-            Teardown().part(friendLoadingTipLabel).run(friendLoadingView, true);
+            Teardown()
+                .part(friendLoadingViewParts.friendLoadingTipLabel)
+                .run(friendLoadingView, true);
             return;
         case 13: {
             if (!contestView) return;
@@ -245,7 +253,7 @@ void Game::removePopup(int id) {
             Teardown()
                 .part(p.heartBar)
                 .part(p.heartLabel)
-                .part(contestCoinLabel)
+                .part(contestViewParts.contestCoinLabel)
                 .part(p.contentLayer, Kind::Container)
                 .parts(p.standbyLabels)
                 .run(contestView);

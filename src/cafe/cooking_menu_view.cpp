@@ -69,11 +69,12 @@ class MenuViewBuilder {
         buildButtons();
         for (int c = 0; c < 2; ++c) buildCard(c);
         for (int c = 0; c < 2; ++c) buildBonusLines(c);
-        g_.recipeBonusNotice = label(root_, "▶ 3% 수량증가 옵션 적용중 입니다.", 20, kWhite,
-                                     Point(820, 467), Size(400, 20), TextAlignment::Right);
-        g_.recipeBonusNotice->setAnchorPoint(Point(1, 0.5f));
-        g_.recipePageLabel = label(root_, "- 4/25 -", 20, kRed, Point(480, 18), Size(200, 20),
-                                   TextAlignment::Center);
+        g_.menuViewParts.recipeBonusNotice =
+            label(root_, "▶ 3% 수량증가 옵션 적용중 입니다.", 20, kWhite, Point(820, 467),
+                  Size(400, 20), TextAlignment::Right);
+        g_.menuViewParts.recipeBonusNotice->setAnchorPoint(Point(1, 0.5f));
+        g_.menuViewParts.recipePageLabel = label(root_, "- 4/25 -", 20, kRed, Point(480, 18),
+                                                 Size(200, 20), TextAlignment::Center);
     }
 
   private:
@@ -107,13 +108,13 @@ class MenuViewBuilder {
         const std::string title = languagePicture(g_.language, "menu_title.png");
         sprite(root_, title, Point(480, 570));
         sprite(root_, "image/ui/popup/menu_book_bg.png", Point(480, 243), kArtScale);
-        g_.recipeCardBacks[0] =
+        g_.menuViewParts.recipeCardBacks[0] =
             sprite(root_, "image/ui/popup/menu_back.png", Point(290, 303), kArtScale);
-        g_.recipeCardBacks[1] =
+        g_.menuViewParts.recipeCardBacks[1] =
             sprite(root_, "image/ui/popup/menu_back.png", Point(670, 303), kArtScale);
-        g_.recipeHotIcons[0] =
+        g_.menuViewParts.recipeHotIcons[0] =
             sprite(root_, "image/ui/popup/icon_hot.png", Point(175, 350), kArtScale);
-        g_.recipeHotIcons[1] =
+        g_.menuViewParts.recipeHotIcons[1] =
             sprite(root_, "image/ui/popup/icon_hot.png", Point(545, 350), kArtScale);
         // Only these sprites use the pictures; they keep them.
         engine::TextureCache& cache = engine::TextureCache::shared();
@@ -161,48 +162,50 @@ class MenuViewBuilder {
                                           testLeft.get(), testRight.get()});
         menu->setPosition(0, 0);
         root_->addChild(menu.get());
-        g_.recipeDrinkTab = drinks.get();
-        g_.recipeCakeTab = cakes.get();
-        g_.recipePageButtons[0] = previous.get();
-        g_.recipePageButtons[1] = next.get();
-        g_.recipeCookButtons[0] = cookLeft.get();
-        g_.recipeCookButtons[1] = cookRight.get();
-        g_.recipeTestButtons[0] = testLeft.get();
-        g_.recipeTestButtons[1] = testRight.get();
+        g_.menuViewParts.recipeDrinkTab = drinks.get();
+        g_.menuViewParts.recipeCakeTab = cakes.get();
+        g_.menuViewParts.recipePageButtons[0] = previous.get();
+        g_.menuViewParts.recipePageButtons[1] = next.get();
+        g_.menuViewParts.recipeCookButtons[0] = cookLeft.get();
+        g_.menuViewParts.recipeCookButtons[1] = cookRight.get();
+        g_.menuViewParts.recipeTestButtons[0] = testLeft.get();
+        g_.menuViewParts.recipeTestButtons[1] = testRight.get();
     }
 
     void buildCard(int c) {
         const Card& card = kCards[c];
         const float delta = static_cast<float>(g_.fontSizeDelta);
-        engine::Label** labels = g_.recipeLabels[c];
+        engine::Label** labels = g_.menuViewParts.recipeLabels[c];
 
         auto box = engine::Sprite::create("image/ui/popup/menu_box.png");
         box->setPosition(card.boxX, 169);
         root_->addChild(box.get(), 0);
         engine::Sprite* info = box.get();
-        g_.recipeBoxes[c] = info;
+        g_.menuViewParts.recipeBoxes[c] = info;
         for (int i = 0; i < 3; ++i)
-            g_.recipeStars[c][i] =
+            g_.menuViewParts.recipeStars[c][i] =
                 sprite(info, "image/ui/popup/menu_star.png", Point(74 + 23.0f * i, 19));
         auto bar = engine::ProgressTimer::create("image/ui/popup/menu_bar_color.png",
                                                  engine::ProgressBarType::HorizontalLeftToRight);
         bar->setPercentage(50);
         bar->setPosition(211, 18);
         info->addChild(bar.get());
-        g_.recipeMasteryBars[c] = bar.get();
+        g_.menuViewParts.recipeMasteryBars[c] = bar.get();
 
-        g_.recipePictures[c] =
+        g_.menuViewParts.recipePictures[c] =
             sprite(root_, g_.writeablePath + "/drink/7_drink_1.png", Point(card.pictureX, 318));
-        g_.recipeCountBacks[c] =
+        g_.menuViewParts.recipeCountBacks[c] =
             sprite(root_, "image/ui/popup/menu_num_bg.png", Point(card.servingsX, 275));
-        g_.recipePriceIcons[c] = sprite(info, "image/ui/popup/menu_coin_minus.png", Point(126, 95));
+        g_.menuViewParts.recipePriceIcons[c] =
+            sprite(info, "image/ui/popup/menu_coin_minus.png", Point(126, 95));
 
         labels[kName] = label(root_, card.name, 30 - delta, kRed, Point(card.pictureX, 410));
         labels[kGrade] = label(info, "초급", 18 - delta, kDarkRed, Point(8, 30),
                                Size(60 * g_.layoutScale, 30 * g_.layoutScale), TextAlignment::Left);
         labels[kGrade]->setAnchorPoint(Point(0, 1));
         labels[kCount] = label(info, card.count, 18, kWhite, Point(211, 19));
-        labels[kServings] = label(g_.recipeCountBacks[c], "x25", 15, kWhite, Point(22, 15));
+        labels[kServings] =
+            label(g_.menuViewParts.recipeCountBacks[c], "x25", 15, kWhite, Point(22, 15));
         labels[kTime] = label(info, card.time, 15, kGrey, Point(60, 65), Size(40, 40));
         const Size lineBox(140, 20);
         labels[kCost] =
@@ -217,7 +220,8 @@ class MenuViewBuilder {
         engine::Sprite* lock =
             sprite(root_, "image/ui/popup/menu_unlock.png", Point(card.lockX, 170));
         label(lock, "Lv.", 18, kWhite, Point(105, 35));
-        g_.recipeLocks[c] = {lock, label(lock, "1", 25, kWhite, Point(135, 37), Size(80, 20))};
+        g_.menuViewParts.recipeLocks[c] = {
+            lock, label(lock, "1", 25, kWhite, Point(135, 37), Size(80, 20))};
     }
 
     void buildBonusLines(int c) {
@@ -230,7 +234,7 @@ class MenuViewBuilder {
                 label(root_, kLines[i].text, 15, kRed, Point(kCards[c].bonusX, kLines[i].y),
                       Size(180, 20), TextAlignment::Right);
             line->setAnchorPoint(Point(1, 0.5f));
-            g_.recipeBonusLabels[c][i] = line;
+            g_.menuViewParts.recipeBonusLabels[c][i] = line;
         }
     }
 

@@ -193,15 +193,16 @@ void Game::setExp() {
         if (popupCover) {
             if (alertCover) alertCover->setVisible(true);
             levelUpView->setVisible(true);
-            if (levelUpEffect) {
+            if (levelUpViewParts.levelUpEffect) {
                 // A popup shown again keeps one wobble, not one per level-up.
-                levelUpEffect->stopAllActions();
-                levelUpEffect->setRotation(kWobbleAngle);
-                levelUpEffect->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                    engine::Delay::create(kWobblePause),
-                    engine::RotateBy::create(kWobbleTurn, -2 * kWobbleAngle),
-                    engine::Delay::create(kWobblePause),
-                    engine::RotateBy::create(kWobbleTurn, 2 * kWobbleAngle))));
+                levelUpViewParts.levelUpEffect->stopAllActions();
+                levelUpViewParts.levelUpEffect->setRotation(kWobbleAngle);
+                levelUpViewParts.levelUpEffect->runAction(
+                    engine::RepeatForever::create(engine::Sequence::create(
+                        engine::Delay::create(kWobblePause),
+                        engine::RotateBy::create(kWobbleTurn, -2 * kWobbleAngle),
+                        engine::Delay::create(kWobblePause),
+                        engine::RotateBy::create(kWobbleTurn, 2 * kWobbleAngle))));
             }
         }
         coin = addMoney(coin, row.coin);

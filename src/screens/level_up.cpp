@@ -20,5 +20,5 @@ void Game::initLevelUpView() {
 
     auto effect = engine::Sprite::create(kEffectPicture);
     root->addChild(effect.get());
-    levelUpEffect = effect.get();
+    levelUpViewParts.levelUpEffect = effect.get();
 }

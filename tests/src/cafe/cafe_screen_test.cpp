@@ -306,7 +306,7 @@ TEST_F(CafeScreenTest, SmallLayoutFriendPanel) {
     Game* game = build(480, 320);
     ASSERT_NE(game, nullptr);
     const Game& g = *game;
-    const Game::FriendSlots& slots = g.friendSlots;
+    const FriendSlots& slots = g.friendSlots;
     const std::vector<const Node*> paging = pagingButtons(g);
     ASSERT_EQ(paging.size(), 4u);
     const Node* pagingMenu = paging[0]->parent();
@@ -425,7 +425,7 @@ TEST_F(CafeScreenTest, LargeLayoutTableAt960By640) {
     const TopMenus top = topMenus(g);
     const std::string cafe = "image/ui/cafe/";
     const std::string art = "image/ui/top/";
-    const Game::FriendSlots& slots = g.friendSlots;
+    const FriendSlots& slots = g.friendSlots;
 
     // clang-format off
     expectNodes({
@@ -544,7 +544,7 @@ TEST_F(CafeScreenTest, Wide1280LayoutTable) {
     ASSERT_NE(game, nullptr);
     const Game& g = *game;
     const TopMenus top = topMenus(g);
-    const Game::FriendSlots& slots = g.friendSlots;
+    const FriendSlots& slots = g.friendSlots;
     const std::vector<const Node*> paging = pagingButtons(g);
     ASSERT_EQ(paging.size(), 4u);
     const Node* pagingMenu = paging[0]->parent();
