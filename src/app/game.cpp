@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/screen_layout.h"
+#include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
 #include "cafe/grid.h"
 #include "engine/app/director.h"
@@ -22,9 +23,6 @@ namespace {
 // Screens wider than this run without the high-resolution mode; 1500 itself keeps it.
 constexpr int kHighResolutionMaxWidth = 1500;
 constexpr float kUpdatePollSeconds = 0.5f;
-constexpr int kLoadingDepth = 240;
-constexpr int kUpdatePanelDepth = 500;
-constexpr const char* kFont = "NanumGothicEB.ttf";
 constexpr const char* kUpdatePanelImage = "image/ui/cafe/update_bg.png";
 constexpr const char* kUpdateLabelText = "update item...";
 
@@ -42,7 +40,7 @@ engine::Point screenCentre(const Game& game) {
 void buildLoadingScreen(Game& game, const ScreenLayout& layout) {
     engine::RefPtr<engine::Sprite> background = engine::Sprite::create(layout.loadingBackground);
     background->setPositionInPixels(screenCentre(game));
-    game.addChild(background.get(), kLoadingDepth);
+    game.addChild(background.get(), depth::kLoadingScreen);
     game.loadingView = background.get();
 
     engine::RefPtr<engine::Sprite> frame = engine::Sprite::create(layout.loadingBarFrame);
@@ -66,7 +64,7 @@ void buildLoadingScreen(Game& game, const ScreenLayout& layout) {
     game.loadingBar = bar.get();
 
     engine::RefPtr<engine::Label> label =
-        engine::Label::create(layout.loadingText, kFont, layout.loadingFontSize,
+        engine::Label::create(layout.loadingText, kFontName, layout.loadingFontSize,
                               layout.loadingTextBox, engine::TextAlignment::Center);
     label->setColor(game.colorWhite);
     label->setPositionInPixels(engine::Point(frameCentre.x, frameCentre.y - 2));
@@ -80,12 +78,12 @@ void buildUpdatePanel(Game& game, std::string_view text) {
     panel->setPositionInPixels(screenCentre(game));
     panel->setScale(game.uiScale);
     panel->setVisible(false);
-    game.addChild(panel.get(), kUpdatePanelDepth);
+    game.addChild(panel.get(), depth::kUpdatePanel);
     game.updateView = panel.get();
 
     engine::Size size = panel->contentSizeInPixels();
     engine::RefPtr<engine::Label> label = engine::Label::create(
-        text, kFont, 22 * game.fontScale, size, engine::TextAlignment::Center);
+        text, kFontName, 22 * game.fontScale, size, engine::TextAlignment::Center);
     label->setColor(game.colorBrown);
     label->setAnchorPoint(engine::Point(0.5f, 1));
     label->setPositionInPixels(engine::Point(size.width / 2, size.height));

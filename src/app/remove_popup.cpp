@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/ui_rules.h"
 #include "engine/animation/animation_cache.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -15,8 +16,6 @@
 #include "engine/ui/text_field.h"
 
 namespace {
-
-constexpr int kSmallScreenWidth = 700;
 
 // The parts of one popup, in the order they go. Every part is held until the teardown
 // ends, so a part that a builder nested inside another is still alive when its turn comes.
@@ -216,7 +215,7 @@ void Game::removePopup(int id) {
                 purgeAnimation("contestMakeCompleteAni_" + std::to_string(cook));
             }
             // The builder loads one sheet or three, by the width.
-            if (screenWidth < kSmallScreenWidth) {
+            if (isSmallScreen(screenWidth)) {
                 purgeSheet("image/ui/contest/contestAni_320.plist",
                            "image/ui/contest/contestAni_320.png");
             } else {

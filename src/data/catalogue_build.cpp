@@ -7,9 +7,9 @@
 
 #include "app/game.h"
 #include "app/text_helpers.h"
+#include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
-#include "engine/actions/actions.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/label.h"
@@ -24,11 +24,8 @@ constexpr int kDefaultPaymentTopaz[Game::kPaymentTopazCount] = {1500, 650, 375, 
 constexpr int kApplyLimit = 40;
 constexpr int kStealLimit = 15;
 constexpr int kEnglishFontSizeDelta = 5;
-constexpr float kHandOverSeconds = 0.01f;
 constexpr float kLoadingPercent = 20;
 
-constexpr int kPopupCoverDepth = 250;
-constexpr int kPopupDepth = 251;
 constexpr unsigned char kPopupCoverOpacity = 150;
 
 // The ':'-separated amounts; too few, unreadable or below a floor all give the defaults,
@@ -98,13 +95,13 @@ void Game::initData() {
 
     if (isOlderVersion(currentVersion, newestVersion)) {
         auto cover = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kPopupCoverOpacity));
-        addChild(cover.get(), kPopupCoverDepth);
+        addChild(cover.get(), depth::kPopupCover);
 
         auto popup = engine::Sprite::create("image/ui/popup/popup_rebirth.png");
         popup->setPosition(static_cast<float>(screenWidth / 2),
                            static_cast<float>(screenHeight / 2));
         popup->setScale(uiScale);
-        addChild(popup.get(), kPopupDepth);
+        addChild(popup.get(), depth::kVersionPopup);
         const engine::Size popupSize = popup->contentSize();
 
         auto character = engine::Sprite::create("image/ui/popup/social_cha_03.png");
@@ -112,8 +109,8 @@ void Game::initData() {
         popup->addChild(character.get());
 
         auto message = engine::Label::create(
-            translate("New version has been updated! Please download the new version!"),
-            "NanumGothicEB.ttf", 18 * fontScale, engine::Size(500 * fontScale, 150 * fontScale),
+            translate("New version has been updated! Please download the new version!"), kFontName,
+            18 * fontScale, engine::Size(500 * fontScale, 150 * fontScale),
             engine::TextAlignment::Center);
         message->setAnchorPoint(engine::Point(0.5f, 1));
         message->setColor(colorBrown);
@@ -174,6 +171,5 @@ void Game::initData() {
     initAchieveCatalogue();
 
     if (loadingBar) loadingBar->setPercentage(kLoadingPercent);
-    runAction(engine::Sequence::create(engine::Delay::create(kHandOverSeconds),
-                                       engine::Call::create(this, &Game::initAnimation)));
+    handOver(*this, &Game::initAnimation);
 }
