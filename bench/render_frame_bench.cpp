@@ -10,12 +10,12 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/host_probe.h"
 #include "app/renderer.h"
 #include "bench/bench_dir.h"
 #include "bridge/bridge_values.h"
-#include "engine/animation/animation_cache.h"
 #include "engine/app/director.h"
-#include "engine/audio/audio_engine.h"
+#include "engine/app/engine_reset.h"
 #include "engine/base/autorelease_pool.h"
 #include "engine/draw/software_renderer.h"
 #include "engine/platform/clock.h"
@@ -23,8 +23,6 @@
 #include "engine/platform/log.h"
 #include "engine/render/image_rgba.h"
 #include "engine/render/png_writer.h"
-#include "engine/render/sprite_frame_cache.h"
-#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/scene.h"
@@ -176,22 +174,8 @@ void renderFrame(benchmark::State& state, bool withArt) {
 }
 
 void resetWorld() {
-    engine::Director::shared().reset();
-    engine::AnimationCache::shared().removeAll();
-    engine::SpriteFrameCache::shared().removeAll();
-    engine::TextureCache::shared().removeAll();
-    engine::AutoreleasePool::current().drain();
-    engine::Texture::setPvrImagesHavePremultipliedAlpha(false);
-    engine::AudioEngine::shared().reset();
+    engine::resetEngine();
     resetBridgeValues();
-}
-
-Game* runningGame() {
-    engine::Scene* scene = engine::Director::shared().runningScene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children())
-        if (auto* layer = dynamic_cast<Game*>(child)) return layer;
-    return nullptr;
 }
 
 // The cafe as a new player's start leaves it, without the server round trips: the

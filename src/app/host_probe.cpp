@@ -10,15 +10,6 @@
 
 namespace {
 
-Game* runningGame() {
-    engine::Scene* scene = engine::Director::shared().runningScene();
-    if (scene == nullptr) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* game = dynamic_cast<Game*>(child)) return game;
-    }
-    return nullptr;
-}
-
 // Compares addresses only: the game start takes the loading screen down, and the fields
 // that pointed into it need not be cleared, so they are never followed unless found here.
 bool holds(const engine::Node& root, const void* target) {
@@ -30,6 +21,15 @@ bool holds(const engine::Node& root, const void* target) {
 }
 
 }  // namespace
+
+Game* runningGame() {
+    engine::Scene* scene = engine::Director::shared().runningScene();
+    if (scene == nullptr) return nullptr;
+    for (engine::Node* child : scene->children()) {
+        if (auto* game = dynamic_cast<Game*>(child)) return game;
+    }
+    return nullptr;
+}
 
 std::optional<LoadingBarReport> shownLoadingBar() {
     Game* game = runningGame();
