@@ -33,12 +33,16 @@ engine::Sprite* NodeKit::popupRoot(std::string_view picture, engine::Point at, i
     return root.get();
 }
 
+void NodeKit::place(engine::Node* parent, engine::Node* node, engine::Point at, int z) const {
+    node->setPositionInPixels(at);
+    node->setScale(nodeScale_);
+    parent->addChild(node, z);
+}
+
 engine::Sprite* NodeKit::sprite(engine::Node* parent, std::string_view picture, engine::Point at,
                                 int z) {
     engine::RefPtr<engine::Sprite> node = engine::Sprite::create(picture);
-    node->setPositionInPixels(at);
-    node->setScale(nodeScale_);
-    parent->addChild(node.get(), z);
+    place(parent, node.get(), at, z);
     return node.get();
 }
 
@@ -50,9 +54,7 @@ engine::Label* NodeKit::label(engine::Node* parent, std::string_view text, const
             ? engine::Label::create(text, kFontName, size, style.box, style.alignment)
             : engine::Label::create(text, kFontName, size);
     node->setColor(style.color);
-    node->setPositionInPixels(at);
-    node->setScale(nodeScale_);
-    parent->addChild(node.get(), z);
+    place(parent, node.get(), at, z);
     return node.get();
 }
 
@@ -61,9 +63,7 @@ engine::TextField* NodeKit::textField(engine::Node* parent, std::string_view pla
     engine::RefPtr<engine::TextField> node = engine::TextField::create(
         placeholder, style.box, style.alignment, kFontName, style.baseSize * game_.fontScale);
     node->setColor(style.color);
-    node->setPositionInPixels(at);
-    node->setScale(nodeScale_);
-    parent->addChild(node.get(), z);
+    place(parent, node.get(), at, z);
     return node.get();
 }
 
@@ -71,9 +71,7 @@ engine::ProgressTimer* NodeKit::bar(engine::Node* parent, std::string_view pictu
                                     engine::ProgressBarType type, engine::Point at, int z) {
     engine::RefPtr<engine::ProgressTimer> node = engine::ProgressTimer::create(picture, type);
     node->setPercentage(0);
-    node->setPositionInPixels(at);
-    node->setScale(nodeScale_);
-    parent->addChild(node.get(), z);
+    place(parent, node.get(), at, z);
     return node.get();
 }
 

@@ -82,6 +82,9 @@ class NodeKit {
     static void dropFromCache(std::string_view picture);
 
   private:
+    // Places the node in pixels, gives it the node scale and attaches it.
+    void place(engine::Node* parent, engine::Node* node, engine::Point at, int z) const;
+
     Game& game_;
     float nodeScale_;
     std::vector<engine::RefPtr<engine::MenuItemImage>> looseButtons_;
