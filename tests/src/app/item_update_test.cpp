@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "item_update_fixture.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
