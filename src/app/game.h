@@ -107,7 +107,7 @@ class Game : public engine::Layer {
     virtual void storeCallback(engine::Node* sender);          // src/edit/premium_store.cpp
     virtual void alertCallback(engine::Node* sender);          // src/app/popups.cpp
     virtual void confirmCallback(engine::Node* sender);        // src/edit/confirm_settlement.cpp
-    virtual void levelUpCallback(engine::Node* sender);        // src/app/game_callbacks.cpp
+    virtual void levelUpCallback(engine::Node* sender);        // src/screens/level_up.cpp
     virtual void socialActionCallback(engine::Node* sender);   // src/social/social_actions.cpp
     virtual void masteryCallback(engine::Node* sender);        // src/screens/mastery.cpp
     virtual void contestCallback(engine::Node* sender);        // src/contest/contest_screens.cpp
@@ -223,8 +223,8 @@ class Game : public engine::Layer {
     bool isAdmobView = false;
 
     // --- Alert and confirm popups, popup teardown (src/app/popups.cpp, remove_popup.cpp) ---
-    // Both popups are built once, hidden, while the shop loads, and only shown and hidden
-    // from then on; a second call leaves the one built.
+    // Both popups are built hidden while the shop loads. The alert is built once and then
+    // only shown and hidden; a confirm popup already built is replaced by a fresh one.
     void initAlertView();
     void initConfirmView();
     // What every opener does. The texts arrive translated; the code rides on the OK item's

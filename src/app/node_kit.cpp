@@ -25,7 +25,8 @@ engine::Point NodeKit::screenCentre() const {
 
 engine::Sprite* NodeKit::popupRoot(std::string_view picture, engine::Point at, int z,
                                    engine::Node* parent) {
-    engine::RefPtr<engine::Sprite> root = engine::Sprite::create(picture);
+    engine::RefPtr<engine::Sprite> root =
+        picture.empty() ? engine::Sprite::create() : engine::Sprite::create(picture);
     root->setPositionInPixels(at);
     root->setScale(game_.uiScale);
     root->setVisible(false);

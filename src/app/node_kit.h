@@ -58,7 +58,7 @@ class NodeKit {
     engine::Point screenCentre() const;
 
     // A popup's root: hidden and scaled by Game::uiScale, on the Game layer unless a parent
-    // is given.
+    // is given. Without a picture it is a bare node that the caller gives its size.
     engine::Sprite* popupRoot(std::string_view picture, engine::Point at, int z,
                               engine::Node* parent = nullptr);
     engine::Sprite* sprite(engine::Node* parent, std::string_view picture, engine::Point at,

@@ -115,7 +115,8 @@ void Game::initAlertView() {
 }
 
 void Game::initConfirmView() {
-    if (confirmView) return;
+    // Never two, and never the old one's texts and codes.
+    if (confirmView) confirmView->removeFromParent(true);
     engine::Sprite* root = addRoot(*this, kConfirmDepth);
     const engine::Size size = root->contentSizeInPixels();
 
@@ -146,7 +147,7 @@ void Game::openAlert(std::string_view title, std::string_view message, int code)
 
 void Game::openConfirm(std::string_view title, std::string_view message, int code) {
     show(alertCover, true);
-    initConfirmView();
+    if (!confirmView) initConfirmView();
     confirmView->setVisible(true);
     confirmViewParts.confirmTitleLabel->setString(title);
     confirmViewParts.confirmMessageLabel->setString(message);

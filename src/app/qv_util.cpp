@@ -441,16 +441,21 @@ void QvUtil::qvmProfileImage(engine::Sprite* sprite, const std::string& url,
         return;
     }
     std::string path = writablePath + "profile/" + id + ".jpg";
+    Fetch result = Fetch::TransferFailed;
     try {
         CURLcode code = CURLE_OK;
-        fetchToFile(url, writablePath + "profile/", id + ".jpg", kFileBodyCap, nullptr,
-                    "libcurl-agent/1.0", limits_, &code);
+        result = fetchToFile(url, writablePath + "profile/", id + ".jpg", kFileBodyCap, nullptr,
+                             "libcurl-agent/1.0", limits_, &code);
     } catch (const std::bad_alloc&) {
-        // The picture already under the path is shown instead.
+        // As any failed download.
     }
-    if (!sprite) return;
+    // Without a fresh picture the sprite keeps the one it shows.
+    if (result != Fetch::Stored || !sprite) return;
+    engine::TextureCache& cache = engine::TextureCache::shared();
+    // The file under the path is new; a picture read from it earlier is not what it holds.
+    cache.removeTextureForKey(path);
     sprite->removeAllChildren(true);
-    sprite->setTexture(engine::TextureCache::shared().addImage(path));
+    sprite->setTexture(cache.addImage(path));
 }
 
 int QvUtil::folder_exists(const std::string& path) {

@@ -49,8 +49,8 @@ class QvUtil {
     // Adds the resource's Content-Length, when the server sends one, to the total.
     void remoteFileSize(const std::string& url);
     // Fetches a member's or friend's picture into "profile/" + id + ".jpg" and shows
-    // it on the sprite, through the texture cache. An id that is not plain id text
-    // ([0-9A-Za-z_-]) is refused and the sprite left as it was.
+    // it on the sprite, read afresh into the texture cache. A failed download, or an id
+    // that is not plain id text ([0-9A-Za-z_-]), leaves the sprite as it was.
     void qvmProfileImage(engine::Sprite* sprite, const std::string& url, const std::string& id);
     // Unpacks every entry into the writable folder and deletes the zip. False when the
     // archive is unreadable or any entry is refused or cannot be written whole.

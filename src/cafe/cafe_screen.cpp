@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kSmallScreenWidth = 700;
+// The floor and everything on it stand at whole-pixel positions around the grid origin
+// on every screen, so the world keeps this extent wherever the HUD is drawn smaller.
 constexpr float kWorldWidth = 2650;
 constexpr float kWorldHeight = 1500;
 constexpr const char* kWorldBackground = "image/bg/bg.jpg";
@@ -34,9 +36,32 @@ engine::Point worldNodePosition(int screenWidth, int screenHeight, bool isLargeS
     const float x = static_cast<float>(screenWidth / 2);
     const int halfHeight = screenHeight / 2;
     if (screenWidth < kSmallScreenWidth) return {x, static_cast<float>(halfHeight - 120)};
-    if (screenWidth == 960) return {x - 250, static_cast<float>(halfHeight - 280)};
+    // Where the other large screens show the shop: the place was given as
+    // (W/2 - 250, H/2 - 280) in points of two pixels each.
+    if (screenWidth == 960)
+        return {static_cast<float>(screenWidth - 500), static_cast<float>(screenHeight - 560)};
     if (!isLargeScreen) return {x, static_cast<float>(halfHeight - 200)};
     return {x, static_cast<float>(halfHeight - 300)};
+}
+
+int topPanelDrop(HudLayout layout) {
+    // The large panels' contents stand at whole-pixel offsets, so they rest as far down
+    // on every large screen, whatever the layout scale.
+    switch (layout) {
+        case HudLayout::Small:
+            return 57;
+        case HudLayout::Medium:
+            return 60;
+        case HudLayout::Wide1280:
+        case HudLayout::Large:
+            break;
+    }
+    return 114;
+}
+
+float topPanelRestingY(const Game& game) {
+    return static_cast<float>(game.winHeight -
+                              topPanelDrop(hudLayoutFor(game.screenWidth, game.screenHeight)));
 }
 
 std::string hudPicture(std::string_view path, HudLayout layout) {
@@ -48,7 +73,7 @@ std::string hudPicture(std::string_view path, HudLayout layout) {
 }
 
 void Game::initGameView() {
-    worldSize = engine::Size(kWorldWidth * layoutScale, kWorldHeight * layoutScale);
+    worldSize = engine::Size(kWorldWidth, kWorldHeight);
     auto world = engine::Sprite::create("image/ui/etc/1x1.png");
     mapLayer = world.get();
     auto background = engine::Sprite::create(kWorldBackground);

@@ -20,8 +20,13 @@ enum class HudLayout { Small, Medium, Wide1280, Large };
 HudLayout hudLayoutFor(int screenWidth, int screenHeight);
 // Distance between the seven slide-in buttons in the 1280 and large layouts.
 int bottomBarStep(int screenHeight);
-// Where the world's centre sits before the shop is loaded.
+// Where the world's centre sits before the shop is loaded, and again on the way home.
 engine::Point worldNodePosition(int screenWidth, int screenHeight, bool isLargeScreen);
+// How far below the window's top edge the top panels rest in a layout.
+int topPanelDrop(HudLayout layout);
+// The y at which both top panels rest in the game's layout: the cafe screen puts them
+// there and leaving edit mode brings them back.
+float topPanelRestingY(const Game& game);
 // The picture of the layout's art set: on small screens "_320" goes before ".png".
 std::string hudPicture(std::string_view path, HudLayout layout);
 

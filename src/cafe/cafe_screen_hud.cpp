@@ -31,7 +31,6 @@ struct HudMetrics {
     int profileDepth = 0;
     int moneyButtonDepth = 0;
     int glowDepth = 0;
-    float panelY = 0;
     Size panelSize;
 
     Point levelBack, profile, expBar, expLabel, levelLabel, cafeName, actionBar, heartAdd,
@@ -57,7 +56,6 @@ HudMetrics largeMetrics(const Game& g) {
     m.profileDepth = -5;
     m.moneyButtonDepth = 1;
     m.glowDepth = 2;
-    m.panelY = static_cast<float>(g.winHeight) - 114 * L;
     m.panelSize = Size(static_cast<float>(g.winWidth), 65);
     m.levelBack = {170, 65};
     m.profile = {47, 67};
@@ -104,7 +102,6 @@ HudMetrics largeMetrics(const Game& g) {
 HudMetrics smallMetrics(const Game& g) {
     HudMetrics m;
     m.profileScale = 0.4f;
-    m.panelY = static_cast<float>(g.winHeight) - 57;
     m.panelSize = Size(static_cast<float>(g.winWidth), 32);
     m.levelBack = {85, 32};
     m.profile = {23, 33};
@@ -146,23 +143,35 @@ HudMetrics smallMetrics(const Game& g) {
     return m;
 }
 
-// Normal art scaled by U; the panel contents keep the small layout's offsets, moved with
-// the star row the layout fixes (30 right and 14 down), and the label boxes of the large one.
+// Large-layout offsets of the two top-panel rows the medium layout moves: its smaller
+// picture leaves no room beside the photo, so the stars hang wholly below the level
+// panel and the level text below the photo.
+constexpr float kMediumStarRowY = 20;
+constexpr float kMediumLevelTextY = 28;
+
+// Normal art scaled by U. The top panels hold the large layout's contents drawn smaller
+// by U towards the top corners, so they keep the large layout's proportions on every
+// medium screen; the label boxes are the large layout's too.
 HudMetrics mediumMetrics(const Game& g) {
     const HudMetrics large = largeMetrics(g);
     HudMetrics m = smallMetrics(g);
-    m.nodeScale = g.uiScale;
+    const float U = g.uiScale;
+    m.nodeScale = U;
     m.profileScale = 0.5f;
-    m.panelY = static_cast<float>(g.winHeight) - 60;
-    const Point leftShift(30, -14);
-    for (Point* p : {&m.levelBack, &m.profile, &m.expBar, &m.expLabel, &m.levelLabel, &m.cafeName,
-                     &m.actionBar, &m.heartAdd, &m.actionLabel, &m.actionTime, &m.presentFriend}) {
-        p->x += leftShift.x;
-        p->y += leftShift.y;
-    }
-    m.firstStar = {80, 7};
-    for (Point* p : {&m.ticket, &m.defense, &m.moneyBack, &m.coinLabel, &m.cashLabel, &m.moneyAdd})
-        p->y += leftShift.y;
+    // x from the panel's left edge (or the screen's right edge), y measured from the top.
+    const auto largeDrop = static_cast<float>(topPanelDrop(HudLayout::Large));
+    const auto drop = static_cast<float>(topPanelDrop(HudLayout::Medium));
+    const auto shrink = [&](Point p) { return Point(p.x * U, drop - (largeDrop - p.y) * U); };
+    for (Point HudMetrics::*p :
+         {&HudMetrics::levelBack, &HudMetrics::profile, &HudMetrics::expBar, &HudMetrics::expLabel,
+          &HudMetrics::cafeName, &HudMetrics::actionBar, &HudMetrics::heartAdd,
+          &HudMetrics::actionLabel, &HudMetrics::actionTime, &HudMetrics::presentFriend,
+          &HudMetrics::ticket, &HudMetrics::defense, &HudMetrics::moneyBack, &HudMetrics::coinLabel,
+          &HudMetrics::cashLabel, &HudMetrics::moneyAdd})
+        m.*p = shrink(large.*p);
+    m.firstStar = shrink({large.firstStar.x, kMediumStarRowY});
+    m.starStep = large.starStep * U;
+    m.levelLabel = shrink({large.levelLabel.x, kMediumLevelTextY});
     m.exp = large.exp;
     m.level = large.level;
     m.name = large.name;
@@ -320,7 +329,7 @@ class HudBuilder {
         auto money = engine::Layer::create();
         auto level = engine::Layer::create();
         for (engine::Layer* panel : {money.get(), level.get()}) {
-            panel->setPosition(0, m_.panelY);
+            panel->setPosition(0, topPanelRestingY(g_));
             panel->setContentSize(m_.panelSize);
             panel->setVisible(false);
         }

@@ -1,24 +1,99 @@
-// The level-up popup. Until its screen lands it is only the root and the effect sprite
-// that the level-up shows and turns.
+// The level-up popup: the new level's rewards, which setExp has already paid, and its
+// text. Closing it tears it down, so the next level-up builds it for its own level.
+#include <string>
+
 #include "app/game.h"
+#include "app/node_kit.h"
+#include "app/ui_rules.h"
+#include "engine/scene/color_layer.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 
 namespace {
 
-constexpr int kLevelUpDepth = 260;
+constexpr int kLevelUpPopupId = 9;
+constexpr int kOkTag = 0;
+constexpr const char* kBackground = "image/ui/popup/levelup_bg_s.png";
 constexpr const char* kEffectPicture = "image/ui/popup/levelup_effect_01.png";
+constexpr float kPictureScale = 2.0f;
+constexpr engine::Color3B kWhite(255, 255, 255);
+// Inside the 848 x 614 root, from its bottom left.
+constexpr float kRootWidth = 848;
+constexpr float kRootHeight = 614;
+constexpr float kOkButtonY = 80;
+constexpr float kAmountsY = 240;
+constexpr float kCoinAmountX = 310;
+constexpr float kTopazAmountX = 560;
+constexpr float kAmountFontSize = 23;
+constexpr float kTextTop = 430;
+constexpr float kTextBoxWidth = 280;
+constexpr float kTextBoxHeight = 90;
+constexpr int kTextFontSize = 25;
+constexpr int kLevelAchievementsFrom = 10;
+
+// The row of the current level, or null while the catalogue has none for it.
+const Level* currentLevelRow(const Game& game) {
+    if (!game.levels || game.level < 1) return nullptr;
+    return game.levels->at(static_cast<size_t>(game.level - 1));
+}
 
 }  // namespace
 
 void Game::initLevelUpView() {
-    auto root = engine::Sprite::create();
-    root->setPosition(winSize.width / 2, winSize.height / 2);
-    root->setScale(uiScale);
-    root->setVisible(false);
-    addChild(root.get(), kLevelUpDepth);
-    levelUpView = root.get();
+    const Level* row = currentLevelRow(*this);
+    const engine::Point centre(kRootWidth / 2, kRootHeight / 2);
+    NodeKit kit(*this);
 
-    auto effect = engine::Sprite::create(kEffectPicture);
-    root->addChild(effect.get());
-    levelUpViewParts.levelUpEffect = effect.get();
+    engine::Sprite* root = kit.popupRoot(
+        "", engine::Point(static_cast<float>(winWidth / 2), static_cast<float>(winHeight / 2)),
+        depth::kLevelUpPopup);
+    root->setContentSize(engine::Size(kRootWidth, kRootHeight));
+    levelUpView = root;
+
+    kit.sprite(root, kBackground, centre)->setScale(kPictureScale);
+    // The sprite keeps the picture; the cache need not.
+    NodeKit::dropFromCache(kBackground);
+
+    engine::Menu* menu = kit.menu(root);
+    kit.button(menu,
+               {languagePicture(language, "levelup_bt_ok.png"),
+                languagePicture(language, "levelup_bt_ok_on.png"), &Game::levelUpCallback, kOkTag},
+               engine::Point(kRootWidth / 2, kOkButtonY));
+
+    // Turned by setExp while the popup shows, behind everything else.
+    levelUpViewParts.levelUpEffect = kit.sprite(root, kEffectPicture, centre, -1);
+    levelUpViewParts.levelUpEffect->setScale(kPictureScale);
+
+    const TextStyle amount{kAmountFontSize, kWhite};
+    kit.label(root, numberFormat(row ? row->coin : 0), amount,
+              engine::Point(kCoinAmountX, kAmountsY));
+    kit.label(root, numberFormat(row ? row->topaz : 0), amount,
+              engine::Point(kTopazAmountX, kAmountsY));
+
+    // The catalogue writes its line breaks as a backslash and an "n".
+    std::string text = row ? row->text : "";
+    qvmUtilStringReplace(text, "\\n", "\n");
+    const engine::Size box(kTextBoxWidth * fontScale, kTextBoxHeight * fontScale);
+    engine::Label* label =
+        kit.label(root, text, {static_cast<float>(kTextFontSize - fontSizeDelta), kWhite, box},
+                  engine::Point(centre.x - box.width / 2, kTextTop));
+    label->setAnchorPoint(engine::Point(0, 1));
+}
+
+void Game::levelUpCallback(engine::Node* sender) {
+    // A quest completion popup above it goes first.
+    if (questCover && questCover->isVisible()) return;
+    playClickSound(*this);
+    if (!sender || sender->tag() != kOkTag) return;
+
+    if (alertCover) alertCover->setVisible(false);
+    if (levelUpView) levelUpView->setVisible(false);
+    removePopup(kLevelUpPopupId);
+
+    // The rewards were paid on the level step; closing only reports them.
+    if (level >= kLevelAchievementsFrom) achieveCheck("level", level);
+    const Level* row = currentLevelRow(*this);
+    questCheck("get_coin", 0, row ? row->coin : 0);
+    achieveCheck("coin", coin);
+    achieveCheck("cash", cash);
 }

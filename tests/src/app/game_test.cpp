@@ -93,12 +93,21 @@ TEST_F(GameCreationTest, SetsTheGridConstantsAndTheSharedFields) {
 }
 
 TEST_F(GameCreationTest, PollsForTheItemUpdateEveryHalfSecond) {
+    // Java has posted the member id but not yet the server address: each poll takes the
+    // id and waits on.
+    testkit::postAnswer("nativeQvmId", "1000001");
     Game* game = launch(960, 640);
     ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->isScheduled(&Game::UpdateCheckForItem));
-    stepSeconds(0.5);
-    // Until Java has posted the server address and member id the poll keeps running.
-    EXPECT_TRUE(game->isScheduled(&Game::UpdateCheckForItem));
+    stepSeconds(0.45);
+    EXPECT_EQ(game->memberId, "");
+    stepSeconds(0.05);
+    EXPECT_EQ(game->memberId, "1000001");
+
+    testkit::postAnswer("nativeQvmId", "1000002");
+    stepSeconds(0.45);
+    EXPECT_EQ(game->memberId, "1000001");
+    stepSeconds(0.05);
+    EXPECT_EQ(game->memberId, "1000002");
 }
 
 struct Screen {

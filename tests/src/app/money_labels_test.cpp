@@ -70,6 +70,30 @@ TEST_F(MoneyLabelsTest, RefreshesTheTopBarAndOnlyTheOpenPopups) {
     EXPECT_EQ(contestCoin->string(), "1,234,567");
 }
 
+TEST_F(MoneyLabelsTest, TheRouletteAndContestLabelsFollowOnlyWhileTheirPopupIsOpen) {
+    struct Case {
+        bool lottoShown, contestShown;
+    };
+    for (const Case c :
+         {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "roulette " << c.lottoShown << ", contest " << c.contestShown);
+        for (auto* l : {lottoCoin.get(), lottoCash.get(), contestCoin.get()}) l->setString("-");
+        auto lotto = popup(c.lottoShown);
+        auto contest = popup(c.contestShown);
+        game.lottoView = lotto.get();
+        game.contestView = contest.get();
+
+        game.setCoinAndCash();
+
+        EXPECT_EQ(coinLabel->string(), "1,234,567");
+        EXPECT_EQ(lottoCoin->string(), c.lottoShown ? "1,234,567" : "-");
+        EXPECT_EQ(lottoCash->string(), c.lottoShown ? "1,500" : "-");
+        // The contest popup shows coins only.
+        EXPECT_EQ(contestCoin->string(), c.contestShown ? "1,234,567" : "-");
+    }
+}
+
 TEST(MoneyLabels, NothingBuiltYetIsHarmless) {
     Game game;
     game.coin = 5;

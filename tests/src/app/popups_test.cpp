@@ -176,16 +176,48 @@ INSTANTIATE_TEST_SUITE_P(Screens, PopupLayoutTest,
                                            ScreenCase{800, 480, 0.7f, 1.0f, {400, 240}},
                                            ScreenCase{533, 321, 0.5f, 1.0f, {266, 160}}));
 
-TEST_F(PopupsTest, BuildingAgainKeepsThePopupsAlreadyStanding) {
+TEST_F(PopupsTest, BuildingAgainKeepsTheAlertAndReplacesTheConfirmPopup) {
     Game* g = start();
     engine::Sprite* alert = g->alertView;
-    engine::Sprite* confirm = g->confirmView;
+    engine::RefPtr<engine::Sprite> oldConfirm(g->confirmView);
+    engine::RefPtr<engine::MenuItemImage> oldOk(g->confirmViewParts.confirmOkButton);
+    // An opened popup with its texts, code and the resold item's id on its root.
+    g->openConfirm("Re-sale", "Sell the oven?", 1);
+    g->confirmView->setTag(30002);
     const size_t children = g->childCount();
+
     g->initAlertView();
     g->initConfirmView();
+
     EXPECT_EQ(g->alertView, alert);
-    EXPECT_EQ(g->confirmView, confirm);
     EXPECT_EQ(g->childCount(), children);
+    // One confirm popup, a new one, standing as built.
+    EXPECT_NE(g->confirmView, oldConfirm.get());
+    EXPECT_FALSE(g->isAncestorOf(oldConfirm.get()));
+    EXPECT_FALSE(g->isAncestorOf(oldOk.get()));
+    int confirmRoots = 0;
+    for (const engine::Node* child : g->children()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+        if (sprite && sprite->zOrder() == 500 && sprite->textureFile() == kBackground)
+            ++confirmRoots;
+    }
+    EXPECT_EQ(confirmRoots, 1);
+    EXPECT_EQ(g->confirmView->parent(), g);
+    EXPECT_FALSE(g->confirmView->isVisible());
+    EXPECT_EQ(g->confirmView->tag(), engine::Node::kNoTag);
+    EXPECT_EQ(g->confirmView->contentSizeInPixels(), engine::Size(600, 400));
+    EXPECT_TRUE(g->confirmView->isAncestorOf(g->confirmViewParts.confirmOkButton));
+    EXPECT_EQ(g->confirmViewParts.confirmOkButton->tag(), 1);
+    EXPECT_EQ(g->confirmViewParts.confirmTitleLabel->string(), "되팔기");
+    EXPECT_EQ(g->confirmViewParts.confirmMessageLabel->string(),
+              "멍멍이 꼬마자동차를 팔시겠습니까?");
+
+    // The new popup works as the old one did.
+    g->openConfirm("Buy coins", "", 20);
+    EXPECT_TRUE(g->confirmView->isVisible());
+    g->confirmViewParts.confirmOkButton->activate();
+    EXPECT_FALSE(g->confirmView->isVisible());
+    EXPECT_FALSE(g->alertCover->isVisible());
 }
 
 TEST_F(PopupsTest, AnAlertOpenerSetsTextsAndCodeAndASecondOneOverwritesIt) {

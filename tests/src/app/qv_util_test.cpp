@@ -214,27 +214,58 @@ TEST_F(ProfileImageTest, StoresThePictureAndShowsItOnTheSprite) {
     EXPECT_EQ(server.lastHeader("/pic", "User-Agent"), "libcurl-agent/1.0");
     EXPECT_EQ(status->downloadedBytes.load(), 0);  // pictures are not part of the progress
 
-    // Every call downloads again, but the cache keeps the picture it read first.
+    // Every call downloads again, and the fresh picture is the one shown; a sprite that
+    // took the earlier one keeps it.
     std::string second = jpeg(40, 40);
     server.route("/pic", Route{.body = second});
     auto other = engine::Sprite::create();
     util.qvmProfileImage(other.get(), server.url("/pic"), "m_42");
     EXPECT_EQ(readFile(picture), second);
-    EXPECT_EQ(other->contentSize().width, 30);
+    EXPECT_EQ(other->contentSize().width, 40);
+    EXPECT_EQ(sprite->contentSize().width, 30);
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
-TEST_F(ProfileImageTest, FailedDownloadShowsThePictureAlreadyThere) {
-    fs::create_directories(at("profile"));
-    writeFile(picture, jpeg(12, 8));
+// A picture that does not come leaves the sprite as it was, the default picture of a
+// banner too, and the file from an earlier download stays.
+TEST_F(ProfileImageTest, FailedDownloadKeepsTheSpritesPicture) {
+    struct Case {
+        const char* name;
+        bool earlierFile;
+        bool serverUp;
+    };
+    const Case cases[] = {
+        {"refused, nothing kept", false, true},
+        {"refused, earlier file", true, true},
+        {"no server, earlier file", true, false},
+        {"no server, nothing kept", false, false},
+    };
     server.route("/pic", Route{.status = 404, .body = "no picture"});
-    auto sprite = engine::Sprite::create();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(at("profile"));
+        const std::string earlier = jpeg(12, 8);
+        if (c.earlierFile) {
+            fs::create_directories(at("profile"));
+            writeFile(picture, earlier);
+        }
+        testkit::placePicture(dir, "default.png", 74, 74);
+        auto sprite = engine::Sprite::create(dir.path() + "default.png");
+        sprite->addChild(engine::Sprite::create().get());
+        const std::string url = c.serverUp ? server.url("/pic") : "http://127.0.0.1:1/pic";
 
-    util.qvmProfileImage(sprite.get(), server.url("/pic"), "m_42");
+        util.qvmProfileImage(sprite.get(), url, "m_42");
 
-    EXPECT_EQ(sprite->textureFile(), picture);
-    EXPECT_EQ(sprite->contentSize().width, 12);
-    EXPECT_EQ(listTree(root / "w"), (std::vector<std::string>{"profile", "profile/m_42.jpg"}));
+        EXPECT_EQ(sprite->textureFile(), dir.path() + "default.png");
+        EXPECT_EQ(sprite->contentSize().width, 74);
+        EXPECT_EQ(sprite->childCount(), 1u);
+        EXPECT_FALSE(engine::TextureCache::shared().contains(picture));
+        if (c.earlierFile) {
+            EXPECT_EQ(readFile(picture), earlier);
+        } else {
+            EXPECT_FALSE(fs::exists(picture));
+        }
+    }
 }
 
 TEST_F(ProfileImageTest, RefusesIdsThatAreNotPlainIdText) {

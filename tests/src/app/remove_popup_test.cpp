@@ -179,6 +179,40 @@ void PrintTo(const PopupCase& c, std::ostream* out) {
     *out << c.name << " (id " << c.id << ")";
 }
 
+// The promotion test as built on wide screens, with the small set loaded by some other
+// screen, which must stay.
+void buildWidePromotion(Game& g, PopupBuilder& b) {
+    engine::Sprite* root = b.root(g.promotionView);
+    for (engine::Sprite*& cook : g.promotionViewParts.promotionCooks) cook = b.sprite(root, true);
+    for (int c = 1; c <= 3; ++c) {
+        const std::string n = std::to_string(c);
+        b.frames(numbered("character" + n + "_", 1, 12, ".png"));
+        b.animations({"contestMakeAni_" + n, "contestMakeCompleteAni_" + n});
+    }
+    for (int s = 1; s <= 3; ++s) {
+        const std::string base = "image/ui/contest/contestAni" + std::to_string(s);
+        b.sheet(base + ".plist", base + ".png");
+    }
+    b.sheet("image/ui/contest/contestAni_320.plist", "image/ui/contest/contestAni_320.png", false);
+    b.frames({"character1_13.png", "character4_1.png"}, false);
+}
+
+// On small screens: the small set goes, a wide sheet loaded elsewhere stays.
+void buildNarrowPromotion(Game& g, PopupBuilder& b) {
+    engine::Sprite* root = b.root(g.promotionView);
+    for (engine::Sprite*& cook : g.promotionViewParts.promotionCooks) cook = b.sprite(root, true);
+    b.frames(numbered("character2_", 1, 12, ".png"));
+    b.animations({"contestMakeAni_2", "contestMakeCompleteAni_2"});
+    b.sheet("image/ui/contest/contestAni_320.plist", "image/ui/contest/contestAni_320.png");
+    b.sheet("image/ui/contest/contestAni1.plist", "image/ui/contest/contestAni1.png", false);
+}
+
+Fields promotionFields(const Game& g) {
+    Fields f = {g.promotionView};
+    addAll(f, g.promotionViewParts.promotionCooks);
+    return f;
+}
+
 const PopupCase kPopupCases[] = {
     {"MixingGame", 1, 960,
      [](Game& g, PopupBuilder& b) {
@@ -313,44 +347,11 @@ const PopupCase kPopupCases[] = {
      [](const Game& g) {
          return Fields{g.levelUpView, g.levelUpViewParts.levelUpEffect};
      }},
-    {"PromotionTestWide", 10, 960,
-     [](Game& g, PopupBuilder& b) {
-         engine::Sprite* root = b.root(g.promotionView);
-         for (engine::Sprite*& cook : g.promotionViewParts.promotionCooks)
-             cook = b.sprite(root, true);
-         for (int c = 1; c <= 3; ++c) {
-             const std::string n = std::to_string(c);
-             b.frames(numbered("character" + n + "_", 1, 12, ".png"));
-             b.animations({"contestMakeAni_" + n, "contestMakeCompleteAni_" + n});
-         }
-         for (int s = 1; s <= 3; ++s) {
-             const std::string base = "image/ui/contest/contestAni" + std::to_string(s);
-             b.sheet(base + ".plist", base + ".png");
-         }
-         b.sheet("image/ui/contest/contestAni_320.plist", "image/ui/contest/contestAni_320.png",
-                 false);
-         b.frames({"character1_13.png", "character4_1.png"}, false);
-     },
-     [](const Game& g) {
-         Fields f = {g.promotionView};
-         addAll(f, g.promotionViewParts.promotionCooks);
-         return f;
-     }},
-    {"PromotionTestNarrow", 10, 480,
-     [](Game& g, PopupBuilder& b) {
-         engine::Sprite* root = b.root(g.promotionView);
-         for (engine::Sprite*& cook : g.promotionViewParts.promotionCooks)
-             cook = b.sprite(root, true);
-         b.frames(numbered("character2_", 1, 12, ".png"));
-         b.animations({"contestMakeAni_2", "contestMakeCompleteAni_2"});
-         b.sheet("image/ui/contest/contestAni_320.plist", "image/ui/contest/contestAni_320.png");
-         b.sheet("image/ui/contest/contestAni1.plist", "image/ui/contest/contestAni1.png", false);
-     },
-     [](const Game& g) {
-         Fields f = {g.promotionView};
-         addAll(f, g.promotionViewParts.promotionCooks);
-         return f;
-     }},
+    {"PromotionTestWide", 10, 960, buildWidePromotion, promotionFields},
+    {"PromotionTestNarrow", 10, 480, buildNarrowPromotion, promotionFields},
+    // The sheets follow the width: the small set below 700 pixels only.
+    {"PromotionTestAt700", 10, 700, buildWidePromotion, promotionFields},
+    {"PromotionTestAt699", 10, 699, buildNarrowPromotion, promotionFields},
     {"MasteryBook", 11, 960,
      [](Game& g, PopupBuilder& b) {
          auto& p = g.masteryViewParts;

@@ -21,7 +21,9 @@
 namespace {
 
 using cafe_test::childIndex;
+using cafe_test::overlap;
 using cafe_test::pictureOf;
+using cafe_test::screenBox;
 using cafe_test::selectedPictureOf;
 using engine::Color3B;
 using engine::Node;
@@ -42,6 +44,9 @@ constexpr int kSlotHeight = 60;
 constexpr int kSmallContestWidth = 40;
 constexpr int kSmallContestHeight = 44;
 
+// Positions scaled by a fraction come out a few float steps either side.
+constexpr float kPixelTolerance = 0.001f;
+
 struct NodeRow {
     const char* what;
     const Node* node;
@@ -61,8 +66,8 @@ void expectNodes(const std::vector<NodeRow>& rows) {
         ASSERT_NE(row.node, nullptr);
         EXPECT_EQ(row.node->parent(), row.parent);
         EXPECT_EQ(row.node->zOrder(), row.z);
-        EXPECT_FLOAT_EQ(row.node->position().x, row.position.x);
-        EXPECT_FLOAT_EQ(row.node->position().y, row.position.y);
+        EXPECT_NEAR(row.node->position().x, row.position.x, kPixelTolerance);
+        EXPECT_NEAR(row.node->position().y, row.position.y, kPixelTolerance);
         EXPECT_FLOAT_EQ(row.node->scaleX(), row.scale);
         EXPECT_FLOAT_EQ(row.node->scaleY(), row.scale);
         EXPECT_EQ(row.node->isVisible(), row.visible);
@@ -102,8 +107,8 @@ void expectLabels(const std::vector<LabelRow>& rows) {
         EXPECT_FLOAT_EQ(row.label->dimensions().height, row.box.height);
         EXPECT_EQ(row.label->alignment(), row.alignment);
         EXPECT_EQ(row.label->color(), row.color);
-        EXPECT_FLOAT_EQ(row.label->position().x, row.position.x);
-        EXPECT_FLOAT_EQ(row.label->position().y, row.position.y);
+        EXPECT_NEAR(row.label->position().x, row.position.x, kPixelTolerance);
+        EXPECT_NEAR(row.label->position().y, row.position.y, kPixelTolerance);
         EXPECT_FLOAT_EQ(row.label->scale(), row.scale);
     }
 }
@@ -189,10 +194,10 @@ TEST_F(CafeScreenTest, EachScreenTakesItsLayout) {
         {699, 480, {349 - 175, -100}, {349 + 155, -100}, {349, 120}, true, 12, 1},
         // medium: from 700 wide, and up to 600 high on wide screens that are not 1280
         {700, 480, {350 - 250, -80}, {350 + 230, -100}, {350, 40}, true, 12, 1},
-        {960, 540, {480 - 250, -80}, {480 + 230, -100}, {230, -10}, true, 6, 0.5f},
+        {960, 540, {480 - 250, -80}, {480 + 230, -100}, {460, -20}, true, 6, 0.5f},
         {1024, 600, {512 - 250, -80}, {512 + 230, -100}, {512, 100}, true, 12, 1},
         // large, step 105 up to 699 high, 115 from 700
-        {960, 640, {465 - 315, -80}, {465 + 315, -80}, {230, 40}, false, 6, 0.5f},
+        {960, 640, {465 - 315, -80}, {465 + 315, -80}, {460, 80}, false, 6, 0.5f},
         {1024, 601, {497 - 315, -80}, {497 + 315, -80}, {512, 100}, false, 12, 1},
         {1136, 640, {553 - 315, -80}, {553 + 315, -80}, {568, 120}, false, 6, 0.5f},
         {1136, 699, {553 - 315, -80}, {553 + 315, -80}, {568, 149}, false, 6, 0.5f},
@@ -370,13 +375,14 @@ TEST_F(CafeScreenTest, MediumLayoutScalesNearlyEveryNodeByTheUiScale) {
         {"money panel", g.topMoneyLayer, game, 0, {0, 420}, 1, false, kNoTag, ""},
         {"level panel", g.topLevelLayer, game, 0, {0, 420}, 1, false, kNoTag, ""},
         {"level menu", top.level, g.topLevelLayer, 0, {0, 0}, 1, true, kNoTag, ""},
-        {"profile", g.profileButton, top.level, 0, g.profileButton->position(), 0.5f, true, 3, "image/ui/popup/profile_1_74.jpg"},
-        {"star 0", g.starSprites[0], g.topLevelLayer, 0, {80, 7}, U, true, kNoTag, art + "top_score_star.png"},
-        {"star 3", g.starSprites[3], g.topLevelLayer, 0, {125, 7}, U, false, kNoTag, art + "top_score_star_half.png"},
-        {"heart add", top.heartAdd, top.heart, 0, top.heartAdd->position(), U, true, 1, art + "top_bt_add.png"},
-        {"present friend", g.presentFriendSprite, g.topLevelLayer, 0, g.presentFriendSprite->position(), U, false, kNoTag, art + "present_friend.png"},
-        {"ticket", top.ticket, top.money, 0, top.ticket->position(), U, true, 4, art + "top_time.png"},
-        {"money add", top.moneyAdd, top.money, 0, top.moneyAdd->position(), U, true, 0, art + "top_bt_add.png"},
+        {"level back", g.topLevelLayer->children()[1], g.topLevelLayer, 0, {119, 25.7f}, U, true, kNoTag, art + "top_lv_bg.png"},
+        {"profile", g.profileButton, top.level, 0, {32.9f, 27.1f}, 0.5f, true, 3, "image/ui/popup/profile_1_74.jpg"},
+        {"star 0", g.starSprites[0], g.topLevelLayer, 0, {70, -5.8f}, U, true, kNoTag, art + "top_score_star.png"},
+        {"star 3", g.starSprites[3], g.topLevelLayer, 0, {130.9f, -5.8f}, U, false, kNoTag, art + "top_score_star_half.png"},
+        {"heart add", top.heartAdd, top.heart, 0, {200.9f, 27.1f}, U, true, 1, art + "top_bt_add.png"},
+        {"present friend", g.presentFriendSprite, g.topLevelLayer, 0, {186.2f, 27.8f}, U, false, kNoTag, art + "present_friend.png"},
+        {"ticket", top.ticket, top.money, 0, {590, 36.2f}, U, true, 4, art + "top_time.png"},
+        {"money add", top.moneyAdd, top.money, 0, {761.5f, 27.8f}, U, true, 0, art + "top_bt_add.png"},
         {"glow 0", g.lightSprites[0], game, 0, {23, 455}, U, false, kNoTag, cafe + "light_01.png"},
         {"glow 1", g.lightSprites[1], game, 0, {700, 455}, U, false, kNoTag, cafe + "light_01.png"},
         {"lottery", g.lottoButton, hud, 0, {765, 380}, U, false, 20, cafe + "menu_machine.png"},
@@ -390,6 +396,12 @@ TEST_F(CafeScreenTest, MediumLayoutScalesNearlyEveryNodeByTheUiScale) {
         {"strip", g.friendPageBack, game, 0, {400, 95}, U, false, kNoTag, cafe + "friend_page_back.png"},
         {"slot 0", g.friendSlots.buttons[0], hud, 0, {400 - 212, -55}, U, true, 2, cafe + "add_friend.png"},
         {"slot 5", g.friendSlots.buttons[5], hud, 0, {400 - 212 + 400, -55}, U, true, 7, cafe + "vexple.png"},
+    });
+    expectLabels({
+        {"level", g.levelLabel, g.topLevelLayer, 0, "LV. 1", {70, 20}, 16, TextAlignment::Center, kBrown, {31.5f, -0.2f}, U},
+        {"shop name", g.cafeNameLabel, g.topLevelLayer, 0, "탬버로지", {160, 20}, 16, TextAlignment::Left, kShopName, {112, 43.9f}, U},
+        {"coins", g.coinLabel, g.topMoneyLayer, 0, "0", {120, 20}, 22, TextAlignment::Left, kWhite, {725.1f, 39}, U},
+        {"topaz", g.cashLabel, g.topMoneyLayer, 0, "0", {120, 20}, 22, TextAlignment::Left, kWhite, {725.1f, 15.2f}, U},
     });
     // clang-format on
     EXPECT_EQ(g.contestIconAni->anchorPoint(), Point(0, 0));
@@ -416,7 +428,8 @@ TEST_F(CafeScreenTest, MediumLayoutScalesNearlyEveryNodeByTheUiScale) {
 
 // ---------------------------------------------------------------------------------------
 // Large layout at 960 x 640: layout and font scales of 0.5 halve the label boxes and
-// sizes, the panels sit 57 below the top, the bar step is 105.
+// sizes, the panels sit 114 below the top as on the other large screens, the bar step is
+// 105.
 
 TEST_F(CafeScreenTest, LargeLayoutTableAt960By640) {
     Game* game = build(960, 640);
@@ -429,7 +442,7 @@ TEST_F(CafeScreenTest, LargeLayoutTableAt960By640) {
 
     // clang-format off
     expectNodes({
-        {"world", g.mapLayer, game, 0, {230, 40}, 1, false, kNoTag, "image/ui/etc/1x1.png"},
+        {"world", g.mapLayer, game, 0, {460, 80}, 1, false, kNoTag, "image/ui/etc/1x1.png"},
         {"hud menu", hud, game, 0, {0, 0}, 1, true, kNoTag, ""},
         {"friend list", g.friendListButton, hud, 0, {45, 50}, 1, false, 12, cafe + "menu_friend.png", cafe + "menu_friend_on.png"},
         {"toggle", g.menuToggleButton, hud, 0, {900, 60}, 1, false, 11, cafe + "menu_view_up.png", cafe + "menu_view_up_on.png"},
@@ -441,8 +454,8 @@ TEST_F(CafeScreenTest, LargeLayoutTableAt960By640) {
         {"employ", g.menuButtons[4], hud, 0, {570, -80}, 1, true, 6, cafe + "bottom_menu_employ.png", cafe + "bottom_menu_employ_on.png"},
         {"move", g.menuButtons[5], hud, 0, {675, -80}, 1, true, 7, cafe + "bottom_menu_move.png", cafe + "bottom_menu_move_on.png"},
         {"set", g.menuButtons[6], hud, 0, {780, -80}, 1, true, 1, cafe + "bottom_menu_set.png", cafe + "bottom_menu_set_on.png"},
-        {"money panel", g.topMoneyLayer, game, 0, {0, 583}, 1, false, kNoTag, ""},
-        {"level panel", g.topLevelLayer, game, 0, {0, 583}, 1, false, kNoTag, ""},
+        {"money panel", g.topMoneyLayer, game, 0, {0, 526}, 1, false, kNoTag, ""},
+        {"level panel", g.topLevelLayer, game, 0, {0, 526}, 1, false, kNoTag, ""},
         {"level menu", top.level, g.topLevelLayer, 0, {0, 0}, 1, true, kNoTag, ""},
         {"heart menu", top.heart, g.topLevelLayer, 2, {0, 0}, 1, true, kNoTag, ""},
         {"money menu", top.money, g.topMoneyLayer, 2, {0, 0}, 1, true, kNoTag, ""},
@@ -497,8 +510,9 @@ TEST_F(CafeScreenTest, LargeLayoutTableAt960By640) {
     EXPECT_EQ(g.contestIconAni->anchorPoint(), Point(0, 0));
     EXPECT_EQ(g.topLevelLayer->contentSize(), Size(960, 65));
     EXPECT_EQ(g.topMoneyLayer->contentSize(), Size(960, 65));
-    EXPECT_EQ(g.mapLayer->contentSize(), Size(1325, 750));
-    EXPECT_EQ(g.worldSize, Size(1325, 750));
+    // The world keeps its whole extent although L halves the HUD's label boxes.
+    EXPECT_EQ(g.mapLayer->contentSize(), Size(2650, 1500));
+    EXPECT_EQ(g.worldSize, Size(2650, 1500));
     EXPECT_FLOAT_EQ(g.expBar->percentage(), 0);
     EXPECT_EQ(g.expBar->type(), engine::ProgressBarType::HorizontalLeftToRight);
     EXPECT_FLOAT_EQ(g.actionBar->percentage(), 0);
@@ -592,6 +606,149 @@ TEST_F(CafeScreenTest, Wide1280LayoutTable) {
         {"slot level", slots.levels[4], slots.frames[4], 0, "lv.1", {80, 12}, 12, TextAlignment::Center, kBrown, {kSlotWidth / 2.0f, 12}, 1},
     });
     // clang-format on
+}
+
+// ---------------------------------------------------------------------------------------
+// Whole on the screen: the HUD panels, the friend panel and the shop, measured with the
+// sample art the host shows.
+
+class CafeScreenWithArtTest : public CafeScreenTest {
+  protected:
+    Game* buildWithArt(int width, int height) {
+        EXPECT_TRUE(cafe_test::placeSampleArt(assets));
+        testkit::postAnswer("nativeSetLang", "ko");
+        Game* game = launch(width, height);
+        if (!game) return nullptr;
+        game->language = "ko";
+        game->initGameView();
+        return game;
+    }
+};
+
+// Every node under the root that draws something: menus only hold their items.
+void collectDrawn(const Node* root, std::vector<const Node*>& out) {
+    if (!dynamic_cast<const engine::Menu*>(root)) out.push_back(root);
+    for (const Node* child : root->children()) collectDrawn(child, out);
+}
+
+std::string describe(const Node* node) {
+    std::string text = node->kind();
+    if (const auto* label = dynamic_cast<const engine::Label*>(node)) text += " " + label->string();
+    const std::string picture = pictureOf(node);
+    if (!picture.empty()) text += " " + picture;
+    return text;
+}
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+const ScreenSize kShownScreens[] = {{960, 640},  {1136, 640}, {800, 480},
+                                    {1024, 600}, {1280, 720}, {480, 320}};
+
+TEST_F(CafeScreenWithArtTest, BothTopPanelsAndTheFriendPanelLieWhollyOnTheScreen) {
+    for (const ScreenSize& size : kShownScreens) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        TearDown();
+        SetUp();
+        Game* game = buildWithArt(size.width, size.height);
+        ASSERT_NE(game, nullptr);
+        // The friend slots wait below the screen; they are measured where opening the
+        // panel puts them.
+        for (engine::MenuItemImage* slot : game->friendSlots.buttons)
+            slot->setPosition(slot->position().x,
+                              (slot->contentSize().height * game->uiScale + 5) * 0.5f);
+        std::vector<const Node*> nodes;
+        for (const Node* root : {static_cast<const Node*>(game->topLevelLayer),
+                                 static_cast<const Node*>(game->topMoneyLayer),
+                                 static_cast<const Node*>(game->friendPageBack)})
+            collectDrawn(root, nodes);
+        for (const Node* slot : game->friendSlots.buttons) collectDrawn(slot, nodes);
+        ASSERT_GT(nodes.size(), 60u);
+
+        const engine::Rect screen(0, 0, static_cast<float>(size.width),
+                                  static_cast<float>(size.height));
+        for (const Node* node : nodes) {
+            const engine::Rect box = screenBox(node);
+            SCOPED_TRACE(describe(node));
+            EXPECT_GE(box.minX(), screen.minX() - 0.01f);
+            EXPECT_GE(box.minY(), screen.minY() - 0.01f);
+            EXPECT_LE(box.maxX(), screen.maxX() + 0.01f);
+            EXPECT_LE(box.maxY(), screen.maxY() + 0.01f);
+        }
+    }
+}
+
+// The medium layout draws the normal art smaller: the stars keep clear of each other and
+// of the level panel's edges, and the level text keeps off the photo.
+TEST_F(CafeScreenWithArtTest, MediumLayoutStarsAndLevelTextKeepClear) {
+    for (const ScreenSize& size : {ScreenSize{800, 480}, {1024, 600}, {700, 480}, {960, 540}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        TearDown();
+        SetUp();
+        Game* game = buildWithArt(size.width, size.height);
+        ASSERT_NE(game, nullptr);
+        const engine::Rect levelBack = screenBox(game->topLevelLayer->children()[1]);
+        ASSERT_EQ(pictureOf(game->topLevelLayer->children()[1]), "image/ui/top/top_lv_bg.png");
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            const engine::Rect star = screenBox(game->starSprites[i]);
+            if (i > 0) {
+                EXPECT_FALSE(overlap(star, screenBox(game->starSprites[i - 1])));
+            }
+            EXPECT_FALSE(overlap(star, levelBack));
+        }
+        EXPECT_FALSE(overlap(screenBox(game->levelLabel), screenBox(game->profileButton)));
+    }
+}
+
+// The floor and what stands on it keep their pixel positions around the grid origin on
+// every screen, so the world holds the whole largest grid.
+TEST_F(CafeScreenTest, TheWorldHoldsTheWholeLargestGrid) {
+    const ScreenSize sizes[] = {{699, 480},  {700, 480},  {960, 540},  {1024, 600},
+                                {960, 640},  {1024, 601}, {1136, 640}, {1920, 1080},
+                                {1280, 600}, {1280, 720}, {480, 320}};
+    for (const ScreenSize& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        TearDown();
+        SetUp();
+        Game* game = build(size.width, size.height);
+        ASSERT_NE(game, nullptr);
+        const engine::Rect world(0, 0, game->worldSize.width, game->worldSize.height);
+        EXPECT_EQ(game->mapLayer->contentSize(), game->worldSize);
+        for (int x = 0; x < Game::kGridSide; ++x) {
+            for (int y = 0; y < Game::kGridSide; ++y) {
+                const Point centre(
+                    static_cast<float>(game->mapOriginX + (y - x) * game->tileStepX),
+                    static_cast<float>(game->mapOriginY - (x + y) * game->tileStepY));
+                EXPECT_TRUE(world.contains(centre)) << x << ", " << y;
+            }
+        }
+    }
+}
+
+// A new player's 6 x 6 shop shows whole where the game starts: each floor tile's place on
+// the map layer, through the world node, lies on the screen.
+TEST_F(CafeScreenTest, ASmallShopLiesOnTheScreenAtTheStart) {
+    for (const ScreenSize& size :
+         {ScreenSize{960, 640}, {1136, 640}, {1280, 720}, {800, 480}, {1024, 600}, {480, 320}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        TearDown();
+        SetUp();
+        Game* game = build(size.width, size.height);
+        ASSERT_NE(game, nullptr);
+        const engine::Rect screen(0, 0, static_cast<float>(size.width),
+                                  static_cast<float>(size.height));
+        for (int x = 0; x < 6; ++x) {
+            for (int y = 0; y < 6; ++y) {
+                const Point tile(
+                    static_cast<float>(game->mapOriginX + (y - x) * game->tileStepX),
+                    static_cast<float>(game->mapOriginY - (x + y) * game->tileStepY - 46));
+                EXPECT_TRUE(screen.contains(game->mapLayer->convertToWorldSpace(tile)))
+                    << x << ", " << y;
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------

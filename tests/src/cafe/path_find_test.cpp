@@ -179,6 +179,16 @@ TEST_F(Floor, BestPathGoesToTheNearestReachableCellBesideTheTarget) {
     EXPECT_EQ(walk(5, 1, tie), std::make_pair(4, 3));
 }
 
+TEST_F(Floor, BestPathTieBetweenRightAndLeftGoesRight) {
+    // From (3, 1), with (3, 2) taken, the cells right and left of the target (3, 3) are
+    // both three steps away and the one above it five: the right one is tried first.
+    block(3, 3);
+    block(3, 2);
+    const std::string route = game.bestPathFind(3, 1, 3, 3);
+    EXPECT_EQ(route.size(), 3u);
+    EXPECT_EQ(walk(3, 1, route), std::make_pair(4, 3));
+}
+
 TEST_F(Floor, BestPathFallsBackToDiagonalsThenTwoStepsAway) {
     // Straight neighbours taken: a diagonal is used; the one equal to the start gives ""
     // and is ignored, so the walker is sent to another diagonal.

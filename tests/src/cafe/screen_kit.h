@@ -7,6 +7,10 @@
 
 #include "engine/base/types.h"
 
+namespace testkit {
+class TempDir;
+}
+
 namespace engine {
 class Node;
 
@@ -27,5 +31,14 @@ std::string pictureOf(const engine::Node* node);
 std::string selectedPictureOf(const engine::Node* node);
 // Index among its parent's children (drawing order), or -1.
 int childIndex(const engine::Node* node);
+
+// Every picture of the host's sample art list, at its size, so a layout can be measured
+// the way the host shows it. False when the list cannot be read.
+bool placeSampleArt(const testkit::TempDir& assets);
+// The node's content box on the screen, through its own and its parents' positions,
+// anchors and scales.
+engine::Rect screenBox(const engine::Node* node);
+// Whether the two boxes share more than an edge.
+bool overlap(const engine::Rect& a, const engine::Rect& b);
 
 }  // namespace cafe_test

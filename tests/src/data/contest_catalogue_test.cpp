@@ -61,31 +61,38 @@ TEST(ContestCatalogue, IdsAreLabelsNotPositions) {
     for (size_t i = 0; i < 24; ++i) EXPECT_EQ(game.contests->at(i)->id, ids[i]) << i;
 }
 
-TEST(ContestCatalogue, StageRewardsLandInTheirFields) {
+TEST(ContestCatalogue, EveryStageCarriesItsScoreRewardsAndWaits) {
     Game game;
     game.initContests();
-    // Values all different, so a swap of coin, Topaz, exp or the waits shows.
-    const Contest* fifth = stage(game, 0, 4);
-    EXPECT_EQ(fifth->score, 718);
-    EXPECT_EQ(fifth->coin, 8000);
-    EXPECT_EQ(fifth->topaz, 10);
-    EXPECT_EQ(fifth->exp, 600);
-    EXPECT_EQ(fifth->standbyTime, 10800);
-    EXPECT_EQ(fifth->instantPrice, 25);
-
-    const Contest* final = stage(game, 3, 5);
-    EXPECT_EQ(final->score, 1021);
-    EXPECT_EQ(final->coin, 200000);
-    EXPECT_EQ(final->exp, 50000);
-    EXPECT_EQ(final->standbyTime, 129600);
-    EXPECT_EQ(final->instantPrice, 360);
-
-    const Contest* first = stage(game, 1, 0);
-    EXPECT_EQ(first->score, 139);
-    EXPECT_EQ(first->coin, 1500);
-    EXPECT_EQ(first->exp, 500);
-    EXPECT_EQ(first->standbyTime, 21600);
-    EXPECT_EQ(first->instantPrice, 45);
+    // Values mostly different, so a swap of score, coins, Topaz, exp or the waits shows.
+    struct Stage {
+        int score, coin, topaz, exp, standbyTime, instantPrice;
+    };
+    const Stage stages[24] = {
+        {215, 200, 0, 10, 10800, 25},          {287, 400, 0, 200, 10800, 25},
+        {359, 1000, 0, 300, 10800, 25},        {574, 4000, 0, 400, 10800, 25},
+        {718, 8000, 10, 600, 10800, 25},       {718, 10000, 0, 2000, 21600, 60},
+        {139, 1500, 0, 500, 21600, 45},        {184, 2000, 0, 600, 21600, 45},
+        {231, 4000, 0, 650, 21600, 45},        {370, 8000, 0, 700, 21600, 45},
+        {462, 15000, 20, 800, 21600, 45},      {462, 20000, 0, 3200, 32400, 90},
+        {181, 5000, 0, 1000, 43200, 85},       {241, 8000, 0, 1500, 43200, 85},
+        {302, 12000, 0, 2000, 43200, 85},      {482, 28000, 0, 3000, 43200, 85},
+        {603, 60000, 50, 5000, 43200, 85},     {603, 100000, 0, 8000, 50400, 140},
+        {306, 10000, 0, 2000, 57600, 95},      {408, 20000, 0, 2500, 57600, 95},
+        {511, 40000, 0, 3000, 57600, 95},      {817, 70000, 0, 6000, 57600, 95},
+        {1021, 110000, 100, 10000, 57600, 95}, {1021, 200000, 0, 50000, 129600, 360},
+    };
+    for (size_t i = 0; i < 24; ++i) {
+        SCOPED_TRACE("position " + std::to_string(i));
+        const Contest* row = game.contests->at(i);
+        const Stage& want = stages[i];
+        EXPECT_EQ(row->score, want.score);
+        EXPECT_EQ(row->coin, want.coin);
+        EXPECT_EQ(row->topaz, want.topaz);
+        EXPECT_EQ(row->exp, want.exp);
+        EXPECT_EQ(row->standbyTime, want.standbyTime);
+        EXPECT_EQ(row->instantPrice, want.instantPrice);
+    }
 }
 
 TEST(EmployeeCatalogue, NineInPositionOrderWithTheLanguagesNames) {

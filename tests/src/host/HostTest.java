@@ -4,7 +4,10 @@
 package com.quorvex.tamberlodge.host;
 
 import java.awt.image.BufferedImage;
+import java.io.ByteArrayOutputStream;
 import java.io.IOException;
+import java.io.OutputStream;
+import java.io.PrintStream;
 import java.net.InetAddress;
 import java.net.ServerSocket;
 import java.nio.charset.StandardCharsets;
@@ -15,6 +18,7 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
+import java.util.concurrent.TimeUnit;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 import java.util.stream.Stream;
@@ -62,6 +66,7 @@ public final class HostTest {
                 case "new-member" -> newMember();
                 case "tree" -> tree();
                 case "realtime" -> realtime();
+                case "interrupt" -> interrupt();
                 case "snapshots" -> snapshots();
                 case "snapshot-end" -> snapshotEnd();
                 case "help" -> help();
@@ -188,6 +193,7 @@ public final class HostTest {
                 "the cafe screen is there");
         check(run.events("bar").stream().allMatch(l -> time(l) < 3.65),
                 "no loading bar after the game start");
+        topPanelsOnScreen(after, 640);
 
         // The update path end to end: the catalogue fetched, the pack unpacked and recorded.
         check(Files.isRegularFile(writable.resolve("data/dataKO.plist")), "catalogue downloaded");
@@ -211,6 +217,44 @@ public final class HostTest {
         Run third = ok("startup-third", concat(args, "--writable",
                 work.resolve("writable-3").toString()));
         check(withoutPort(third.log).equals(withoutPort(run.log)), "the same log twice");
+    }
+
+    // The two top panels are the layers right under the game layer. Every picture in them
+    // stands at least half its height below the top edge, every text below it.
+    private static void topPanelsOnScreen(List<String> tree, int screenHeight) throws IOException {
+        Pattern node = Pattern.compile("[0-9.]+ node ([0-9]+) (\\S+) .* y=(-?[0-9.]+) visible=.*");
+        Pattern image = Pattern.compile(" image=\"([^\"]+)\"");
+        Path art = launcher.toAbsolutePath().getParent().resolve("art");
+        int panels = 0;
+        int inside = -1;  // depth of the panel being read, or -1
+        int seen = 0;
+        for (String line : tree) {
+            Matcher m = node.matcher(line);
+            if (!m.matches()) continue;
+            int depth = Integer.parseInt(m.group(1));
+            if (inside >= 0 && depth <= inside) inside = -1;
+            if (depth == 2 && m.group(2).equals("layer")) {
+                inside = depth;
+                panels++;
+                continue;
+            }
+            if (inside < 0 || m.group(2).equals("menu")) continue;
+            double y = Double.parseDouble(m.group(3));
+            Matcher picture = image.matcher(line);
+            if (picture.find()) {
+                BufferedImage drawn = ImageIO.read(art.resolve(picture.group(1)).toFile());
+                check(drawn != null, "the art of " + line);
+                if (drawn != null) {
+                    check(screenHeight - y >= drawn.getHeight() / 2.0,
+                            "half its height below the top edge: " + line);
+                }
+            } else {
+                check(y < screenHeight, "below the top edge: " + line);
+            }
+            seen++;
+        }
+        check(panels == 2, "two top panels in the dump, found " + panels);
+        check(seen > 25, "the panels' nodes are read: " + seen);
     }
 
     private static void saves() throws Exception {
@@ -262,6 +306,78 @@ public final class HostTest {
         check(lines.equals(List.of("0.00 java setData coin=1;",
                         "0.00 java syncData coin=2;cafeName=케이크\\n;", "0.00 java setCookTime 0")),
                 "each request logged on one line: " + lines);
+
+        // A save that cannot be kept is told once, and the run is told to end.
+        Path blocked = work.resolve("blocked");
+        Files.writeString(blocked, "a file where the server folder should be");
+        PrintStream err = System.err;
+        ByteArrayOutputStream told = new ByteArrayOutputStream();
+        try (HostLog log = new HostLog(OutputStream.nullOutputStream(), true)) {
+            System.setErr(new PrintStream(told, true, StandardCharsets.UTF_8));
+            AppJavaSide side = new AppJavaSide(log, "ko", false, "no_data",
+                    blocked.resolve("save.txt"));
+            check(!side.saveNotKept(), "nothing failed yet");
+            side.onRequest("setData", "coin=1;", false);
+            side.onRequest("syncData", "coin=2;", false);
+            check(side.saveNotKept(), "the failure is kept for the run to see");
+            check(side.lastHandedSave().equals("coin=2;"), "the last handed save is still known");
+        } finally {
+            System.setErr(err);
+        }
+        String message = told.toString(StandardCharsets.UTF_8);
+        check(message.contains("cannot keep the save in " + blocked.resolve("save.txt"))
+                        && message.contains("the run ends here"),
+                "the failure is told: " + message);
+        check(message.indexOf("cannot keep") == message.lastIndexOf("cannot keep"),
+                "and told once: " + message);
+    }
+
+    // A wall-clock run cut short with Ctrl-C keeps its log up to the last frame and ends
+    // as a run does at its end: the end picture, the folders cleared up.
+    private static void interrupt() throws Exception {
+        Path dir = work.resolve("interrupt");
+        Files.createDirectories(dir);
+        Path logFile = dir.resolve("log");
+        Path pictures = dir.resolve("snapshots");
+        Process p = new ProcessBuilder("bash", launcher.toString(), "--seconds", "60",
+                "--realtime", "--new-player", "--server-dir", dir.resolve("server").toString(),
+                "--log", logFile.toString(), "--snapshot-dir", pictures.toString())
+                .redirectOutput(dir.resolve("stdout").toFile())
+                .redirectError(dir.resolve("stderr").toFile()).start();
+        // The log is on disk as the run goes, not only at its end.
+        long giveUp = System.nanoTime() + 60_000_000_000L;
+        boolean logged = false;
+        while (!logged && System.nanoTime() < giveUp && p.isAlive()) {
+            Thread.sleep(100);
+            if (Files.exists(logFile)) {
+                for (String line : Files.readAllLines(logFile, StandardCharsets.UTF_8)) {
+                    if (LINE.matcher(line).matches() && time(line) >= 2.0) logged = true;
+                }
+            }
+        }
+        check(logged, "lines past 2 s in the log while the run goes on");
+        Process kill = new ProcessBuilder("kill", "-INT", Long.toString(p.pid())).start();
+        check(kill.waitFor() == 0, "Ctrl-C sent");
+        boolean ended = p.waitFor(60, TimeUnit.SECONDS);
+        check(ended, "the run ends after Ctrl-C");
+        if (!ended) {
+            p.destroyForcibly();
+            return;
+        }
+        String err = Files.readString(dir.resolve("stderr"), StandardCharsets.UTF_8);
+        List<String> log = Files.readAllLines(logFile, StandardCharsets.UTF_8);
+        check(!log.isEmpty() && log.get(log.size() - 1).matches(
+                        "[0-9.]+ snapshot " + Pattern.quote(pictures.resolve("end.png").toString())),
+                "the end picture is the last line: " + (log.isEmpty() ? "" : log.get(log.size() - 1)));
+        picture(pictures.resolve("end.png"), 960, 640);
+        check(err.contains("stopped after ") && err.contains("s of game time ("),
+                "the run tells where it stopped: " + err);
+        Matcher m = Pattern.compile("writable folder: (.*) \\(removed at the end\\)").matcher(err);
+        if (m.find()) {
+            check(!Files.exists(Path.of(m.group(1))), m.group(1) + " is removed");
+        } else {
+            check(false, "the temporary writable folder is told: " + err);
+        }
     }
 
     // A new member is shown the start and agreement views; tapping them where the tree dump
@@ -384,7 +500,8 @@ public final class HostTest {
         }
         BufferedImage cafe = picture(dir.resolve("end.png"), 960, 640);
         if (cafe != null) {
-            check(differ(mean(cafe, 90, 2, 130, 16), mean(cafe, 90, 300, 130, 16)),
+            // The level panel, whole below the top edge.
+            check(differ(mean(cafe, 90, 30, 130, 16), mean(cafe, 90, 300, 130, 16)),
                     "the status bar stands out from the shop floor");
         }
 
@@ -526,6 +643,48 @@ public final class HostTest {
         refused("server-under-file", "cannot create server folder", "--writable", made.toString(),
                 "--server-dir", file.resolve("server").toString());
         check(!Files.exists(work.resolve("made")), "the writable folder made first is removed");
+
+        // Folders that are there but cannot be written: the game could store nothing.
+        Path locked = work.resolve("locked");
+        Files.createDirectories(locked);
+        if (!lock(locked)) {
+            System.out.println("skipped: no way to make a folder that cannot be written");
+            return;
+        }
+        try {
+            refused("writable-locked", "writable folder " + locked + " cannot be written",
+                    "--writable", locked.toString());
+            refused("server-locked", "server folder " + locked + " cannot be written",
+                    "--server-dir", locked.toString());
+        } finally {
+            unlock(locked);
+        }
+        try (Stream<Path> left = Files.list(locked)) {
+            check(left.findAny().isEmpty(), "nothing written into the locked folder");
+        }
+    }
+
+    /** Makes the folder unwritable: by its mode, or for root by the immutable flag. */
+    private static boolean lock(Path dir) throws IOException, InterruptedException {
+        if (!System.getProperty("user.name").equals("root")) {
+            Files.setPosixFilePermissions(dir, PosixFilePermissions.fromString("r-xr-xr-x"));
+            return !Files.isWritable(dir);
+        }
+        Process chattr = new ProcessBuilder("chattr", "+i", dir.toString())
+                .redirectErrorStream(true).start();
+        chattr.getInputStream().readAllBytes();
+        return chattr.waitFor() == 0 && !Files.isWritable(dir);
+    }
+
+    private static void unlock(Path dir) throws IOException, InterruptedException {
+        if (!System.getProperty("user.name").equals("root")) {
+            Files.setPosixFilePermissions(dir, PosixFilePermissions.fromString("rwxr-xr-x"));
+            return;
+        }
+        Process chattr = new ProcessBuilder("chattr", "-i", dir.toString())
+                .redirectErrorStream(true).start();
+        chattr.getInputStream().readAllBytes();
+        chattr.waitFor();
     }
 
     private static void badSnapshotDir() throws Exception {

@@ -146,7 +146,8 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
             writeWhole(keptSave, save);
         } catch (IOException e) {
             if (!saveWriteFailed) {
-                System.err.println("tl_host: cannot keep the save in " + keptSave + ": " + e);
+                System.err.println("tl_host: cannot keep the save in " + keptSave + ": " + e
+                        + "; the run ends here");
             }
             saveWriteFailed = true;
         }
@@ -154,6 +155,11 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
 
     synchronized String lastHandedSave() {
         return lastHandedSave;
+    }
+
+    /** True once a save the game handed over could not be kept; the run must not go on. */
+    synchronized boolean saveNotKept() {
+        return saveWriteFailed;
     }
 
     /** Through a temporary file and a rename, so a reader never sees half a save. */

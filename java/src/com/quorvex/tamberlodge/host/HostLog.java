@@ -24,7 +24,7 @@ final class HostLog implements AutoCloseable {
         now = seconds;
     }
 
-    /** "SECONDS WHAT REST". */
+    /** "SECONDS WHAT REST", written through: a run cut short keeps every line it logged. */
     synchronized void event(String what, String rest) {
         if (failure != null) return;
         try {
@@ -36,6 +36,7 @@ final class HostLog implements AutoCloseable {
                 out.write(rest);
             }
             out.write('\n');
+            out.flush();
         } catch (IOException e) {
             failure = e;
         }

@@ -17,6 +17,8 @@ import java.util.Collections;
 import java.util.Comparator;
 import java.util.List;
 import java.util.Locale;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.TimeUnit;
 import java.util.stream.Stream;
 
 public final class HostMain {
@@ -26,6 +28,9 @@ public final class HostMain {
     private static final double EPSILON = 1e-9;
     // Beyond the game's own transfer limits (a 20 s connect, 60 s below 64 bytes a second).
     private static final long DOWNLOAD_WAIT_LIMIT_NANOS = 300_000_000_000L;
+    // How long Ctrl-C waits for the frame under way and the end of the run.
+    private static final long STOP_WAIT_SECONDS = 30;
+    private static final long WAIT_SLICE_NANOS = 10_000_000L;
 
     private HostMain() {}
 
@@ -90,14 +95,23 @@ public final class HostMain {
             throw e;
         }
         boolean temporaryWritable = options.writable == null;
-        if (temporaryWritable) {
-            // Also when a wall-clock run is stopped with Ctrl-C.
-            Path folder = writable;
-            Runtime.getRuntime().addShutdownHook(new Thread(() -> {
-                if (Files.exists(folder)) removeTree(folder);
-            }));
+        Stop stop = new Stop();
+        Path folder = writable;
+        // Ctrl-C or a kill: the frame under way ends and the run ends as it would at its
+        // end; only if that does not come in time does the temporary folder go from here.
+        Runtime.getRuntime().addShutdownHook(new Thread(() -> {
+            stop.requested = true;
+            if (!stop.awaitEnd() && temporaryWritable && Files.exists(folder)) removeTree(folder);
+        }));
+        try {
+            return runToEnd(options, plan, server, writable, temporaryWritable, log, stop);
+        } finally {
+            stop.ended();
         }
+    }
 
+    private static int runToEnd(HostOptions options, Plan plan, UpdateServer server,
+            Path writable, boolean temporaryWritable, HostLog log, Stop stop) {
         System.err.println("tl_host: game server on " + server.url());
         System.err.println("tl_host: log: " + (options.log == null ? "standard output" : options.log));
         System.err.println("tl_host: save: " + plan.keptSave);
@@ -109,18 +123,24 @@ public final class HostMain {
         AppJavaSide javaSide = new AppJavaSide(log, options.lang, options.newMember, plan.startSave,
                 plan.keptSave);
         // Whole frames covering the time asked, so every accepted dump and snapshot time is met.
-        int frames = (int) Math.ceil(options.seconds / FRAME_SECONDS - EPSILON);
+        int planned = (int) Math.ceil(options.seconds / FRAME_SECONDS - EPSILON);
         Snapshots snapshots = new Snapshots(plan.snapshotDir, options.snapshotTimes, log);
+        int frames;
         try {
             TamberLodgeQK.setRequestHandler(javaSide);
             server.start();
-            play(plan, options, writable, log, javaSide, server.url(), frames, snapshots);
+            frames = play(plan, options, writable, log, javaSide, server.url(), planned,
+                    snapshots, stop);
         } finally {
             TamberLodgeQK.setRequestHandler(null);
             server.close();
         }
 
         int status = snapshots.failed ? 1 : 0;
+        if (javaSide.saveNotKept()) {
+            System.err.println("tl_host: a save the game handed over could not be kept");
+            status = 1;
+        }
         String handed = javaSide.lastHandedSave();
         if (options.saveOut != null) {
             if (handed == null) {
@@ -148,7 +168,7 @@ public final class HostMain {
         if (temporaryWritable) {
             // At wall-clock speed the download worker may still be fetching, and it would
             // make the folder again.
-            waitForDownload();
+            waitForDownload(null);
             removeTree(writable);
         }
 
@@ -164,8 +184,9 @@ public final class HostMain {
         return status;
     }
 
-    private static void play(Plan plan, HostOptions options, Path writable, HostLog log,
-            AppJavaSide javaSide, String serverUrl, int frames, Snapshots snapshots) {
+    /** Runs the frames until the last one or a stop; the number of frames run. */
+    private static int play(Plan plan, HostOptions options, Path writable, HostLog log,
+            AppJavaSide javaSide, String serverUrl, int frames, Snapshots snapshots, Stop stop) {
         LoadingBarWatch bar = new LoadingBarWatch(log);
         List<Double> dumps = new ArrayList<>(options.dumpTimes);
 
@@ -184,7 +205,8 @@ public final class HostMain {
         int nextId = 1;
         List<Finger> down = new ArrayList<>();  // lifted before the next frame
         long start = System.nanoTime();
-        for (int frame = 1; frame <= frames; frame++) {
+        int run = 0;
+        for (int frame = 1; frame <= frames && !stop.requested; frame++) {
             double now = frame * FRAME_SECONDS;
             log.setTime(now);
             for (Finger finger : down) finger.send(false);
@@ -197,16 +219,43 @@ public final class HostMain {
                 down.add(finger);
             }
             EngineBridge.nativeFrame((float) FRAME_SECONDS);
+            run = frame;
             if (options.realtime) {
-                waitUntil(start + Math.round(now * 1e9));
+                waitUntil(start + Math.round(now * 1e9), stop);
             } else {
-                waitForDownload();
+                waitForDownload(stop);
             }
             bar.look();
             dumpDue(dumps, now, log);
             snapshots.due(now);
+            if (javaSide.saveNotKept()) break;
+        }
+        if (run < frames) {
+            System.err.println("tl_host: stopped after " + HostLog.number(run * FRAME_SECONDS)
+                    + " s of game time; the run ends there");
         }
         snapshots.take(END_SNAPSHOT);
+        return run;
+    }
+
+    /** A request to end the run early, and the word that it has ended. */
+    private static final class Stop {
+        volatile boolean requested;
+        private final CountDownLatch end = new CountDownLatch(1);
+
+        void ended() {
+            end.countDown();
+        }
+
+        /** True when the run ended in time. */
+        boolean awaitEnd() {
+            try {
+                return end.await(STOP_WAIT_SECONDS, TimeUnit.SECONDS);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+                return false;
+            }
+        }
     }
 
     /** Pictures of the screen, between frames on this thread; none drawn until one is due. */
@@ -274,9 +323,9 @@ public final class HostMain {
     // In virtual time the network takes no game time: the game's own transfers on its main
     // thread hold the frame anyway, and its download worker is waited for here. That keeps
     // a run the same from one time to the next, however busy the machine is.
-    private static void waitForDownload() {
+    private static void waitForDownload(Stop stop) {
         long giveUp = System.nanoTime() + DOWNLOAD_WAIT_LIMIT_NANOS;
-        while (EngineBridge.nativeItemDownloadRunning()) {
+        while (EngineBridge.nativeItemDownloadRunning() && (stop == null || !stop.requested)) {
             if (System.nanoTime() > giveUp) {
                 System.err.println("tl_host: the item download is still running after "
                         + DOWNLOAD_WAIT_LIMIT_NANOS / 1_000_000_000L + " s; not waiting longer");
@@ -291,9 +340,10 @@ public final class HostMain {
         }
     }
 
-    private static void waitUntil(long nanos) {
+    private static void waitUntil(long nanos, Stop stop) {
         long left;
-        while ((left = nanos - System.nanoTime()) > 0) {
+        while ((left = nanos - System.nanoTime()) > 0 && !stop.requested) {
+            left = Math.min(left, WAIT_SLICE_NANOS);
             try {
                 Thread.sleep(left / 1_000_000, (int) (left % 1_000_000));
             } catch (InterruptedException e) {
@@ -345,16 +395,14 @@ public final class HostMain {
         plan.assets = Path.of(assets).toAbsolutePath().normalize();
         plan.snapshotDir = options.snapshotDir != null ? options.snapshotDir
                                                        : plan.project.resolve("out/snapshots");
-        mustBeFolderOrMissing(plan.snapshotDir, "snapshot folder");
-        if (Files.isDirectory(plan.snapshotDir) && !Files.isWritable(plan.snapshotDir)) {
-            throw new HostOptions.UsageException("snapshot folder " + plan.snapshotDir
-                    + " cannot be written");
-        }
+        mustBeWritableFolderOrMissing(plan.snapshotDir, "snapshot folder");
         plan.serverDir = options.serverDir != null ? options.serverDir
                                                    : plan.project.resolve("out/server");
         plan.keptSave = plan.serverDir.resolve(SAVE_FILE);
-        mustBeFolderOrMissing(plan.serverDir, "server folder");
-        if (options.writable != null) mustBeFolderOrMissing(options.writable, "writable folder");
+        mustBeWritableFolderOrMissing(plan.serverDir, "server folder");
+        if (options.writable != null) {
+            mustBeWritableFolderOrMissing(options.writable, "writable folder");
+        }
 
         if (options.newPlayer) {
             plan.startSave = AppJavaSide.NO_DATA;
@@ -405,10 +453,14 @@ public final class HostMain {
         return new String(bytes, StandardCharsets.UTF_8);
     }
 
-    private static void mustBeFolderOrMissing(Path dir, String what)
+    /** A folder made later, or one there already that the run can write into. */
+    private static void mustBeWritableFolderOrMissing(Path dir, String what)
             throws HostOptions.UsageException {
         if (Files.exists(dir) && !Files.isDirectory(dir)) {
             throw new HostOptions.UsageException(what + " " + dir + " is not a folder");
+        }
+        if (Files.isDirectory(dir) && !Files.isWritable(dir)) {
+            throw new HostOptions.UsageException(what + " " + dir + " cannot be written");
         }
     }
 

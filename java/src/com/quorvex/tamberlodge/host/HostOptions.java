@@ -34,7 +34,7 @@ final class HostOptions {
             "  --writable DIR         the app's writable folder (default: a fresh temporary",
             "                         folder, removed at the end)",
             "  --save-out FILE        write the last save text the game handed over to FILE",
-            "  --log FILE             event log (default: standard output)",
+            "  --log FILE             event log, written line by line (default: standard output)",
             "  --dump-tree S[,S...]   the scene tree into the log at these game times",
             "  --snapshot S[,S...]    a picture of the screen at these game times, as",
             "                         snapshot-SSS.SSs.png (game time of the frame); the end of",
