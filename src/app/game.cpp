@@ -31,6 +31,7 @@ constexpr std::string_view kUpdateTextKo =
 constexpr std::string_view kUpdateTextEn =
     "Updating items,\nplease wait for a few minutes.\n\n[Wifi allows you faster download.]";
 
+// Half pixels where a size is odd; the popups stand at whole pixels (NodeKit::screenCentre).
 engine::Point screenCentre(const Game& game) {
     return engine::Point(game.screenWidth / 2.0f, game.screenHeight / 2.0f);
 }

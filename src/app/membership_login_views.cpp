@@ -25,9 +25,7 @@ engine::Sprite* addRoot(NodeKit& kit, const std::string& image, Point position, 
 }
 
 ButtonSpec languageButton(const Game& game, std::string_view stem, int tag) {
-    const std::string name(stem);
-    return {languagePicture(game.language, name + ".png"),
-            languagePicture(game.language, name + "_on.png"), &Game::qvmCallback, tag};
+    return languageButtonPair(game.language, stem, &Game::qvmCallback, tag);
 }
 
 struct BannerLayout {

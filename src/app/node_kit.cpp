@@ -14,6 +14,13 @@ ButtonSpec buttonPair(std::string_view stem, void (Game::*callback)(engine::Node
     return {base + ".png", base + "_on.png", callback, tag};
 }
 
+ButtonSpec languageButtonPair(std::string_view language, std::string_view stem,
+                              void (Game::*callback)(engine::Node*), int tag) {
+    const std::string base(stem);
+    return {languagePicture(language, base + ".png"), languagePicture(language, base + "_on.png"),
+            callback, tag};
+}
+
 NodeKit::NodeKit(Game& game, float nodeScale) : game_(game), nodeScale_(nodeScale) {}
 
 NodeKit::~NodeKit() = default;
@@ -81,6 +88,15 @@ engine::Menu* NodeKit::menu(engine::Node* parent, int z,
     engine::RefPtr<engine::Menu> node =
         items.size() > 0 ? engine::Menu::create(items) : engine::Menu::create();
     node->setPositionInPixels(engine::Point(0, 0));
+    parent->addChild(node.get(), z);
+    return node.get();
+}
+
+engine::Menu* NodeKit::frontMenu(engine::Node* parent, int z) {
+    engine::RefPtr<engine::Menu> node = engine::Menu::create();
+    node->setPositionInPixels(engine::Point(0, 0));
+    // Set before the menu enters the running scene, which is when it starts taking touches.
+    node->setTouchPriority(kFrontMenuPriority);
     parent->addChild(node.get(), z);
     return node.get();
 }

@@ -45,6 +45,9 @@ struct ButtonSpec {
 
 // The usual pair of pictures: "<stem>.png", pressed "<stem>_on.png".
 ButtonSpec buttonPair(std::string_view stem, void (Game::*callback)(engine::Node*), int tag);
+// The same pair from the folder of the player's language, "image/<language>/<stem>.png".
+ButtonSpec languageButtonPair(std::string_view language, std::string_view stem,
+                              void (Game::*callback)(engine::Node*), int tag);
 
 class NodeKit {
   public:
@@ -73,6 +76,8 @@ class NodeKit {
     // A menu at its parent's origin, holding the items given, in their order.
     engine::Menu* menu(engine::Node* parent, int z = 0,
                        std::initializer_list<engine::MenuItem*> items = {});
+    // The same for the shared popups, whose menus take touches first.
+    engine::Menu* frontMenu(engine::Node* parent, int z = 0);
     // A button for a menu made later; the kit keeps it alive until then.
     engine::MenuItemImage* button(const ButtonSpec& spec, engine::Point at);
     // A button added to a menu at once.

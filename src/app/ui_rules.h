@@ -53,6 +53,10 @@ inline constexpr int kMemberStartView = 0;
 inline constexpr int kMemberOverlayView = 280;
 }  // namespace depth
 
+// The shared popups' menus take touches before every ordinary menu, so the HUD under a popup
+// never takes its taps.
+inline constexpr int kFrontMenuPriority = -130;
+
 // --- Hand-over ---
 // One start-up step hands over to the next through a one-shot delayed call, so the loading
 // screen redraws in between; the last one, to the game start, waits longer.
