@@ -9,11 +9,6 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_field.h"
 
-ButtonSpec buttonPair(std::string_view stem, void (Game::*callback)(engine::Node*), int tag) {
-    const std::string base(stem);
-    return {base + ".png", base + "_on.png", callback, tag};
-}
-
 ButtonSpec languageButtonPair(std::string_view language, std::string_view stem,
                               void (Game::*callback)(engine::Node*), int tag) {
     const std::string base(stem);

@@ -43,9 +43,8 @@ struct ButtonSpec {
     std::string disabled = {};
 };
 
-// The usual pair of pictures: "<stem>.png", pressed "<stem>_on.png".
-ButtonSpec buttonPair(std::string_view stem, void (Game::*callback)(engine::Node*), int tag);
-// The same pair from the folder of the player's language, "image/<language>/<stem>.png".
+// The usual pair of pictures from the folder of the player's language:
+// "image/<language>/<stem>.png", pressed "image/<language>/<stem>_on.png".
 ButtonSpec languageButtonPair(std::string_view language, std::string_view stem,
                               void (Game::*callback)(engine::Node*), int tag);
 

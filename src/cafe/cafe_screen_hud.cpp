@@ -2,7 +2,6 @@
 // panels at the top, the side buttons and the two reward glows, for each layout.
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "app/game.h"
 #include "app/node_kit.h"
