@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
-#include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/progress_timer.h"
@@ -13,18 +13,11 @@
 namespace {
 
 constexpr float kPollSeconds = 1.0f;
-constexpr float kHandOverSeconds = 0.01f;
-constexpr float kStartDelaySeconds = 0.3f;
 constexpr const char* kServerError = "serverError";
 constexpr const char* kMainMusic = "sound/tl_main_v3.mp3";
 constexpr float kMusicVolume = 0.5f;
 constexpr float kEffectsVolume = 0.7f;
 
-// Covers dim what lies behind a popup; their depths put each under its own popups.
-constexpr int kPopupCoverDepth = 250;
-constexpr int kAlertCoverDepth = 256;
-constexpr int kQuestCoverDepth = 290;
-constexpr int kSellInfoCoverDepth = 590;
 constexpr engine::Color4B kCoverColor(0, 0, 0, 100);
 
 engine::ColorLayer* addCover(Game& game, int z) {
@@ -68,17 +61,16 @@ void Game::loadData(float /*dt*/) {
     ensureList(presentItems);
     ensureList(friends);
 
-    popupCover = addCover(*this, kPopupCoverDepth);
-    alertCover = addCover(*this, kAlertCoverDepth);
-    questCover = addCover(*this, kQuestCoverDepth);
-    sellInfoCover = addCover(*this, kSellInfoCoverDepth);
+    popupCover = addCover(*this, depth::kPopupCover);
+    alertCover = addCover(*this, depth::kAlertCover);
+    questCover = addCover(*this, depth::kQuestCover);
+    sellInfoCover = addCover(*this, depth::kSellInfoCover);
     initAlertView();
     initConfirmView();
 
     tutorialStep = 0;
     loadingBar->setPercentage(70);
-    runAction(engine::Sequence::create(engine::Delay::create(kHandOverSeconds),
-                                       engine::Call::create(this, &Game::loadBgMusic)));
+    handOver(*this, &Game::loadBgMusic);
 }
 
 void Game::loadBgMusic() {
@@ -87,6 +79,5 @@ void Game::loadBgMusic() {
     audio.setMusicVolume(kMusicVolume);
     audio.setEffectsVolume(kEffectsVolume);
     loadingBar->setPercentage(100);
-    runAction(engine::Sequence::create(engine::Delay::create(kStartDelaySeconds),
-                                       engine::Call::create(this, &Game::startGame)));
+    handOver(*this, &Game::startGame, kLastHandOverSeconds);
 }

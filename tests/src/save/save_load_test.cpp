@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
 #include "bridge/bridge_values.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/progress_timer.h"
 #include "testkit/game_fixture.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(SaveLoadTest, LoadDataEndsOnTheFirstAnswer) {
     auto staleBoxes = engine::makeRef<engine::Array<Box>>();
     game->boxes = staleBoxes;
 
-    bridgeLoadData.set("no_data");
+    testkit::postAnswer("nativeLoadData", "no_data");
     stepSeconds(1);
     EXPECT_FALSE(game->isScheduled(&Game::loadData));
     EXPECT_EQ(game->dataText, "no_data");
