@@ -58,7 +58,7 @@ void buildScene(engine::Scene* scene, int nodes, int actions) {
 }
 
 void BM_DirectorStep(benchmark::State& state) {
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     director.reset();
     engine::View::shared().setFrameSize(960, 640);
     director.setView(&engine::View::shared());

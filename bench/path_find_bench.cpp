@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "cafe/grid.h"
 
 namespace {
 
@@ -21,13 +22,7 @@ enum FloorKind { kEmpty, kFurnished, kUnreachable };
 void setUpFloor(Game& game, int kind) {
     game.mapSizeX = kSide;
     game.mapSizeY = kSide;
-    game.dirCount = 4;
-    const int dx[4] = {1, 0, -1, 0};
-    const int dy[4] = {0, 1, 0, -1};
-    for (int d = 0; d < 4; ++d) {
-        game.dirX[d] = dx[d];
-        game.dirY[d] = dy[d];
-    }
+    setGridConstants(game);
     std::fill(std::begin(game.objectMap), std::end(game.objectMap), 0);
     if (kind == kFurnished) {
         for (int bx = 1; bx < kSide; bx += 4)

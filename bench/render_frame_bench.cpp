@@ -10,21 +10,19 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/host_probe.h"
 #include "app/renderer.h"
 #include "bench/bench_dir.h"
 #include "bridge/bridge_values.h"
-#include "engine/animation/animation_cache.h"
 #include "engine/app/director.h"
-#include "engine/audio/audio_engine.h"
+#include "engine/app/engine_reset.h"
 #include "engine/base/autorelease_pool.h"
+#include "engine/draw/software_renderer.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/render/image_rgba.h"
 #include "engine/render/png_writer.h"
-#include "engine/render/software_renderer.h"
-#include "engine/render/sprite_frame_cache.h"
-#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/scene.h"
@@ -176,29 +174,15 @@ void renderFrame(benchmark::State& state, bool withArt) {
 }
 
 void resetWorld() {
-    engine::Director::instance().reset();
-    engine::AnimationCache::shared().removeAll();
-    engine::SpriteFrameCache::shared().removeAll();
-    engine::TextureCache::shared().removeAll();
-    engine::AutoreleasePool::current().drain();
-    engine::Texture::setPvrImagesHavePremultipliedAlpha(false);
-    engine::AudioEngine::shared().reset();
+    engine::resetEngine();
     resetBridgeValues();
-}
-
-Game* runningGame() {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children())
-        if (auto* layer = dynamic_cast<Game*>(child)) return layer;
-    return nullptr;
 }
 
 // The cafe as a new player's start leaves it, without the server round trips: the
 // surface, the cafe screen, a loaded player's figures, the game start, a second on.
 Game* startCafe() {
     rendererNativeInit(kWidth, kHeight);
-    engine::Director::instance().setClockFollowsTime(true);
+    engine::Director::shared().setClockFollowsTime(true);
     Game* g = runningGame();
     if (!g) return nullptr;
     g->unschedule(&Game::UpdateCheckForItem);
@@ -217,7 +201,7 @@ Game* startCafe() {
     g->friends = engine::makeRef<engine::Array<Friend>>();
     g->friends->append(engine::makeRef<Friend>(-1, 3, "friend", 0, "", false).get());
     g->startGame();
-    for (int i = 0; i < 20; ++i) engine::Director::instance().step(0.05f);
+    for (int i = 0; i < 20; ++i) engine::Director::shared().step(0.05f);
     return g;
 }
 
@@ -245,7 +229,7 @@ void BM_RenderCafeAfterStart(benchmark::State& state) {
     if (startCafe()) {
         engine::SoftwareRenderer renderer;
         ImageRgba image(kWidth, kHeight);
-        engine::Node* scene = engine::Director::instance().runningScene();
+        engine::Node* scene = engine::Director::shared().runningScene();
         renderer.draw(scene, image);
         for (auto _ : state) {
             image.fill(Color4B(0, 0, 0, 255));

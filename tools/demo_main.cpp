@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/host_probe.h"
 #include "app/renderer.h"
 #include "engine/app/director.h"
 #include "engine/scene/scene.h"
@@ -49,14 +50,14 @@ int main(int argc, char** argv) {
         }
     }
     rendererNativeInit(width, height);
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     engine::Scene* scene = director.runningScene();
     if (!scene) {
         std::fprintf(stderr, "launch failed\n");
         return 1;
     }
     director.advance(2.0);
-    auto* game = dynamic_cast<Game*>(scene->children().empty() ? nullptr : scene->children()[0]);
+    Game* game = runningGame();
     std::printf("%.2f s, %llu frames at %.2f s; screen %d x %d, ui scale %.1f, font scale %.1f\n",
                 director.totalTime(), static_cast<unsigned long long>(director.frameCount()),
                 director.animationInterval(), game ? game->screenWidth : 0,

@@ -3,13 +3,14 @@
 
 #include "engine/app/view.h"
 #include "engine/base/autorelease_pool.h"
+#include "engine/base/test_counters.h"
 #include "engine/platform/clock.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
 
-Director& Director::instance() {
+Director& Director::shared() {
     // Never destroyed: nodes released during process exit still reach it.
     static Director* director = new Director();
     return *director;
@@ -34,17 +35,13 @@ Size Director::winSizeInPixels() const {
 
 bool Director::enableHighResolution(bool on) {
     if (on && !view_) return false;
-    if (highResolution_ != on) ++highResolutionSwitches_;
+    if (highResolution_ != on) ++testCounters().highResolutionSwitches;
     highResolution_ = on;
     return true;
 }
 
-void Director::setCompressedTexturesPremultiplied(bool on) {
-    Texture::setPvrImagesHavePremultipliedAlpha(on);
-}
-
-bool Director::compressedTexturesPremultiplied() const {
-    return Texture::pvrImagesHavePremultipliedAlpha();
+void Director::restoreDefaultDrawState() {
+    ++testCounters().drawStateRestores;
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -103,12 +100,11 @@ void Director::reset() {
 
     view_ = nullptr;
     highResolution_ = false;
-    highResolutionSwitches_ = 0;
     animationInterval_ = 1.0 / 60;
     projection_ = Projection::ThreeD;
     depthTest_ = true;
     Texture::setPvrImagesHavePremultipliedAlpha(false);
-    restoreDrawStateCount_ = 0;
+    testCounters().reset();
     totalTime_ = 0;
     frameCount_ = 0;
     clockFollowsTime_ = false;

@@ -20,7 +20,7 @@ enum class Projection { TwoD, ThreeD };
 
 class Director {
   public:
-    static Director& instance();
+    static Director& shared();
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
 
@@ -38,8 +38,6 @@ class Director {
     // change. The game switches it off again on screens wider than 1500 pixels.
     bool enableHighResolution(bool on);
     bool isHighResolution() const { return highResolution_; }
-    // How often the mode was switched, for start-up tests.
-    int highResolutionSwitches() const { return highResolutionSwitches_; }
 
     // --- drawing settings (stored; nothing is drawn on this host) -----------
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
@@ -48,13 +46,8 @@ class Director {
     Projection projection() const { return projection_; }
     void setDepthTest(bool on) { depthTest_ = on; }
     bool depthTest() const { return depthTest_; }
-    // Whether compressed (PVR) textures carry premultiplied alpha; the texture
-    // class keeps the flag, this is the same switch.
-    void setCompressedTexturesPremultiplied(bool on);
-    bool compressedTexturesPremultiplied() const;
     // Puts the drawing state back after the drawing context was recreated.
-    void restoreDefaultDrawState() { ++restoreDrawStateCount_; }
-    int restoreDrawStateCount() const { return restoreDrawStateCount_; }
+    void restoreDefaultDrawState();
 
     // --- scene ---------------------------------------------------------------
     // Makes `scene` the running scene; a previous one leaves first.
@@ -83,7 +76,8 @@ class Director {
     AccelerometerDispatcher& accelerometer() { return accelerometer_; }
 
     // Ends the running scene, stops every action and timer, drops queued input,
-    // drains the pool and puts every setting back to its start value. For tests.
+    // drains the pool and puts every setting and test counter back to its start value.
+    // For tests.
     void reset();
 
   private:
@@ -92,11 +86,9 @@ class Director {
 
     View* view_ = nullptr;
     bool highResolution_ = false;
-    int highResolutionSwitches_ = 0;
     double animationInterval_ = 1.0 / 60;
     Projection projection_ = Projection::ThreeD;
     bool depthTest_ = true;
-    int restoreDrawStateCount_ = 0;
 
     Scheduler scheduler_;
     ActionManager actionManager_;

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 Point toView(Point p) {
-    return Point(p.x, Director::instance().winSize().height - p.y);
+    return Point(p.x, Director::shared().winSize().height - p.y);
 }
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/base/test_counters.h"
+
 namespace engine {
 namespace {
 
 struct RandomState {
     std::mutex mutex;
     std::deque<long> scripted;
-    size_t draws = 0;
 };
 
 RandomState& state() {
@@ -23,7 +24,7 @@ RandomState& state() {
 bool takeScripted(long& out) {
     RandomState& s = state();
     std::lock_guard lock(s.mutex);
-    ++s.draws;
+    ++testCounters().randomDraws;
     if (s.scripted.empty()) return false;
     out = s.scripted.front();
     s.scripted.pop_front();
@@ -65,18 +66,6 @@ size_t Random::scriptedLeft() {
     RandomState& s = state();
     std::lock_guard lock(s.mutex);
     return s.scripted.size();
-}
-
-size_t Random::drawCount() {
-    RandomState& s = state();
-    std::lock_guard lock(s.mutex);
-    return s.draws;
-}
-
-void Random::resetDrawCount() {
-    RandomState& s = state();
-    std::lock_guard lock(s.mutex);
-    s.draws = 0;
 }
 
 }  // namespace engine

@@ -21,9 +21,6 @@ class Random {
     // Drops any scripted values left.
     static void clearScript();
     static size_t scriptedLeft();
-    // Draws made since the last reset, scripted or not.
-    static size_t drawCount();
-    static void resetDrawCount();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Texture state and reload.
 #include "engine/render/texture.h"
 
+#include "engine/base/test_counters.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/image_decoder.h"
 #include "engine/render/image_info.h"
@@ -18,6 +19,10 @@ Texture::Texture(std::string key, int pixelsWide, int pixelsHigh, bool placehold
       placeholder_(placeholder) {}
 
 Texture::~Texture() = default;
+
+int reloadCountOf(const Texture& texture) {
+    return texture.reloadCount_;
+}
 
 void Texture::reload(const std::string& fullPath) {
     ++reloadCount_;

@@ -28,7 +28,6 @@ class Texture : public Ref {
         return {static_cast<float>(pixelsWide_), static_cast<float>(pixelsHigh_)};
     }
     bool isPlaceholder() const { return placeholder_; }
-    int reloadCount() const { return reloadCount_; }
 
     // Re-reads the file after the drawing context was lost. A picture that has
     // appeared since replaces the placeholder; one that has gone keeps its size.
@@ -45,6 +44,8 @@ class Texture : public Ref {
     static bool pvrImagesHavePremultipliedAlpha();
 
   private:
+    friend int reloadCountOf(const Texture& texture);
+
     std::string key_;
     int pixelsWide_;
     int pixelsHigh_;

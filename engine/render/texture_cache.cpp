@@ -1,6 +1,7 @@
 // The shared texture cache.
 #include "engine/render/texture_cache.h"
 
+#include "engine/base/test_counters.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/render/image_info.h"
@@ -60,7 +61,7 @@ void TextureCache::removeAll() {
 }
 
 void TextureCache::reloadAll() {
-    ++reloadAllCount_;
+    ++testCounters().textureCacheReloads;
     for (auto& [key, texture] : textures_) texture->reload(FileUtils::shared().fullPath(key));
 }
 

@@ -31,7 +31,6 @@ class TextureCache {
 
     // After the drawing context was lost: every texture is read again.
     void reloadAll();
-    int reloadAllCount() const { return reloadAllCount_; }
 
     size_t count() const { return textures_.size(); }
 
@@ -39,7 +38,6 @@ class TextureCache {
     TextureCache() = default;
 
     std::map<std::string, RefPtr<Texture>, std::less<>> textures_;
-    int reloadAllCount_ = 0;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-ColorLayer::ColorLayer(Color4B color) : ColorLayer(color, Director::instance().winSize()) {}
+ColorLayer::ColorLayer(Color4B color) : ColorLayer(color, Director::shared().winSize()) {}
 
 ColorLayer::ColorLayer(Color4B color, Size size) {
     setCascadesOpacity(false);

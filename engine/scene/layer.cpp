@@ -6,7 +6,7 @@
 namespace engine {
 
 Layer::Layer() {
-    setContentSize(Director::instance().winSize());
+    setContentSize(Director::shared().winSize());
 }
 
 Layer::~Layer() {
@@ -18,13 +18,13 @@ RefPtr<Layer> Layer::create() {
 }
 
 void Layer::registerInput() {
-    Director& director = Director::instance();
+    Director& director = Director::shared();
     if (touchEnabled_) director.touchDispatcher().addStandardHandler(this, touchPriority_);
     if (accelerometerEnabled_) director.accelerometer().addHandler(this);
 }
 
 void Layer::unregisterInput() {
-    Director& director = Director::instance();
+    Director& director = Director::shared();
     director.touchDispatcher().removeHandler(static_cast<StandardTouchHandler*>(this));
     director.accelerometer().removeHandler(this);
 }
@@ -34,16 +34,16 @@ void Layer::setTouchEnabled(bool on) {
     touchEnabled_ = on;
     if (!isRunning()) return;
     if (on)
-        Director::instance().touchDispatcher().addStandardHandler(this, touchPriority_);
+        Director::shared().touchDispatcher().addStandardHandler(this, touchPriority_);
     else
-        Director::instance().touchDispatcher().removeHandler(
+        Director::shared().touchDispatcher().removeHandler(
             static_cast<StandardTouchHandler*>(this));
 }
 
 void Layer::setTouchPriority(int priority) {
     touchPriority_ = priority;
     if (touchEnabled_ && isRunning())
-        Director::instance().touchDispatcher().addStandardHandler(this, touchPriority_);
+        Director::shared().touchDispatcher().addStandardHandler(this, touchPriority_);
 }
 
 void Layer::setAccelerometerEnabled(bool on) {
@@ -51,9 +51,9 @@ void Layer::setAccelerometerEnabled(bool on) {
     accelerometerEnabled_ = on;
     if (!isRunning()) return;
     if (on)
-        Director::instance().accelerometer().addHandler(this);
+        Director::shared().accelerometer().addHandler(this);
     else
-        Director::instance().accelerometer().removeHandler(this);
+        Director::shared().accelerometer().removeHandler(this);
 }
 
 void Layer::onEnter() {

@@ -28,7 +28,7 @@ uint8_t scaleByte(uint8_t value, uint8_t by) {
 Node::Node() = default;
 
 Node::~Node() {
-    Director& director = Director::instance();
+    Director& director = Director::shared();
     director.actionManager().forgetTarget(this);
     director.scheduler().unscheduleAll(this);
     for (Node* child : children_) {
@@ -134,11 +134,11 @@ void Node::setPosition(Point p) {
 }
 
 Point Node::positionInPixels() const {
-    return position_ * Director::instance().contentScaleFactor();
+    return position_ * Director::shared().contentScaleFactor();
 }
 
 void Node::setPositionInPixels(Point p) {
-    setPosition(p * (1 / Director::instance().contentScaleFactor()));
+    setPosition(p * (1 / Director::shared().contentScaleFactor()));
 }
 
 void Node::setAnchorPoint(Point anchor) {
@@ -176,12 +176,12 @@ void Node::setContentSize(Size size) {
 }
 
 Size Node::contentSizeInPixels() const {
-    float s = Director::instance().contentScaleFactor();
+    float s = Director::shared().contentScaleFactor();
     return Size(contentSize_.width * s, contentSize_.height * s);
 }
 
 void Node::setContentSizeInPixels(Size size) {
-    float s = Director::instance().contentScaleFactor();
+    float s = Director::shared().contentScaleFactor();
     setContentSize(Size(size.width / s, size.height / s));
 }
 
@@ -277,7 +277,7 @@ void Node::setCascadesColor(bool on) {
 
 void Node::onEnter() {
     running_ = true;
-    Director& director = Director::instance();
+    Director& director = Director::shared();
     director.scheduler().resumeTarget(this);
     director.actionManager().resumeTarget(this);
     std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
@@ -286,7 +286,7 @@ void Node::onEnter() {
 }
 
 void Node::onExit() {
-    Director& director = Director::instance();
+    Director& director = Director::shared();
     director.scheduler().pauseTarget(this);
     director.actionManager().pauseTarget(this);
     running_ = false;
@@ -304,41 +304,41 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    Director::instance().actionManager().addAction(action, this, !running_);
+    Director::shared().actionManager().addAction(action, this, !running_);
     return action;
 }
 
 void Node::stopAllActions() {
-    Director::instance().actionManager().removeAllActionsFromTarget(this);
+    Director::shared().actionManager().removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {
-    Director::instance().actionManager().removeAction(action);
+    Director::shared().actionManager().removeAction(action);
 }
 
 void Node::stopActionByTag(int tag) {
-    Director::instance().actionManager().removeActionByTag(tag, this);
+    Director::shared().actionManager().removeActionByTag(tag, this);
 }
 
 Action* Node::actionByTag(int tag) const {
-    return Director::instance().actionManager().actionByTag(tag, this);
+    return Director::shared().actionManager().actionByTag(tag, this);
 }
 
 size_t Node::numberOfRunningActions() const {
-    return Director::instance().actionManager().runningActionCount(this);
+    return Director::shared().actionManager().runningActionCount(this);
 }
 
 void Node::scheduleCallback(ScheduleKey key, std::function<void(float)> fn, float interval) {
-    Director::instance().scheduler().schedule(this, std::move(key), std::move(fn), interval,
-                                              !running_);
+    Director::shared().scheduler().schedule(this, std::move(key), std::move(fn), interval,
+                                            !running_);
 }
 
 void Node::unscheduleCallback(const ScheduleKey& key) {
-    Director::instance().scheduler().unschedule(this, key);
+    Director::shared().scheduler().unschedule(this, key);
 }
 
 bool Node::isCallbackScheduled(const ScheduleKey& key) const {
-    return Director::instance().scheduler().isScheduled(this, key);
+    return Director::shared().scheduler().isScheduled(this, key);
 }
 
 void Node::scheduleUpdate() {
@@ -351,7 +351,7 @@ void Node::unscheduleUpdate() {
 }
 
 void Node::unscheduleAll() {
-    Director::instance().scheduler().unscheduleAll(this);
+    Director::shared().scheduler().unscheduleAll(this);
 }
 
 // --- drawing ------------------------------------------------------------------

@@ -6,7 +6,7 @@
 namespace engine {
 
 Scene::Scene() {
-    setContentSize(Director::instance().winSize());
+    setContentSize(Director::shared().winSize());
 }
 
 RefPtr<Scene> Scene::create() {

@@ -52,7 +52,7 @@ Menu::Menu() {
 }
 
 Menu::~Menu() {
-    Director::instance().touchDispatcher().removeHandler(this);
+    Director::shared().touchDispatcher().removeHandler(this);
     std::erase(runningMenus(), this);
 }
 
@@ -68,17 +68,17 @@ RefPtr<Menu> Menu::create(std::initializer_list<MenuItem*> items) {
 
 void Menu::setTouchPriority(int priority) {
     touchPriority_ = priority;
-    if (isRunning()) Director::instance().touchDispatcher().addTargetedHandler(this, priority);
+    if (isRunning()) Director::shared().touchDispatcher().addTargetedHandler(this, priority);
 }
 
 void Menu::onEnter() {
     Node::onEnter();
-    Director::instance().touchDispatcher().addTargetedHandler(this, touchPriority_);
+    Director::shared().touchDispatcher().addTargetedHandler(this, touchPriority_);
     runningMenus().push_back(this);
 }
 
 void Menu::onExit() {
-    Director::instance().touchDispatcher().removeHandler(this);
+    Director::shared().touchDispatcher().removeHandler(this);
     std::erase(runningMenus(), this);
     endTracking();
     Node::onExit();

@@ -13,7 +13,7 @@ constexpr double kFrameSeconds = 0.05;
 }  // namespace
 
 bool AppDelegate::onLaunch() {
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     director.setView(&engine::View::shared());
     director.setAnimationInterval(kFrameSeconds);
     director.setProjection(engine::Projection::TwoD);

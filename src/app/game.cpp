@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "app/screen_layout.h"
+#include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
+#include "cafe/grid.h"
 #include "engine/app/director.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/settings_store.h"
@@ -21,9 +23,6 @@ namespace {
 // Screens wider than this run without the high-resolution mode; 1500 itself keeps it.
 constexpr int kHighResolutionMaxWidth = 1500;
 constexpr float kUpdatePollSeconds = 0.5f;
-constexpr int kLoadingDepth = 240;
-constexpr int kUpdatePanelDepth = 500;
-constexpr const char* kFont = "NanumGothicEB.ttf";
 constexpr const char* kUpdatePanelImage = "image/ui/cafe/update_bg.png";
 constexpr const char* kUpdateLabelText = "update item...";
 
@@ -32,6 +31,7 @@ constexpr std::string_view kUpdateTextKo =
 constexpr std::string_view kUpdateTextEn =
     "Updating items,\nplease wait for a few minutes.\n\n[Wifi allows you faster download.]";
 
+// Half pixels where a size is odd; the popups stand at whole pixels (NodeKit::screenCentre).
 engine::Point screenCentre(const Game& game) {
     return engine::Point(game.screenWidth / 2.0f, game.screenHeight / 2.0f);
 }
@@ -41,7 +41,7 @@ engine::Point screenCentre(const Game& game) {
 void buildLoadingScreen(Game& game, const ScreenLayout& layout) {
     engine::RefPtr<engine::Sprite> background = engine::Sprite::create(layout.loadingBackground);
     background->setPositionInPixels(screenCentre(game));
-    game.addChild(background.get(), kLoadingDepth);
+    game.addChild(background.get(), depth::kLoadingScreen);
     game.loadingView = background.get();
 
     engine::RefPtr<engine::Sprite> frame = engine::Sprite::create(layout.loadingBarFrame);
@@ -65,7 +65,7 @@ void buildLoadingScreen(Game& game, const ScreenLayout& layout) {
     game.loadingBar = bar.get();
 
     engine::RefPtr<engine::Label> label =
-        engine::Label::create(layout.loadingText, kFont, layout.loadingFontSize,
+        engine::Label::create(layout.loadingText, kFontName, layout.loadingFontSize,
                               layout.loadingTextBox, engine::TextAlignment::Center);
     label->setColor(game.colorWhite);
     label->setPositionInPixels(engine::Point(frameCentre.x, frameCentre.y - 2));
@@ -79,12 +79,12 @@ void buildUpdatePanel(Game& game, std::string_view text) {
     panel->setPositionInPixels(screenCentre(game));
     panel->setScale(game.uiScale);
     panel->setVisible(false);
-    game.addChild(panel.get(), kUpdatePanelDepth);
+    game.addChild(panel.get(), depth::kUpdatePanel);
     game.updateView = panel.get();
 
     engine::Size size = panel->contentSizeInPixels();
     engine::RefPtr<engine::Label> label = engine::Label::create(
-        text, kFont, 22 * game.fontScale, size, engine::TextAlignment::Center);
+        text, kFontName, 22 * game.fontScale, size, engine::TextAlignment::Center);
     label->setColor(game.colorBrown);
     label->setAnchorPoint(engine::Point(0.5f, 1));
     label->setPositionInPixels(engine::Point(size.width / 2, size.height));
@@ -116,7 +116,7 @@ bool Game::init() {
     if (!engine::Layer::init()) return false;
     setTouchEnabled(true);
 
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     engine::Texture::setPvrImagesHavePremultipliedAlpha(true);
     director.enableHighResolution(true);
     director.setDepthTest(false);
@@ -138,19 +138,9 @@ bool Game::init() {
     layoutScale = layout.layoutScale;
     fontScale = layout.fontScale;
 
-    tileStepX = 60;
-    tileStepY = 30;
-    mapOriginX = 1340;
-    mapOriginY = 1070;
+    setGridConstants(*this);
     mapSizeX = 10;  // until a shop is loaded
     mapSizeY = 10;
-    dirCount = 4;
-    const int stepX[] = {1, 0, -1, 0};
-    const int stepY[] = {0, 1, 0, -1};
-    for (int d = 0; d < 4; ++d) {
-        dirX[d] = stepX[d];
-        dirY[d] = stepY[d];
-    }
     colorWhite = engine::Color3B(255, 255, 255);
     colorRed = engine::Color3B(255, 0, 0);
     colorBrown = engine::Color3B(99, 54, 0);

@@ -1,5 +1,8 @@
-// The game's one layer object. All game state lives in its fields, grouped by the
-// subsystem that owns them; each subsystem's methods live in that subsystem's folder.
+// The game's one layer object, and the index of the game: its sections follow the
+// subsystems 1 to 8, each banner names the subsystem's folder, each group of methods names
+// the file that defines them, and every field sits in the section of the subsystem that
+// owns it. A subsystem's new methods and fields go at the end of its own section; a popup's
+// nodes go into its …ViewParts struct in the subsystem's <subsystem>_views.h.
 #pragma once
 
 #include <atomic>
@@ -7,10 +10,12 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <utility>
 #include <vector>
 
+#include "app/app_views.h"
 #include "app/text_helpers.h"
+#include "cafe/cafe_views.h"
+#include "contest/contest_views.h"
 #include "data/achieve.h"
 #include "data/avatar.h"
 #include "data/box.h"
@@ -26,11 +31,14 @@
 #include "data/storage_item.h"
 #include "data/text.h"
 #include "data/vending.h"
+#include "edit/edit_views.h"
 #include "engine/base/array.h"
 #include "engine/base/ref.h"
 #include "engine/base/types.h"
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
+#include "screens/screens_views.h"
+#include "social/social_views.h"
 
 namespace engine {
 class ColorLayer;
@@ -45,91 +53,76 @@ class Sprite;
 class TextField;
 }  // namespace engine
 
-// The scene holds this one layer for the life of the process; every field starts at its
-// zero, which later steps rely on.
 class Game : public engine::Layer {
   public:
-    Game();
-    // Releases only what the fields own; the nodes belong to the scene tree.
-    ~Game() override;
+    // ===== The layer object and its virtual operations (src/app/game.cpp) =====
 
-    // Touches pan, zoom and tap the shop floor; the accelerometer feeds the contest mini-game.
+    // Builds every field at its zero: empty texts and sizes, 0, false and null. Later steps
+    // rely on those zeros, as they would on a zero-filled object.
+    Game();
+    // Releases only what the fields own; the nodes belong to the scene tree. The scene is
+    // never replaced, so the layer lives as long as the process.
+    ~Game() override;
+    // A new scene whose only child is a new Game layer.
+    static engine::Scene* scene();
+    // A ready layer owned by the autorelease pool, or null when the layer base fails.
+    static Game* node();
+
+    // Touches pan, zoom and tap the shop floor (src/cafe/touch_input.cpp); the accelerometer
+    // feeds the contest mini-game (src/contest/mini_game.cpp).
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
     void onAccelerate(const engine::Acceleration& acceleration) override;
 
-    // ===== Application shell: start-up, screen metrics, loading screen =====
-    // A new scene whose only child is a new Game layer.
-    static engine::Scene* scene();
-    // A ready layer owned by the autorelease pool, or null when the layer base fails.
-    static Game* node();
-
-    // The creation step first, then the callbacks in their fixed order. A menu callback
-    // gets the pressed item and dispatches on its tag.
-    bool init() override;
-    virtual void mainCallback(engine::Node* sender);
-    virtual void settingCallback(engine::Node* sender);
-    virtual void tutorialCallback(engine::Node* sender);
-    virtual void sellInfoCallback(engine::Node* sender);
-    virtual void friendListCallback(engine::Node* sender);
-    virtual void bottomButtonCallback(engine::Node* sender);
-    virtual void topButtonCallback(engine::Node* sender);
-    virtual void profileCallback(engine::Node* sender);
-    virtual void profileEditCallback(engine::Node* sender);
-    virtual void popMenuButtonCallback(engine::Node* sender);
-    virtual void cookInfoCallback(engine::Node* sender);
-    virtual void badInfoCallback(engine::Node* sender);
-    virtual void counterInfoCallback(engine::Node* sender);
-    virtual void vendingInfoCallback(engine::Node* sender);
-    virtual void collectionCallback(engine::Node* sender);
-    virtual void employCallback(engine::Node* sender);
-    virtual void editCallback(engine::Node* sender);
-    virtual void editModeCallback(engine::Node* sender);
-    virtual void shopCallback(engine::Node* sender);
-    virtual void storageCallback(engine::Node* sender);
-    virtual void shopButtonCallback(engine::Node* sender);     // tag = item id
-    virtual void storageButtonCallback(engine::Node* sender);  // tag = item id
-    virtual void lottoCallback(engine::Node* sender);
-    virtual void questCallback(engine::Node* sender);
-    virtual void storeCallback(engine::Node* sender);
-    virtual void alertCallback(engine::Node* sender);
-    virtual void confirmCallback(engine::Node* sender);
-    virtual void levelUpCallback(engine::Node* sender);
-    virtual void socialActionCallback(engine::Node* sender);
-    virtual void masteryCallback(engine::Node* sender);
-    virtual void contestCallback(engine::Node* sender);
-    // A chained delayed call; data is the stage number.
+    // The creation step first, then the callbacks in their fixed order, each with the file
+    // that defines it. A menu callback gets the pressed item and dispatches on its tag.
+    bool init() override;                                      // src/app/game.cpp
+    virtual void mainCallback(engine::Node* sender);           // src/cafe/catch_up.cpp
+    virtual void settingCallback(engine::Node* sender);        // src/screens/settings.cpp
+    virtual void tutorialCallback(engine::Node* sender);       // src/screens/tutorial.cpp
+    virtual void sellInfoCallback(engine::Node* sender);       // src/cafe/catch_up.cpp
+    virtual void friendListCallback(engine::Node* sender);     // src/social/friend_list.cpp
+    virtual void bottomButtonCallback(engine::Node* sender);   // src/cafe/hud_buttons.cpp
+    virtual void topButtonCallback(engine::Node* sender);      // src/cafe/hud_buttons.cpp
+    virtual void profileCallback(engine::Node* sender);        // src/screens/profile.cpp
+    virtual void profileEditCallback(engine::Node* sender);    // src/screens/profile.cpp
+    virtual void popMenuButtonCallback(engine::Node* sender);  // src/cafe/cooking_menu.cpp
+    virtual void cookInfoCallback(engine::Node* sender);       // src/cafe/object_info.cpp
+    virtual void badInfoCallback(engine::Node* sender);        // src/cafe/object_info.cpp
+    virtual void counterInfoCallback(engine::Node* sender);    // src/cafe/object_info.cpp
+    virtual void vendingInfoCallback(engine::Node* sender);    // src/cafe/object_info.cpp
+    virtual void collectionCallback(engine::Node* sender);     // src/screens/collection.cpp
+    virtual void employCallback(engine::Node* sender);         // src/screens/employ.cpp
+    virtual void editCallback(engine::Node* sender);           // src/edit/edit_panel.cpp
+    virtual void editModeCallback(engine::Node* sender);       // src/edit/edit_mode.cpp
+    virtual void shopCallback(engine::Node* sender);           // src/edit/item_shop.cpp
+    virtual void storageCallback(engine::Node* sender);        // src/edit/storage.cpp
+    // The goods of the shop and of the storage; the tag is the item id.
+    virtual void shopButtonCallback(engine::Node* sender);     // src/edit/item_shop.cpp
+    virtual void storageButtonCallback(engine::Node* sender);  // src/edit/storage.cpp
+    virtual void lottoCallback(engine::Node* sender);          // src/screens/lotto.cpp
+    virtual void questCallback(engine::Node* sender);          // src/screens/quest_screens.cpp
+    virtual void storeCallback(engine::Node* sender);          // src/edit/premium_store.cpp
+    virtual void alertCallback(engine::Node* sender);          // src/app/popups.cpp
+    virtual void confirmCallback(engine::Node* sender);        // src/edit/confirm_settlement.cpp
+    virtual void levelUpCallback(engine::Node* sender);        // src/screens/level_up.cpp
+    virtual void socialActionCallback(engine::Node* sender);   // src/social/social_actions.cpp
+    virtual void masteryCallback(engine::Node* sender);        // src/screens/mastery.cpp
+    virtual void contestCallback(engine::Node* sender);        // src/contest/contest_screens.cpp
+    // A chained delayed call; data is the stage number (src/contest/contest_results.cpp).
     virtual void randomBoxAniCallback(engine::Node* node, int data);
     // A tap on a placed object, from the touch-ended handler.
-    virtual void boxCallback(Box* box);
-    virtual void qvmCallback(engine::Node* sender);
+    virtual void boxCallback(Box* box);              // src/cafe/object_taps.cpp
+    virtual void qvmCallback(engine::Node* sender);  // src/app/membership_login.cpp
 
-    // Texts the constructor builds empty; their subsystems fill them.
-    std::string popupSuffix = {};
-    std::string writeablePath = {};  // the writable folder without its trailing "/"
-    std::string language = {};
-    std::string dataText = {};
-    std::string syncSocialText = {};
-    std::string loadSocialText = {};
-    std::string syncFriendListText = {};
-    std::string friendMacAddress = {};
-    std::string friendDataText = {};
-    std::string friendCafeName = {};
-    std::string cafeName = {};
-    std::string memberId = {};
-    std::string memberNickname = {};
-    std::string memberProfileImg = {};
-    std::string memberStatus = {};
-    std::string memberIsAgreement = {};
-    std::string memberIsAddress = {};
-    std::string friendProfileImgUrl = {};
+    // ===== 1. Application shell and platform bridge: src/app/ (the bridge: src/bridge/) =====
 
+    // --- Screen metrics, the loading screen and the update panel (src/app/game.cpp) ---
     // The window in points and the screen in pixels; with a content scale of 1 they agree.
     engine::Size winSize = {};
     engine::Size winSizeInPixels = {};
-    engine::Size worldSize = {};
     int winWidth = 0;
     int winHeight = 0;
     int screenWidth = 0;
@@ -140,30 +133,16 @@ class Game : public engine::Layer {
     bool isLargeScreen = false;
     float layoutScale = 0;
     float fontScale = 0;
-
-    // The isometric grid: cell steps and the origin on the map layer, in pixels.
-    int tileStepX = 0;
-    int tileStepY = 0;
-    int mapOriginX = 0;
-    int mapOriginY = 0;
+    // For popup backgrounds from 700 pixels wide; narrower screens take "_s" at 2.
+    std::string popupSuffix = {};
+    float popupScale = 0;
     engine::Color3B colorWhite = {0, 0, 0};
     engine::Color3B colorRed = {0, 0, 0};
     engine::Color3B colorBrown = {0, 0, 0};
-    int editMode = 0;  // 0 off, 1 on
-    int tickCount = 0;
-    int doorTime = 0;
-    int storagePage = 0;
-    int shopPage = 0;
-    int shopTab = 0;
-    int profileID = 0;
-    // Gains made in a friend's shop, credited once the player is home.
-    int fCoin = 0;
-    int fExp = 0;
-    int fHeart = 0;
-    float popupScale = 0;  // with popupSuffix, for popup backgrounds from 700 pixels wide
-    int itemIdUnit = 0;    // item id = category * itemIdUnit + index
+    std::string writeablePath = {};  // the writable folder without its trailing "/"
+    std::string language = {};
+    int itemIdUnit = 0;  // item id = category * itemIdUnit + index
     engine::SettingsStore* userDefault = nullptr;
-
     // The loading screen and the hidden item-update panel; the layer's tree owns them.
     engine::Sprite* loadingView = nullptr;
     engine::Sprite* loadingBarFrame = nullptr;
@@ -171,7 +150,7 @@ class Game : public engine::Layer {
     engine::Label* loadingLabel = nullptr;
     engine::Sprite* updateView = nullptr;
 
-    // ===== Application shell: item update =====
+    // --- Item update (src/app/item_update.cpp) ---
     // Waits for Java's server address and member id, then checks the item data.
     void UpdateCheckForItem(float dt);
     // Asks the pack sizes, then starts the worker and the progress poll.
@@ -191,7 +170,7 @@ class Game : public engine::Layer {
     static inline std::atomic<bool> itemDownloadDone{false};
     std::jthread itemDownloadThread = {};
 
-    // ===== Application shell: membership login =====
+    // --- Membership login (src/app/membership_login.cpp; views: membership_login_views.cpp) ---
     // Built hidden by the catalogue build, in this order, under the loading screen.
     void qvmInitStartView();
     void qvmInitAgreementView();
@@ -205,6 +184,12 @@ class Game : public engine::Layer {
     // The welcome banner: the member's picture and nickname.
     void qvmSetLoginCompleteInfo();
 
+    std::string memberId = {};
+    std::string memberNickname = {};
+    std::string memberProfileImg = {};
+    std::string memberStatus = {};
+    std::string memberIsAgreement = {};
+    std::string memberIsAddress = {};
     // The views and their nodes; the loading screen's tree owns them.
     engine::Sprite* memberStartView = nullptr;
     engine::MenuItemImage* memberStartButton = nullptr;  // tag 1
@@ -219,7 +204,7 @@ class Game : public engine::Layer {
     engine::Sprite* memberPicture = nullptr;
     engine::Label* memberWelcomeLabel = nullptr;
 
-    // ===== Application shell: shared text and money helpers =====
+    // --- Shared text and money helpers (src/app/text_helpers.cpp, src/app/money_labels.cpp) ---
     // The text of the first row with this exact key in the player's language; "" if none.
     std::string translate(std::string key);
     // Translates a format row and fills it. The values come in the order of the player's
@@ -229,29 +214,15 @@ class Game : public engine::Layer {
     std::string numberFormat(int n);
     // Replaces every occurrence left to right; inserted text is not searched again.
     void qvmUtilStringReplace(std::string& text, const std::string& from, const std::string& to);
+    // Every coin and Topaz label shown; a closed popup is refreshed when it opens.
     void setCoinAndCash();
     void setIsAdmobView(bool show);
 
     int coin = 0;
-    int cash = 0;
+    int cash = 0;  // Topaz
     bool isAdmobView = false;
-    // Borrowed from the screens that own them; null until those screens are built.
-    engine::Label* coinLabel = nullptr;
-    engine::Label* cashLabel = nullptr;
-    engine::Sprite* lottoView = nullptr;
-    engine::Label* lottoCoinLabel = nullptr;
-    engine::Label* lottoCashLabel = nullptr;
-    engine::Sprite* shopView = nullptr;
-    engine::Label* shopCoinLabel = nullptr;
-    engine::Label* shopCashLabel = nullptr;
-    engine::Sprite* storageView = nullptr;
-    engine::Label* storageCoinLabel = nullptr;
-    engine::Label* storageCashLabel = nullptr;
-    engine::Sprite* contestView = nullptr;
-    engine::Label* contestCoinLabel = nullptr;
-    engine::Sprite* collectionView = nullptr;
 
-    // ===== Application shell: alert and confirm popups, popup teardown =====
+    // --- Alert and confirm popups, popup teardown (src/app/popups.cpp, remove_popup.cpp) ---
     // Both popups are built hidden while the shop loads. The alert is built once and then
     // only shown and hidden; a confirm popup already built is replaced by a fresh one.
     void initAlertView();
@@ -271,27 +242,24 @@ class Game : public engine::Layer {
     static constexpr int kAlertFoodStolen = 5;  // clears the selected machine
     static constexpr int kAlertAwayNews = 6;    // drops the news on screen, shows the next
 
+    // The dimming cover under the alert and confirm popups, made by the save loader.
+    engine::ColorLayer* alertCover = nullptr;
     // The nodes belong to the Game layer's tree.
-    struct AlertView {
-        engine::Sprite* root = nullptr;
-        engine::MenuItemImage* okButton = nullptr;  // tag = alert code
-        engine::Label* titleLabel = nullptr;
-        engine::Label* messageLabel = nullptr;
-    };
-    AlertView alertView = {};
-    engine::Sprite* confirmView = nullptr;             // its tag may carry the resold item id
-    engine::MenuItemImage* confirmOkButton = nullptr;  // tag = confirm code; Cancel is 0
-    engine::Label* confirmTitleLabel = nullptr;
-    engine::Label* confirmMessageLabel = nullptr;
+    engine::Sprite* alertView = nullptr;
+    AlertViewParts alertViewParts = {};
+    engine::Sprite* confirmView = nullptr;  // its tag may carry the resold item id
+    ConfirmViewParts confirmViewParts = {};
 
-    // ===== Application shell: game start =====
+    // --- Game start (src/app/game_start.cpp) ---
     // Once per process, after the music: the HUD comes up over the loaded shop, the start-up
     // screens go and the main tick begins.
     void startGame();
 
     int noticeNum = 0;  // Java's notice count, asked for only outside the tutorial
 
-    // ===== Data: catalogue arrays and readers =====
+    // ===== 2. Game data model and catalogue: src/data/ =====
+
+    // --- Catalogue build (src/data/catalogue_build.cpp) ---
     // Everything held fixed for the run, once, after the item update; an outdated app or a
     // catalogue without levels stops the start-up chain here.
     void initData();
@@ -299,11 +267,8 @@ class Game : public engine::Layer {
     int fontSizeDelta = 0;  // taken off popup font sizes outside Korean
     static constexpr int kPaymentTopazCount = 6;
     int paymentTopaz[kPaymentTopazCount] = {};  // the store's packages, largest first
-    // Daily limits over all friends, before any per-day record is read.
-    int applyLeft = 0;
-    int stealLeft = 0;
-    int friendPage = 0;  // from 1
 
+    // --- Catalogue arrays (src/data/item_id.cpp looks items up) ---
     // Catalogue rows are addressed by position, so every array keeps its build order.
     engine::RefPtr<engine::Array<Text>> texts = {};
     engine::RefPtr<engine::Array<Food>> foods = {};  // drinks, then cakes
@@ -325,20 +290,8 @@ class Game : public engine::Layer {
     engine::RefPtr<engine::Array<Character>> characters = {};
     engine::RefPtr<engine::Array<Collection>> collections = {};
     engine::RefPtr<engine::Array<CollectionReward>> collectionRewards = {};
-    engine::RefPtr<engine::Array<StorageItem>> storageItems = {};
-    engine::RefPtr<engine::Array<StorageItem>> presentItems = {};
-    engine::RefPtr<engine::Array<Friend>> friends = {};
-    engine::RefPtr<engine::Array<News>> newsList = {};
     int drinkFoodCount = 0;  // foods before the first cake
     int ovenItemCount = 0;   // machine rows before the first coffee machine
-
-    // The shop on screen; every shop loader rebuilds these.
-    engine::RefPtr<engine::Array<Box>> boxes = {};
-    engine::RefPtr<engine::Array<Box>> tables = {};
-    engine::RefPtr<engine::Array<Box>> chairs = {};
-    engine::RefPtr<Avatar> chef = {};  // null while no chef is employed
-    engine::RefPtr<engine::Array<Avatar>> servers = {};
-    engine::RefPtr<engine::Array<Avatar>> guests = {};
 
     // Catalogue row of an item id, or null for an id outside its array; coffee machines
     // sit after the ovens in machineItems.
@@ -346,8 +299,9 @@ class Game : public engine::Layer {
     Item* itemForId(int itemId) const;
     Vending* vendingForId(int itemId) const;
 
-    // Readers of the catalogue property list: each appends one record per line of its
-    // key to the array, and does nothing when the key is absent.
+    // --- Catalogue property lists (src/data/catalogue_readers.cpp) ---
+    // Each reader appends one record per line of its key to the array, and does nothing
+    // when the key is absent.
     void setLevelData(std::string_view key, engine::Array<Level>* levels,
                       const engine::PlistValue& dictionary);
     void setFoodData(std::string_view key, engine::Array<Food>* foods,
@@ -365,23 +319,31 @@ class Game : public engine::Layer {
     // leaves every array and count as it was.
     void readCatalogueFile(std::string_view language);
 
-    // ===== Data: localisation, contests, employees, collections, expansions =====
-    // Steps of the catalogue build, each creating its list (the expansions append to theirs).
-    void initTexts();
-    void initContests();
-    void initCharacters();
-    void initCollections();
-    void initCollectionRewards();
-    void initExtendItems();
+    // --- The built-in catalogues, each step creating its list (the expansions append) ---
+    void initTexts();              // src/data/text_table.cpp
+    void initContests();           // src/data/contest_catalogue.cpp
+    void initCharacters();         // src/data/contest_catalogue.cpp
+    void initCollections();        // src/data/collection_catalogue.cpp
+    void initCollectionRewards();  // src/data/collection_catalogue.cpp
+    void initExtendItems();        // src/data/extend_items.cpp
+    // In the player's language; called once by the catalogue build.
+    void initQuestCatalogue();    // src/data/quest_catalogue.cpp
+    void initAchieveCatalogue();  // src/data/achieve_catalogue.cpp
 
-    // ===== Data: quests and achievements =====
+    // ===== 3. Cafe scene and simulation: src/cafe/ =====
 
-    // Fill quests and achieves in the player's language; called once by the catalogue build.
-    void initQuestCatalogue();
-    void initAchieveCatalogue();
+    // --- Grid and path finding (src/cafe/path_find.cpp; constants: src/cafe/grid.cpp) ---
+    // Routes are strings of direction digits, first step first; "" = no route or there.
+    std::string pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish);
+    std::string bestPathFind(int xStart, int yStart, int xTarget, int yTarget);
+    engine::Point bestChefLocationFind();
+    engine::Point bestServerLocationFind();
 
-    // ===== Cafe: grid and path finding =====
-
+    // Cell steps and the origin on the map layer, in pixels.
+    int tileStepX = 0;
+    int tileStepY = 0;
+    int mapOriginX = 0;
+    int mapOriginY = 0;
     // Cell (x, y) of the shop grid is at x * 16 + y; only mapSizeX x mapSizeY is used.
     static constexpr int kGridSide = 16;
     int objectMap[kGridSide * kGridSide] = {};  // 1 where a placed object blocks the cell
@@ -395,13 +357,16 @@ class Game : public engine::Layer {
     int dirX[4] = {};
     int dirY[4] = {};
 
-    // Routes are strings of direction digits, first step first; "" = no route or there.
-    std::string pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish);
-    std::string bestPathFind(int xStart, int yStart, int xTarget, int yTarget);
-    engine::Point bestChefLocationFind();
-    engine::Point bestServerLocationFind();
+    // --- The shop on screen; every shop loader rebuilds these ---
+    engine::RefPtr<engine::Array<Box>> boxes = {};
+    engine::RefPtr<engine::Array<Box>> tables = {};
+    engine::RefPtr<engine::Array<Box>> chairs = {};
+    engine::RefPtr<Avatar> chef = {};  // null while no chef is employed
+    engine::RefPtr<engine::Array<Avatar>> servers = {};
+    engine::RefPtr<engine::Array<Avatar>> guests = {};
+    int guestCount = 0;  // guests that entered the own shop since it was loaded
 
-    // ===== Cafe: status bar and levelling =====
+    // --- Status bar and levelling (src/cafe/status_bar.cpp) ---
     // Each redraws its part of the top bar from the figures below; setExp also takes at most
     // one due level per call, with its rewards.
     void setStar();
@@ -411,11 +376,6 @@ class Game : public engine::Layer {
     void setAction();
     void setActionBar();
     void setActionTime();
-
-    // The main tick, every 0.5 s from the game start; the interval is not used.
-    void mainTimer(float dt = 0);
-    // Applies the time that passed without ticks.
-    void calculateTime();
 
     int level = 0;  // in a friend's shop, the friend's
     int exp = 0;
@@ -427,7 +387,22 @@ class Game : public engine::Layer {
     int foodPoint = 0;
     int star = 0;  // half stars, 0 to 10
 
-    // ===== Cafe: animations =====
+    // --- Main tick (src/cafe/main_tick.cpp) ---
+    // Every 0.5 s from the game start; the interval is not used.
+    void mainTimer(float dt = 0);
+
+    int tickCount = 0;
+    int doorTime = 0;
+
+    // --- Catch-up for time away (src/cafe/catch_up.cpp) ---
+    // Applies the time that passed without ticks.
+    void calculateTime();
+
+    int timeStamp = 0;  // Unix seconds of the last tick or save; 0 or below: unknown
+    int currentTime = 0;
+    int elapsedTime = 0;
+
+    // --- Animations (src/cafe/animations.cpp) ---
     // Figures find their animations in the engine's cache by name, so all of them are
     // registered before the cafe screen is built.
     void initAnimation();
@@ -442,14 +417,13 @@ class Game : public engine::Layer {
     engine::RefPtr<engine::Texture> blueDigitTextures[10] = {};
     engine::RefPtr<engine::Texture> timeDigitTextures[10] = {};
 
-    // ===== Cafe: cafe screen, HUD, friend panel, cooking menu =====
+    // --- Cafe screen and HUD (src/cafe/cafe_screen.cpp, cafe_screen_hud.cpp) ---
     // Builds the world node, the HUD of the screen's layout and the friend panel once,
     // at start-up; later steps only show, move, re-texture or relabel these nodes.
     void initGameView();
-    // The recipe book, built hidden the first time it is opened and kept for the run.
-    void initMenuView();
 
     // Every node below belongs to the scene tree; the fields only point at them.
+    engine::Size worldSize = {};
     engine::Sprite* mapLayer = nullptr;  // the world node carrying the shop
     engine::MenuItemImage* homeButton = nullptr;
     engine::MenuItemImage* friendListButton = nullptr;
@@ -470,6 +444,8 @@ class Game : public engine::Layer {
     engine::Label* actionTimeLabel = nullptr;
     engine::Sprite* presentFriendSprite = nullptr;
     engine::Label* defenseLabel = nullptr;
+    engine::Label* coinLabel = nullptr;
+    engine::Label* cashLabel = nullptr;
     // Near the level panel (exp and heart rewards) and the money panel (coins).
     engine::Sprite* lightSprites[2] = {};
     engine::MenuItemImage* lottoButton = nullptr;
@@ -481,56 +457,40 @@ class Game : public engine::Layer {
     engine::Sprite* noticeBadge = nullptr;
     engine::MenuItemImage* newsButton = nullptr;
 
-    // The friend panel: five friend slots with a photo, a frame and two labels each,
-    // and six slot buttons (the sixth opens the membership home page).
-    struct FriendSlots {
-        engine::Sprite* photos[5] = {};
-        engine::Sprite* frames[5] = {};
-        engine::Label* names[5] = {};
-        engine::Label* levels[5] = {};
-        engine::MenuItemImage* buttons[6] = {};
-    };
+    // --- Friend panel (src/cafe/friend_panel.cpp; filled by src/social/friend_list.cpp) ---
     engine::Sprite* friendPageBack = nullptr;
     engine::Label* friendPageLabel = nullptr;
     FriendSlots friendSlots = {};
 
-    // The recipe book: two cards of one category per page; refreshMenu fills them.
+    // --- HUD button bars (src/cafe/hud_buttons.cpp) ---
+    // Slides the bottom bar in or out.
+    void menuRunAction();
+
+    // The dimming cover under the popups opened from the cafe screen, made by the save loader.
+    engine::ColorLayer* popupCover = nullptr;
+
+    // --- Cooking menu view (src/cafe/cooking_menu_view.cpp) ---
+    // The recipe book, built hidden the first time it is opened and kept for the run.
+    void initMenuView();
+
     engine::Sprite* menuView = nullptr;
+    MenuViewParts menuViewParts = {};
     int menuCategory = 0;  // 0 drinks, 1 cakes
     int cakeMenuPage = 0;
     int drinkMenuPage = 0;
-    engine::MenuItemImage* recipeDrinkTab = nullptr;
-    engine::MenuItemImage* recipeCakeTab = nullptr;
-    // Index 0 is the left card, 1 the right one.
-    engine::Sprite* recipeStars[2][3] = {};
-    engine::Sprite* recipePriceIcons[2] = {};
-    engine::ProgressTimer* recipeMasteryBars[2] = {};
-    engine::Sprite* recipeCountBacks[2] = {};
-    // Per card: name, mastery grade, mastery count, servings, cost, exp, cooking time, profit.
-    engine::Label* recipeLabels[2][8] = {};
-    engine::Sprite* recipePictures[2] = {};
-    engine::Label* recipePageLabel = nullptr;
-    engine::Sprite* recipeCardBacks[2] = {};
-    engine::Sprite* recipeHotIcons[2] = {};
-    engine::MenuItemImage* recipePageButtons[2] = {};  // previous, next
-    engine::MenuItemImage* recipeCookButtons[2] = {};
-    engine::MenuItemImage* recipeTestButtons[2] = {};
-    engine::Sprite* recipeBoxes[2] = {};
-    // The level lock of each card and the level number on it.
-    std::pair<engine::Sprite*, engine::Label*> recipeLocks[2] = {};
-    engine::Label* recipeBonusNotice = nullptr;
-    // Per card: cooking-time, quantity and exp bonus lines.
-    engine::Label* recipeBonusLabels[2][3] = {};
 
-    // Driven by the bar buttons and the recipe book's openers; no-ops until those land.
-    void menuRunAction();
+    // --- Cooking menu (src/cafe/cooking_menu.cpp) ---
+    // Fills the recipe book's cards for the category and page shown.
     void refreshMenu();
 
+    // --- Taps on placed objects (src/cafe/object_taps.cpp) ---
     // The placed object last tapped. Held, so that a shop rebuilt meanwhile cannot free it
     // under a popup that still acts on it.
     engine::RefPtr<Box> selectedBox = {};
 
-    // ===== Save data and synchronisation =====
+    // ===== 4. Save data and synchronisation: src/save/ =====
+
+    // --- Loading the save and the music (src/save/save_load.cpp) ---
     // Asks Java for the save once the member is known, then polls for it.
     void readyLoadData();
     // Ends on the first answer: loads the shop it holds and hands over to the music, or
@@ -538,161 +498,183 @@ class Game : public engine::Layer {
     void loadData(float dt);
     void loadBgMusic();
 
-    // Full-screen dimming layers behind the popups, made by the save loader.
-    engine::ColorLayer* popupCover = nullptr;
-    engine::ColorLayer* alertCover = nullptr;
-    engine::ColorLayer* questCover = nullptr;
-    engine::ColorLayer* sellInfoCover = nullptr;
-    // 0 while no tutorial runs; the saved step otherwise.
-    int tutorialStep = 0;
-    // Background music on; kept with the player's settings.
-    bool isBgm = false;
-    // Sound effects on; kept with the player's settings.
-    bool isSound = false;
-    // saveData keeps the shop locally and hands it to Java; syncData forces a server sync.
-    void saveData();
-    void syncData();
+    std::string dataText = {};
+    std::string cafeName = {};
+    std::string loadSocialText = {};  // the player's own social text, for the return home
     // The shop's wallpapers along each side and its floor tiles; a tag is the item id, or
     // -1 where none is laid. The shop loaders fill them.
     engine::Sprite* wallXSprites[kGridSide] = {};
     engine::Sprite* wallYSprites[kGridSide] = {};
     engine::Sprite* floorSprites[kGridSide][kGridSide] = {};
     engine::Sprite* doorSprites[3] = {};  // open, closed, frame; tagged with the door's id
+    int totalSeq = 0;                     // the last serial number given to a machine or kiosk
+    int defense = 0;                      // thief-alert tickets
+    // Set once the player's own shop has loaded; until then nothing may overwrite a save.
+    bool isShopLoaded = false;
 
-    // What the shop record text holds besides the figures above.
-    int totalSeq = 0;          // the last serial number given to a machine or kiosk
-    int defense = 0;           // thief-alert tickets
-    int storageEnable = 0;     // storage slots
-    int achieveData[16] = {};  // achievement counters; -1 no longer counts
-    int questList[4] = {};     // the quests in the four slots, and their progress
+    // --- Saving and server sync (src/save/save_data.cpp) ---
+    // saveData keeps the shop locally and hands it to Java; syncData forces a server sync.
+    void saveData();
+    void syncData();
+
+    // ===== 5. Edit mode and item trade: src/edit/ =====
+
+    // --- Edit mode (src/edit/edit_mode.cpp) ---
+    int editMode = 0;  // 0 off, 1 on
+
+    // --- Item shop (src/edit/item_shop.cpp) ---
+    int shopPage = 0;
+    int shopTab = 0;
+    // Null while not built.
+    engine::Sprite* shopView = nullptr;
+    ShopViewParts shopViewParts = {};
+
+    // --- Storage (src/edit/storage.cpp) ---
+    int storagePage = 0;
+    int storageEnable = 0;  // storage slots
+    engine::RefPtr<engine::Array<StorageItem>> storageItems = {};
+    engine::RefPtr<engine::Array<StorageItem>> presentItems = {};
+    // Null while not built.
+    engine::Sprite* storageView = nullptr;
+    StorageViewParts storageViewParts = {};
+
+    // --- Premium store (src/edit/premium_store.cpp) ---
+    bool isPaying = false;  // a Topaz package purchase awaits Java's result
+
+    // ===== 6. Player progression screens: src/screens/ =====
+    // Popup roots are null while not built; removePopup tears them down.
+
+    // --- Quest progress (src/screens/quest_progress.cpp) ---
+    // Counts progress on the quests in the slots.
+    void questCheck(const std::string& key, int id, int amount);
+
+    // The quests in the four slots and their progress.
+    int questList[4] = {};
     int questStatus[4] = {};
     int sub1_Goal[4] = {};
     int sub2_Goal[4] = {};
     int sub3_Goal[4] = {};
     int repeatCnt[4] = {};
-    int timeStamp = 0;  // Unix seconds of the last tick or save; 0 or below: unknown
-    int currentTime = 0;
-    int elapsedTime = 0;
-    int isApplyNoti = 0;  // notification switches kept in the save
-    int isStealNoti = 0;
-    bool isHeartNoti = false;  // notification switches kept in the settings
-    bool isCookNoti = false;
-    bool isContestNoti = false;
-    int guestCount = 0;  // guests since the shop was loaded
-    // Answers awaited from Java.
-    bool isPaying = false;
-    bool isPresentPaying = false;
-    bool isInvitePending = false;
-    bool isSocialActionPending = false;
-    // Set once the player's own shop has loaded; until then nothing may overwrite a save.
-    bool isShopLoaded = false;
 
-    // ===== Edit mode and item trade =====
+    // The dimming cover under the quest-completed popup and tutorial messages.
+    engine::ColorLayer* questCover = nullptr;
 
-    // ===== Progression screens =====
+    // --- Achievements (src/screens/achieve_check.cpp) ---
     // Marks the first open achievement of the key whose target the value has reached.
     void achieveCheck(const std::string& key, int value);
+
+    int achieveData[16] = {};  // achievement counters; -1 no longer counts
+
+    // --- Achievement and recipe-mastery book (src/screens/mastery.cpp) ---
+    engine::Sprite* masteryView = nullptr;  // id 11
+    MasteryViewParts masteryViewParts = {};
+
+    // --- Level-up and sales-report popups (src/screens/level_up.cpp) ---
     // The level-up popup for the current level, built hidden; the caller shows it.
     void initLevelUpView();
 
-    engine::Sprite* tutorialView = nullptr;  // built by the save loader while a tutorial runs
-    // Counts progress on the quests in the slots; no-op until the quests land.
-    void questCheck(const std::string& key, int id, int amount);
-
-    // Popups built on demand; removePopup tears each down, and the next opening builds it
-    // again. Every node belongs to the Game layer's tree; null while not built.
-    engine::Sprite* profileView = nullptr;  // id 2
-    engine::Node* profileNode = nullptr;
-    engine::Sprite* profilePicture = nullptr;
-    engine::Sprite* profileEditView = nullptr;  // id 3
-    engine::Sprite* profileEditPicture = nullptr;
-    engine::TextField* cafeNameField = nullptr;
-    engine::Sprite* employView = nullptr;  // id 7
-    struct EmployViewParts {
-        engine::MenuItemImage* hireButtons[4][2] = {};  // two per card
-        engine::Sprite* titlePicture = nullptr;
-        engine::Sprite* pageDots[2] = {};
-    };
-    EmployViewParts employViewParts = {};
-    // The roulette (id 8) is lottoView with its money labels, among the money helpers.
-    struct LottoViewParts {
-        // Animated: their actions are stopped before they go.
-        engine::Sprite* machine = nullptr;
-        engine::Sprite* board = nullptr;
-        engine::Sprite* twinkle = nullptr;
-        engine::Sprite* light = nullptr;
-        engine::Sprite* question = nullptr;
-        std::vector<engine::Label*> labels = {};  // besides the money labels
-    };
-    LottoViewParts lottoViewParts = {};
     engine::Sprite* levelUpView = nullptr;  // id 9
-    engine::Sprite* levelUpEffect = nullptr;
-    engine::Sprite* masteryView = nullptr;  // id 11
-    struct MasteryViewParts {
-        static constexpr int kRows = 6;
-        engine::Node* header[2] = {};
-        // Rows exist only as far as the page filled them.
-        engine::Node* achieveRows[kRows] = {};
-        engine::Node* achieveRowParts[kRows][3] = {};
-        engine::Node* recipeRows[kRows] = {};
-        engine::Node* recipeRowParts[kRows][4] = {};
-    };
-    MasteryViewParts masteryViewParts = {};
+    LevelUpViewParts levelUpViewParts = {};
+    // The dimming cover under the away-sales report.
+    engine::ColorLayer* sellInfoCover = nullptr;
+
+    // --- Tutorial (src/screens/tutorial.cpp) ---
+    // 0 while no tutorial runs; the saved step otherwise.
+    int tutorialStep = 0;
+    engine::Sprite* tutorialView = nullptr;  // built by the save loader while a tutorial runs
+
+    // --- Collections (src/screens/collection.cpp) ---
+    engine::Sprite* collectionView = nullptr;
+
+    // --- Staff hiring (src/screens/employ.cpp) ---
+    engine::Sprite* employView = nullptr;  // id 7
+    EmployViewParts employViewParts = {};
+
+    // --- Lottery roulette (src/screens/lotto.cpp) ---
+    engine::Sprite* lottoView = nullptr;  // id 8
+    LottoViewParts lottoViewParts = {};
+
+    // --- Profile and profile edit (src/screens/profile.cpp) ---
+    int profileID = 0;
+    engine::Sprite* profileView = nullptr;      // id 2
+    engine::Sprite* profileEditView = nullptr;  // id 3
+    ProfileViewParts profileViewParts = {};
+
+    // --- Settings (src/screens/settings.cpp) ---
+    // The player's switches: music, sound effects and three notifications in the settings
+    // store; the part-time application and theft notifications in the save.
+    bool isBgm = false;
+    bool isSound = false;
+    bool isHeartNoti = false;
+    bool isCookNoti = false;
+    bool isContestNoti = false;
+    int isApplyNoti = 0;
+    int isStealNoti = 0;
     engine::Sprite* settingView = nullptr;  // id 15
-    struct SettingViewParts {
-        engine::MenuItemImage* tabButtons[2] = {};  // options, help
-        engine::MenuItemImage* helpArrows[2] = {};
-        engine::Sprite* helpPicture = nullptr;
-        engine::MenuItemImage* switches[7] = {};
-    };
     SettingViewParts settingViewParts = {};
     engine::Sprite* creditView = nullptr;
 
-    // ===== Friends and social play =====
+    // ===== 7. Friends and social play: src/social/ =====
+
+    // --- Loading a friend's shop ---
     bool isFriendCafe = false;  // a friend's shop is on screen
     int friendId = 0;           // its owner; -1 for the built-in friend
-    // The friend panel's sliding and filling; no-ops until the friend list lands.
-    void friendListRunAction();
-    void setFriendList();
-    // Shows the next pending news, or ends the news run; no-op until the news land.
-    void socialNews();
-
+    std::string friendDataText = {};
+    std::string friendMacAddress = {};
+    std::string friendCafeName = {};
+    std::string friendProfileImgUrl = {};
     // The friend-visit loading picture and its tip (id 12); null while not built.
     engine::Sprite* friendLoadingView = nullptr;
-    engine::Label* friendLoadingTipLabel = nullptr;
+    FriendLoadingViewParts friendLoadingViewParts = {};
 
-    // ===== Cooking contest =====
-    // Popups built on demand, torn down by removePopup; null while not built. The contest
-    // list is contestView with its coin label, among the money helpers.
-    engine::Sprite* playContestGameView = nullptr;  // id 1
-    struct PlayContestGameViewParts {
-        engine::Sprite* mixAnimation = nullptr;
-        engine::Sprite* twinkle = nullptr;  // animated
-        engine::Node* gauge = nullptr;
-        engine::Sprite* timeDigits[4] = {};  // seconds, then tenths
-    };
-    PlayContestGameViewParts playContestGameViewParts = {};
-    engine::Sprite* contestResultView = nullptr;  // id 4
-    struct ContestResultViewParts {
-        // Animated.
-        engine::Sprite* giftBox = nullptr;
-        engine::Sprite* backLight = nullptr;
-        engine::Sprite* twinkle = nullptr;
-        engine::Sprite* prizeList = nullptr;
-        engine::MenuItemImage* openButton = nullptr;
-    };
-    ContestResultViewParts contestResultViewParts = {};
-    engine::Sprite* failContestView = nullptr;   // id 5
-    engine::Sprite* playGameMainView = nullptr;  // id 6
-    engine::Sprite* promotionView = nullptr;     // id 10
-    engine::Sprite* promotionCooks[3] = {};      // animated
-    // Parts of the contest list (id 13).
-    struct ContestViewParts {
-        engine::ProgressTimer* heartBar = nullptr;
-        engine::Label* heartLabel = nullptr;
-        engine::Node* contentLayer = nullptr;  // holds the contest buttons
-        engine::Label* standbyLabels[4] = {};
-    };
+    // --- Visit screen and the friend daily record ---
+    // Gains made in a friend's shop, credited once the player is home.
+    int fCoin = 0;
+    int fExp = 0;
+    int fHeart = 0;
+    // Daily limits over all friends, before any per-day record is read.
+    int applyLeft = 0;
+    int stealLeft = 0;
+    // Answers awaited from Java: a Topaz gift, an invitation, a social action.
+    bool isPresentPaying = false;
+    bool isInvitePending = false;
+    bool isSocialActionPending = false;
+
+    // --- Friend list panel (src/social/friend_list.cpp) ---
+    // The friend panel's sliding and filling.
+    void friendListRunAction();
+    void setFriendList();
+
+    engine::RefPtr<engine::Array<Friend>> friends = {};
+    int friendPage = 0;  // from 1
+    std::string syncFriendListText = {};
+
+    // --- Social news and part-time jobs (src/social/social_news.cpp) ---
+    // Shows the next pending news, or ends the news run.
+    void socialNews();
+
+    engine::RefPtr<engine::Array<News>> newsList = {};
+    std::string syncSocialText = {};
+
+    // ===== 8. Cooking contest: src/contest/ =====
+    // Popups built on demand, torn down by removePopup; null while not built.
+
+    // --- Contest screens and entry (src/contest/contest_screens.cpp) ---
+    engine::Sprite* contestView = nullptr;  // id 13
     ContestViewParts contestViewParts = {};
     engine::Sprite* contestInfoView = nullptr;  // id 14
+
+    // --- Mixing mini-game (src/contest/mini_game.cpp) ---
+    engine::Sprite* playGameMainView = nullptr;     // id 6
+    engine::Sprite* playContestGameView = nullptr;  // id 1
+    PlayContestGameViewParts playContestGameViewParts = {};
+
+    // --- Contest results and gift box (src/contest/contest_results.cpp) ---
+    engine::Sprite* contestResultView = nullptr;  // id 4
+    ContestResultViewParts contestResultViewParts = {};
+    engine::Sprite* failContestView = nullptr;  // id 5
+
+    // --- Promotion test ---
+    engine::Sprite* promotionView = nullptr;  // id 10
+    PromotionViewParts promotionViewParts = {};
 };

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
 #include "engine/render/texture_cache.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr float kMainTickSeconds = 0.5f;
 // Java's count for an event running; any count above 0 shows the notice button.
 constexpr int kEventNotice = 2;
-constexpr int kSmallScreenWidth = 700;
 // The built-in friend heads the list and is not counted.
 constexpr size_t kFriendListForAchievement = 6;
 
@@ -33,9 +33,8 @@ void Game::startGame() {
         noticeNum = getNoticeNum();
     }
     if (noticeNum == kEventNotice && noticeBadge) {
-        const std::string picture = std::string("image/ui/cafe/menu_event") +
-                                    (screenWidth < kSmallScreenWidth ? "_320" : "") + ".png";
-        noticeBadge->setTexture(engine::TextureCache::shared().addImage(picture));
+        noticeBadge->setTexture(engine::TextureCache::shared().addImage(
+            smallScreenPicture("image/ui/cafe/menu_event.png", screenWidth)));
     }
 
     for (engine::Node* node :

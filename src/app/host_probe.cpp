@@ -10,15 +10,6 @@
 
 namespace {
 
-Game* runningGame() {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (scene == nullptr) return nullptr;
-    for (engine::Node* child : scene->children()) {
-        if (auto* game = dynamic_cast<Game*>(child)) return game;
-    }
-    return nullptr;
-}
-
 // Compares addresses only: the game start takes the loading screen down, and the fields
 // that pointed into it need not be cleared, so they are never followed unless found here.
 bool holds(const engine::Node& root, const void* target) {
@@ -31,6 +22,15 @@ bool holds(const engine::Node& root, const void* target) {
 
 }  // namespace
 
+Game* runningGame() {
+    engine::Scene* scene = engine::Director::shared().runningScene();
+    if (scene == nullptr) return nullptr;
+    for (engine::Node* child : scene->children()) {
+        if (auto* game = dynamic_cast<Game*>(child)) return game;
+    }
+    return nullptr;
+}
+
 std::optional<LoadingBarReport> shownLoadingBar() {
     Game* game = runningGame();
     if (game == nullptr || game->loadingBar == nullptr || game->loadingLabel == nullptr) {
@@ -41,7 +41,7 @@ std::optional<LoadingBarReport> shownLoadingBar() {
 }
 
 std::vector<std::string> runningSceneTree() {
-    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Scene* scene = engine::Director::shared().runningScene();
     if (scene == nullptr) return {};
     return engine::dumpTree(*scene);
 }

@@ -1,10 +1,16 @@
-// What a host without a screen reads of the running game: the loading bar, the scene tree
-// as text, whether the item download is still under way, and how often the game has ticked.
+// What a host without a screen, a test or a benchmark reads of the running game: the Game
+// layer itself, the loading bar, the scene tree as text, whether the item download is still
+// under way, and how often the game has ticked.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+class Game;
+
+// The Game layer of the running scene, or null.
+Game* runningGame();
 
 struct LoadingBarReport {
     float percent = 0;

@@ -9,11 +9,9 @@
 #include "app/game.h"
 #include "app/game_status.h"
 #include "app/qv_util.h"
+#include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
-#include "engine/actions/composite_actions.h"
-#include "engine/actions/instant_actions.h"
-#include "engine/actions/interval_actions.h"
 #include "engine/base/string.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
@@ -30,7 +28,6 @@ constexpr const char* kCatalogueEnPath = "/tamberlodge_v2/update/data-en-and.pli
 constexpr const char* kPackPath = "/tamberlodge_v2/update/resource/";
 constexpr const char* kCatalogueFolder = "data/";
 constexpr float kProgressPollSeconds = 0.5f;
-constexpr float kHandOverSeconds = 0.01f;
 
 // Decimal text from Java; anything that is no finite number reads as 0, never newer.
 float versionOf(const std::string& text) {
@@ -116,15 +113,13 @@ void Game::UpdateCheckForItem(float /*dt*/) {
         fillDownloadList(updateList, installed, serverUrl, status->downloadList.get());
     }
     loadingBar->setPercentage(100);
-    runAction(engine::Sequence::create(engine::Delay::create(kHandOverSeconds),
-                                       engine::Call::create(this, &Game::loadUpdateFile)));
+    handOver(*this, &Game::loadUpdateFile);
 }
 
 void Game::loadUpdateFile() {
     GameStatus* status = GameStatus::sharedObject();
     if (status->downloadList->count() == 0) {
-        runAction(engine::Sequence::create(engine::Delay::create(kHandOverSeconds),
-                                           engine::Call::create(this, &Game::unZipFile)));
+        handOver(*this, &Game::unZipFile);
         return;
     }
     loadingBar->setPercentage(0);
@@ -170,8 +165,7 @@ void Game::checkDownloadItem(float /*dt*/) {
     if (!done) return;
     itemDownloadThread.join();
     unschedule(&Game::checkDownloadItem);
-    runAction(engine::Sequence::create(engine::Delay::create(kHandOverSeconds),
-                                       engine::Call::create(this, &Game::unZipFile)));
+    handOver(*this, &Game::unZipFile);
 }
 
 void Game::unZipFile() {
@@ -197,8 +191,7 @@ void Game::unZipFile() {
     updateView->setVisible(false);
     loadingBar->setPercentage(100);
     loadingLabel->setString("Loading ...");
-    runAction(engine::Sequence::create(engine::Delay::create(kHandOverSeconds),
-                                       engine::Call::create(this, &Game::initData)));
+    handOver(*this, &Game::initData);
 }
 
 void Game::versionCheckCallback(engine::Node* /*sender*/) {

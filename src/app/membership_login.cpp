@@ -4,9 +4,9 @@
 
 #include "app/game.h"
 #include "app/game_status.h"
+#include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
-#include "engine/actions/actions.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/progress_timer.h"
@@ -16,7 +16,6 @@
 namespace {
 
 constexpr float kPollSeconds = 1.0f;
-constexpr float kHandOverSeconds = 0.01f;
 // The game's own mark for a request Java has not answered yet.
 constexpr const char* kStatusPending = "-1";
 constexpr const char* kStatusGuest = "0";
@@ -34,8 +33,7 @@ constexpr const char* kNumberDecorations[] = {"-", " ", "(", ")", "+"};
 void completeLogin(Game& game) {
     game.qvmSetLoginCompleteInfo();
     game.memberLoginCompleteView->setVisible(true);
-    game.runAction(engine::Sequence::create(engine::Delay::create(kHandOverSeconds),
-                                            engine::Call::create(&game, &Game::readyLoadData)));
+    handOver(game, &Game::readyLoadData);
 }
 
 // Back on the phone-login view with Java's error, so the player can try again; a request
@@ -148,7 +146,7 @@ void Game::qvmCallback(engine::Node* sender) {
         case kFieldTag: {
             phoneNumberField->attachKeyboard();
             // Lifted clear of the on-screen keyboard.
-            int lift = screenWidth < 700 ? 80 : 150;
+            int lift = isSmallScreen(screenWidth) ? 80 : 150;
             memberLoginView->setPositionInPixels(engine::Point(
                 static_cast<float>(screenWidth / 2), static_cast<float>(screenHeight / 2 + lift)));
             break;

@@ -26,18 +26,18 @@ void Game::setCoinAndCash() {
     setText(cashLabel, topaz);
     // A closed popup is refreshed when it opens, not here.
     if (isOpen(lottoView)) {
-        setText(lottoCoinLabel, coins);
-        setText(lottoCashLabel, topaz);
+        setText(lottoViewParts.lottoCoinLabel, coins);
+        setText(lottoViewParts.lottoCashLabel, topaz);
     }
     if (isOpen(shopView)) {
-        setText(shopCoinLabel, coins);
-        setText(shopCashLabel, topaz);
+        setText(shopViewParts.shopCoinLabel, coins);
+        setText(shopViewParts.shopCashLabel, topaz);
     }
     if (isOpen(storageView)) {
-        setText(storageCoinLabel, coins);
-        setText(storageCashLabel, topaz);
+        setText(storageViewParts.storageCoinLabel, coins);
+        setText(storageViewParts.storageCashLabel, topaz);
     }
-    if (isOpen(contestView)) setText(contestCoinLabel, coins);
+    if (isOpen(contestView)) setText(contestViewParts.contestCoinLabel, coins);
 }
 
 void Game::setIsAdmobView(bool show) {

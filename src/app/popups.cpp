@@ -4,31 +4,24 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "app/node_kit.h"
+#include "app/ui_rules.h"
 #include "engine/animation/animate.h"
 #include "engine/animation/animation_cache.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/label.h"
-#include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 
 namespace {
 
 constexpr const char* kBackground = "image/ui/etc/popup_bg.png";
-constexpr const char* kFont = "NanumGothicEB.ttf";
-constexpr const char* kClickSound = "sound/uiclick.wav";
 constexpr const char* kMainMusic = "sound/tl_main_v3.mp3";
 constexpr const char* kIdleAnimation = "cooking_zzz";
 constexpr float kIdleAnimationSeconds = 1.0f;
 constexpr int kPromotionPopupId = 10;
 
-constexpr int kAlertDepth = 510;
-constexpr int kConfirmDepth = 500;
-constexpr int kConfirmMenuDepth = 271;
-// Ahead of every ordinary menu, so the HUD under a popup never takes its taps.
-constexpr int kPopupMenuPriority = -130;
 constexpr int kConfirmButtonOffset = 70;
 constexpr int kConfirmOkInitialCode = 1;
 constexpr int kCancelCode = 0;
@@ -45,49 +38,27 @@ constexpr std::string_view kConfirmMessage = "멍멍이 꼬마자동차를 팔�
 
 // The root, hidden, at the screen centre; the cache lets go of the big picture at once and
 // the sprite keeps it.
-engine::Sprite* addRoot(Game& game, int z) {
-    engine::RefPtr<engine::Sprite> root = engine::Sprite::create(kBackground);
-    root->setPositionInPixels(engine::Point(static_cast<float>(game.screenWidth / 2),
-                                            static_cast<float>(game.screenHeight / 2)));
-    root->setVisible(false);
-    root->setScale(game.uiScale);
-    game.addChild(root.get(), z);
-    engine::TextureCache::shared().removeTextureForKey(kBackground);
-    return root.get();
+engine::Sprite* addRoot(NodeKit& kit, int z) {
+    engine::Sprite* root = kit.popupRoot(kBackground, kit.screenCentre(), z);
+    NodeKit::dropFromCache(kBackground);
+    return root;
 }
 
-engine::MenuItemImage* addButton(Game& game, engine::Menu& menu, std::string_view picture,
-                                 void (Game::*callback)(engine::Node*), engine::Point at, int tag) {
-    const std::string normal = languagePicture(game.language, std::string(picture) + ".png");
-    const std::string pressed = languagePicture(game.language, std::string(picture) + "_on.png");
-    engine::RefPtr<engine::MenuItemImage> item =
-        engine::MenuItemImage::create(normal, pressed, &game, callback);
-    item->setPositionInPixels(at);
-    item->setTag(tag);
-    menu.addChild(item.get());
-    return item.get();
-}
-
-engine::Label* addTitle(Game& game, engine::Sprite& root, std::string_view text) {
+engine::Label* addTitle(NodeKit& kit, engine::Sprite& root, std::string_view text) {
     const engine::Size size = root.contentSizeInPixels();
-    engine::RefPtr<engine::Label> label = engine::Label::create(text, kFont, game.fontScale * 35);
-    label->setPositionInPixels(engine::Point(size.width / 2, size.height - 70));
-    label->setColor(kTitleColor);
-    root.addChild(label.get(), 0);
-    return label.get();
+    return kit.label(&root, text, {35, kTitleColor},
+                     engine::Point(size.width / 2, size.height - 70));
 }
 
-engine::Label* addMessage(Game& game, engine::Sprite& root, std::string_view text, float boxWidth) {
+engine::Label* addMessage(NodeKit& kit, engine::Sprite& root, std::string_view text,
+                          float boxWidth) {
     const engine::Size size = root.contentSizeInPixels();
-    engine::RefPtr<engine::Label> label =
-        engine::Label::create(text, kFont, game.fontScale * 20,
-                              engine::Size(game.fontScale * boxWidth, game.fontScale * 100),
-                              engine::TextAlignment::Center);
+    const float fontScale = kit.game().fontScale;
+    engine::Label* label = kit.label(
+        &root, text, {20, kMessageColor, engine::Size(fontScale * boxWidth, fontScale * 100)},
+        engine::Point(size.width / 2, size.height / 2 + 30));
     label->setAnchorPoint(engine::Point(0.5f, 1.0f));
-    label->setPositionInPixels(engine::Point(size.width / 2, size.height / 2 + 30));
-    label->setColor(kMessageColor);
-    root.addChild(label.get(), 0);
-    return label.get();
+    return label;
 }
 
 void show(engine::Node* node, bool visible) {
@@ -97,67 +68,66 @@ void show(engine::Node* node, bool visible) {
 }  // namespace
 
 void Game::initAlertView() {
-    if (alertView.root) return;
-    engine::Sprite* root = addRoot(*this, kAlertDepth);
+    if (alertView) return;
+    NodeKit kit(*this);
+    engine::Sprite* root = addRoot(kit, depth::kAlertPopup);
     const engine::Size size = root->contentSizeInPixels();
 
-    engine::RefPtr<engine::Menu> menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    menu->setTouchPriority(kPopupMenuPriority);
-    engine::MenuItemImage* ok = addButton(*this, *menu, "popup_bt_ok", &Game::alertCallback,
-                                          engine::Point(size.width / 2, 10), kAlertPlain);
-    root->addChild(menu.get());
+    engine::Menu* menu = kit.frontMenu(root);
+    engine::MenuItemImage* ok = kit.button(
+        menu, languageButtonPair(language, "popup_bt_ok", &Game::alertCallback, kAlertPlain),
+        engine::Point(size.width / 2, 10));
 
-    alertView.root = root;
-    alertView.okButton = ok;
-    alertView.titleLabel = addTitle(*this, *root, kAlertTitle);
-    alertView.messageLabel = addMessage(*this, *root, kAlertMessage, 400);
+    alertView = root;
+    alertViewParts.okButton = ok;
+    alertViewParts.titleLabel = addTitle(kit, *root, kAlertTitle);
+    alertViewParts.messageLabel = addMessage(kit, *root, kAlertMessage, 400);
 }
 
 void Game::initConfirmView() {
     // Never two, and never the old one's texts and codes.
     if (confirmView) confirmView->removeFromParent(true);
-    engine::Sprite* root = addRoot(*this, kConfirmDepth);
+    NodeKit kit(*this);
+    engine::Sprite* root = addRoot(kit, depth::kConfirmPopup);
     const engine::Size size = root->contentSizeInPixels();
 
-    engine::RefPtr<engine::Menu> menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    menu->setTouchPriority(kPopupMenuPriority);
-    engine::MenuItemImage* ok =
-        addButton(*this, *menu, "popup_bt_ok", &Game::confirmCallback,
-                  engine::Point(size.width / 2 - kConfirmButtonOffset, 10), kConfirmOkInitialCode);
-    addButton(*this, *menu, "popup_bt_cancle", &Game::confirmCallback,
-              engine::Point(size.width / 2 + kConfirmButtonOffset, 10), kCancelCode);
-    root->addChild(menu.get(), kConfirmMenuDepth);
+    engine::Menu* menu = kit.frontMenu(root, depth::kConfirmMenu);
+    engine::MenuItemImage* ok = kit.button(
+        menu,
+        languageButtonPair(language, "popup_bt_ok", &Game::confirmCallback, kConfirmOkInitialCode),
+        engine::Point(size.width / 2 - kConfirmButtonOffset, 10));
+    kit.button(menu,
+               languageButtonPair(language, "popup_bt_cancle", &Game::confirmCallback, kCancelCode),
+               engine::Point(size.width / 2 + kConfirmButtonOffset, 10));
 
     confirmView = root;
-    confirmOkButton = ok;
-    confirmTitleLabel = addTitle(*this, *root, kConfirmTitle);
-    confirmMessageLabel = addMessage(*this, *root, kConfirmMessage, 250);
+    confirmViewParts.confirmOkButton = ok;
+    confirmViewParts.confirmTitleLabel = addTitle(kit, *root, kConfirmTitle);
+    confirmViewParts.confirmMessageLabel = addMessage(kit, *root, kConfirmMessage, 250);
 }
 
 void Game::openAlert(std::string_view title, std::string_view message, int code) {
-    if (!alertView.root) return;
-    alertView.titleLabel->setString(title);
-    alertView.messageLabel->setString(message);
-    alertView.okButton->setTag(code);
+    if (!alertView) return;
+    alertViewParts.titleLabel->setString(title);
+    alertViewParts.messageLabel->setString(message);
+    alertViewParts.okButton->setTag(code);
     show(alertCover, true);
-    alertView.root->setVisible(true);
+    alertView->setVisible(true);
 }
 
 void Game::openConfirm(std::string_view title, std::string_view message, int code) {
     show(alertCover, true);
     if (!confirmView) initConfirmView();
     confirmView->setVisible(true);
-    confirmTitleLabel->setString(title);
-    confirmMessageLabel->setString(message);
-    confirmOkButton->setTag(code);
+    confirmViewParts.confirmTitleLabel->setString(title);
+    confirmViewParts.confirmMessageLabel->setString(message);
+    confirmViewParts.confirmOkButton->setTag(code);
 }
 
 void Game::alertCallback(engine::Node* sender) {
-    if (isSound) engine::AudioEngine::shared().playEffect(kClickSound);
+    playClickSound(*this);
     show(alertCover, false);
-    show(alertView.root, false);
+    show(alertView, false);
 
     switch (sender ? sender->tag() : kAlertPlain) {
         case kAlertPromotionPassed:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/ui_rules.h"
 #include "engine/animation/animation_cache.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -15,8 +16,6 @@
 #include "engine/ui/text_field.h"
 
 namespace {
-
-constexpr int kSmallScreenWidth = 700;
 
 // The parts of one popup, in the order they go. Every part is held until the teardown
 // ends, so a part that a builder nested inside another is still alive when its turn comes.
@@ -133,11 +132,17 @@ void Game::removePopup(int id) {
         }
         case 2:
             if (!profileView) return;
-            Teardown().part(profileNode).part(profilePicture).run(profileView);
+            Teardown()
+                .part(profileViewParts.profileNode)
+                .part(profileViewParts.profilePicture)
+                .run(profileView);
             return;
         case 3:
             if (!profileEditView) return;
-            Teardown().part(profileEditPicture).part(cafeNameField).run(profileEditView);
+            Teardown()
+                .part(profileViewParts.profileEditPicture)
+                .part(profileViewParts.cafeNameField)
+                .run(profileEditView);
             return;
         case 4: {
             if (!contestResultView) return;
@@ -181,8 +186,8 @@ void Game::removePopup(int id) {
                 .part(p.twinkle, Kind::Animated)
                 .part(p.light, Kind::Animated)
                 .part(p.question, Kind::Animated)
-                .part(lottoCoinLabel)
-                .part(lottoCashLabel)
+                .part(lottoViewParts.lottoCoinLabel)
+                .part(lottoViewParts.lottoCashLabel)
                 .parts(p.labels)
                 .run(lottoView);
             purgeLightSheet();
@@ -197,11 +202,11 @@ void Game::removePopup(int id) {
         }
         case 9:
             if (!levelUpView) return;
-            Teardown().part(levelUpEffect, Kind::Animated).run(levelUpView);
+            Teardown().part(levelUpViewParts.levelUpEffect, Kind::Animated).run(levelUpView);
             return;
         case 10: {
             if (!promotionView) return;
-            Teardown().parts(promotionCooks, Kind::Animated).run(promotionView);
+            Teardown().parts(promotionViewParts.promotionCooks, Kind::Animated).run(promotionView);
             for (int cook = 1; cook <= 3; ++cook) {
                 const std::string frame = "character" + std::to_string(cook) + "_";
                 purgeNumberedFrames(frame, 1, 10, ".png");
@@ -210,7 +215,7 @@ void Game::removePopup(int id) {
                 purgeAnimation("contestMakeCompleteAni_" + std::to_string(cook));
             }
             // The builder loads one sheet or three, by the width.
-            if (screenWidth < kSmallScreenWidth) {
+            if (isSmallScreen(screenWidth)) {
                 purgeSheet("image/ui/contest/contestAni_320.plist",
                            "image/ui/contest/contestAni_320.png");
             } else {
@@ -237,7 +242,9 @@ void Game::removePopup(int id) {
         }
         case 12:
             if (!friendLoadingView) return;
-            Teardown().part(friendLoadingTipLabel).run(friendLoadingView, true);
+            Teardown()
+                .part(friendLoadingViewParts.friendLoadingTipLabel)
+                .run(friendLoadingView, true);
             return;
         case 13: {
             if (!contestView) return;
@@ -245,7 +252,7 @@ void Game::removePopup(int id) {
             Teardown()
                 .part(p.heartBar)
                 .part(p.heartLabel)
-                .part(contestCoinLabel)
+                .part(contestViewParts.contestCoinLabel)
                 .part(p.contentLayer, Kind::Container)
                 .parts(p.standbyLabels)
                 .run(contestView);

@@ -5,8 +5,8 @@
 #include "app/app_delegate.h"
 #include "engine/app/director.h"
 #include "engine/app/view.h"
+#include "engine/draw/software_renderer.h"
 #include "engine/input/touch_dispatcher.h"
-#include "engine/render/software_renderer.h"
 #include "engine/render/texture_cache.h"
 
 namespace {
@@ -28,7 +28,7 @@ engine::TouchPhase enginePhase(TouchPhase phase) {
 }  // namespace
 
 void rendererNativeInit(int width, int height) {
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     if (!director.hasView()) {
         engine::View& view = engine::View::shared();
         view.setFrameSize(static_cast<float>(width), static_cast<float>(height));
@@ -44,14 +44,14 @@ void rendererNativeInit(int width, int height) {
 }
 
 void rendererFrame(float dt) {
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     // The platform may report frames before the surface exists; there is no game yet.
     if (!director.hasView()) return;
     director.step(dt);
 }
 
 void rendererTouches(TouchPhase phase, const std::vector<TouchInput>& touches) {
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     if (!director.hasView() || touches.empty()) return;
     // The view reports pixels from the top left; the game works in points from the bottom left.
     float scale = director.contentScaleFactor();

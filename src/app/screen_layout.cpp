@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "app/ui_rules.h"
+
 namespace {
 
 constexpr std::string_view kLargeText = "  Loading...";
@@ -31,7 +33,7 @@ void useLargeLabel(ScreenLayout& layout) {
 
 ScreenLayout screenLayoutFor(int width, int height) {
     ScreenLayout layout;
-    if (width < 700) layout.uiScale = 0.5f;
+    if (isSmallScreen(width)) layout.uiScale = 0.5f;
     if (width >= 1280) {
         layout.largeScale = 1.6f;
         layout.isLargeScreen = true;
@@ -51,7 +53,7 @@ ScreenLayout screenLayoutFor(int width, int height) {
         useBarSet(layout, "1024");
         layout.barFrameHeight = 60;
         useLargeLabel(layout);
-    } else if (width < 700) {
+    } else if (isSmallScreen(width)) {
         layout.loadingBackground = "loading/480/loading_bg.jpg";
         useBarSet(layout, "480");
         layout.barFrameHeight = 30;

@@ -3,49 +3,10 @@
 
 #include "bridge/bridge_cells.h"
 
-BridgeText bridgeDeviceId;
-BridgeText bridgeMacAddress;
-BridgeText bridgeLang;
-BridgeInt bridgeCash;
-BridgeInt bridgeCashBonus;
-BridgeInt bridgeCoinBonus;
-BridgeInt bridgeItemBonus;
-BridgeText bridgeFriendData;
-BridgeText bridgeLoadData;
-BridgeText bridgePhoneNumber;
-BridgeText bridgeQvmServerUrl;
-BridgeText bridgeQvmId;
-BridgeText bridgeQvmCode;
-BridgeText bridgeQvmNickname;
-BridgeText bridgeQvmProfileImg;
-BridgeText bridgeQvmStatus;
-BridgeText bridgeQvmIsAgreement;
-BridgeText bridgeQvmIsAddress;
-BridgeText bridgeRouletteValance;
-BridgeText bridgeSyncSocialData;
-BridgeInt bridgeInviteResult;
-BridgeText bridgeSocialActionResult;
-BridgeText bridgeSyncFriendList;
-BridgeText bridgeLoadSocialData;
-BridgeText bridgeQvmUploadedProfileImgUrl;
-BridgeText bridgeNewVersion;
-BridgeText bridgeCurVersion;
-BridgeText bridgeServerUrl;
-BridgeInt bridgeNoticeNum;
-BridgeText bridgeTopazData;
-BridgeText bridgeUpdateVersion;
-BridgeText bridgeUpdateList;
-BridgeText bridgeUnzipResult;
-BridgeText bridgeStoreInfo;
-
-BridgeText bridgeData;
-BridgeText bridgeCafeName;
-BridgeText bridgeLoginString;
-BridgeInt bridgeCookTime;
-BridgeInt bridgeHeartTime;
-BridgeInt bridgeContestTime;
-BridgeInt bridgeLoginSession;
-BridgeInt bridgeFriendId;
+#define TL_BRIDGE_DEFINE(kind, cell, ...) Bridge##kind bridge##cell;
+TL_BRIDGE_POSTED_VALUES(TL_BRIDGE_DEFINE)
+TL_BRIDGE_KEPT_VALUES(TL_BRIDGE_DEFINE)
+#undef TL_BRIDGE_DEFINE
 
 std::string getDeviceID() {
     return bridgeDeviceId.get();
@@ -236,43 +197,8 @@ std::string getUnzipResult() {
 }
 
 void resetBridgeValues() {
-    for (BridgeText* text : {&bridgeDeviceId,
-                             &bridgeMacAddress,
-                             &bridgeLang,
-                             &bridgeFriendData,
-                             &bridgeLoadData,
-                             &bridgePhoneNumber,
-                             &bridgeQvmServerUrl,
-                             &bridgeQvmId,
-                             &bridgeQvmCode,
-                             &bridgeQvmNickname,
-                             &bridgeQvmProfileImg,
-                             &bridgeQvmStatus,
-                             &bridgeQvmIsAgreement,
-                             &bridgeQvmIsAddress,
-                             &bridgeRouletteValance,
-                             &bridgeSyncSocialData,
-                             &bridgeSocialActionResult,
-                             &bridgeSyncFriendList,
-                             &bridgeLoadSocialData,
-                             &bridgeQvmUploadedProfileImgUrl,
-                             &bridgeNewVersion,
-                             &bridgeCurVersion,
-                             &bridgeServerUrl,
-                             &bridgeTopazData,
-                             &bridgeUpdateVersion,
-                             &bridgeUpdateList,
-                             &bridgeUnzipResult,
-                             &bridgeStoreInfo,
-                             &bridgeData,
-                             &bridgeCafeName,
-                             &bridgeLoginString}) {
-        text->set("");
-    }
-    for (BridgeInt* number :
-         {&bridgeCash, &bridgeCashBonus, &bridgeCoinBonus, &bridgeItemBonus, &bridgeInviteResult,
-          &bridgeNoticeNum, &bridgeCookTime, &bridgeHeartTime, &bridgeContestTime,
-          &bridgeLoginSession, &bridgeFriendId}) {
-        number->set(0);
-    }
+#define TL_BRIDGE_RESET(kind, cell, ...) bridge##cell.set({});
+    TL_BRIDGE_POSTED_VALUES(TL_BRIDGE_RESET)
+    TL_BRIDGE_KEPT_VALUES(TL_BRIDGE_RESET)
+#undef TL_BRIDGE_RESET
 }

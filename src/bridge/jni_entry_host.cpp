@@ -42,7 +42,7 @@ JNIEXPORT void JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeSe
 JNIEXPORT void JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeFollowVirtualTime(
     JNIEnv* /*env*/, jclass /*cls*/, jdouble unixSeconds) {
     engine::Clock::place(unixSeconds);
-    engine::Director::instance().setClockFollowsTime(true);
+    engine::Director::shared().setClockFollowsTime(true);
 }
 
 JNIEXPORT jfloat JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeLoadingBarPercent(

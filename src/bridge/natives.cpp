@@ -4,6 +4,8 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "bridge/bridge_cells.h"
 #include "bridge/bridge_log.h"
@@ -25,56 +27,46 @@ void JNICALL storeInt(JNIEnv* /*env*/, jobject /*receiver*/, jint number) {
 }
 
 template <BridgeText* value>
-JNINativeMethod text(const char* name) {
+JNINativeMethod nativeOf(const char* name) {
     return {const_cast<char*>(name), const_cast<char*>(kTextSignature),
             reinterpret_cast<void*>(&storeText<value>)};
 }
 
 template <BridgeInt* value>
-JNINativeMethod number(const char* name) {
+JNINativeMethod nativeOf(const char* name) {
     return {const_cast<char*>(name), const_cast<char*>(kIntSignature),
             reinterpret_cast<void*>(&storeInt<value>)};
+}
+
+struct PostedValue {
+    std::string_view native;
+    BridgeText* text;
+    BridgeInt* number;
+};
+
+constexpr PostedValue posted(std::string_view native, BridgeText* text) {
+    return {native, text, nullptr};
+}
+constexpr PostedValue posted(std::string_view native, BridgeInt* number) {
+    return {native, nullptr, number};
+}
+
+#define TL_BRIDGE_POSTED(kind, cell, native) posted(native, &bridge##cell),
+constexpr PostedValue kPostedValues[] = {TL_BRIDGE_POSTED_VALUES(TL_BRIDGE_POSTED)};
+#undef TL_BRIDGE_POSTED
+
+const PostedValue* postedValue(std::string_view native) {
+    for (const PostedValue& value : kPostedValues)
+        if (value.native == native) return &value;
+    return nullptr;
 }
 
 }  // namespace
 
 bool registerNatives(JNIEnv* env) {
-    const JNINativeMethod natives[] = {
-        text<&bridgeDeviceId>("nativeSetDeviceId"),
-        text<&bridgeMacAddress>("nativeSetMacAddress"),
-        text<&bridgeLang>("nativeSetLang"),
-        number<&bridgeCash>("nativeSetCash"),
-        number<&bridgeCashBonus>("nativeSetCashBonus"),
-        number<&bridgeCoinBonus>("nativeSetCoinBonus"),
-        number<&bridgeItemBonus>("nativeSetItemBonus"),
-        text<&bridgeFriendData>("nativeSetFriendData"),
-        text<&bridgeLoadData>("nativeLoadData"),
-        text<&bridgePhoneNumber>("nativeSetPhoneNumber"),
-        text<&bridgeQvmServerUrl>("nativeQvmServerUrl"),
-        text<&bridgeQvmId>("nativeQvmId"),
-        text<&bridgeQvmCode>("nativeQvmCode"),
-        text<&bridgeQvmNickname>("nativeQvmNickname"),
-        text<&bridgeQvmProfileImg>("nativeQvmProfileImg"),
-        text<&bridgeQvmStatus>("nativeQvmStatus"),
-        text<&bridgeQvmIsAgreement>("nativeQvmIsAgreement"),
-        text<&bridgeQvmIsAddress>("nativeQvmIsAddress"),
-        text<&bridgeRouletteValance>("nativeRouletteValance"),
-        text<&bridgeSyncSocialData>("nativeSetSyncSocialData"),
-        number<&bridgeInviteResult>("nativeSetInviteResult"),
-        text<&bridgeSocialActionResult>("nativeSetSocialActionResult"),
-        text<&bridgeSyncFriendList>("nativeSetSyncFriendList"),
-        text<&bridgeLoadSocialData>("nativeSetLoadSocialData"),
-        text<&bridgeQvmUploadedProfileImgUrl>("nativeQvmUploadedProfileImgUrl"),
-        text<&bridgeNewVersion>("nativeSetNewVersion"),
-        text<&bridgeCurVersion>("nativeSetCurVersion"),
-        text<&bridgeServerUrl>("nativeSetServerUrl"),
-        number<&bridgeNoticeNum>("nativeSetNoticeNum"),
-        text<&bridgeTopazData>("nativeSetTopazData"),
-        text<&bridgeUpdateVersion>("nativeSetUpdateVersion"),
-        text<&bridgeUpdateList>("nativeSetUpdateList"),
-        text<&bridgeUnzipResult>("nativeSetUnzipResult"),
-        text<&bridgeStoreInfo>("nativeSetStoreInfo"),
-    };
+#define TL_BRIDGE_NATIVE(kind, cell, native) nativeOf<&bridge##cell>(native),
+    const JNINativeMethod natives[] = {TL_BRIDGE_POSTED_VALUES(TL_BRIDGE_NATIVE)};
+#undef TL_BRIDGE_NATIVE
     static_assert(std::size(natives) == 34);
 
     jclass activity = env->FindClass(kActivityClass);
@@ -91,5 +83,19 @@ bool registerNatives(JNIEnv* env) {
         bridgeLog(std::string("natives not registered: ") + kActivityClass + " refused the table");
         return false;
     }
+    return true;
+}
+
+bool postNative(std::string_view native, std::string text) {
+    const PostedValue* value = postedValue(native);
+    if (!value || !value->text) return false;
+    value->text->set(std::move(text));
+    return true;
+}
+
+bool postNative(std::string_view native, int number) {
+    const PostedValue* value = postedValue(native);
+    if (!value || !value->number) return false;
+    value->number->set(number);
     return true;
 }

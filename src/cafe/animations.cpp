@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "engine/actions/actions.h"
+#include "app/ui_rules.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_cache.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -21,8 +21,6 @@ constexpr float kChefDelay = 0.3f;
 constexpr float kServerDelay = 0.5f;
 constexpr int kGuestFrames = 6;
 constexpr int kClothingStyles = 4;
-constexpr int kSmallScreenMaxWidth = 700;
-constexpr float kHandOverSeconds = 0.01f;
 constexpr float kLoadingPercent = 40;
 
 constexpr std::array<std::string_view, 18> kPreloadedPictures = {
@@ -122,10 +120,11 @@ void Game::initAnimation() {
 
     loadSheet("image/animation.plist");
     registerAnimation("cooking_steam", numberedFrames("cooking_steam", 4), kEffectDelay);
-    registerAnimation("contest_icon_ani",
-                      numberedFrames("bottom_menu_test_ani", 4,
-                                     screenWidth <= kSmallScreenMaxWidth ? "_320" : ""),
-                      kEffectDelay);
+    // The one small-art choice that takes a screen of exactly 700 pixels as small.
+    registerAnimation(
+        "contest_icon_ani",
+        numberedFrames("bottom_menu_test_ani", 4, screenWidth <= kSmallScreenWidth ? "_320" : ""),
+        kEffectDelay);
     registerAnimation("light", numberedFrames("light", 5), kEffectDelay);
     registerAnimation("cooking_zzz", numberedFrames("cooking_zzz", 3), kEffectDelay);
 
@@ -138,8 +137,7 @@ void Game::initAnimation() {
     loadDigits(timeDigitTextures, "image/ui/contest/timecnt_0");
 
     if (loadingBar) loadingBar->setPercentage(kLoadingPercent);
-    runAction(engine::Sequence::create(engine::Delay::create(kHandOverSeconds),
-                                       engine::Call::create(this, &Game::initGameView)));
+    handOver(*this, &Game::initGameView);
 }
 
 std::string Game::getGender(int gender) {

@@ -3,6 +3,7 @@
 #include "cafe/cafe_screen.h"
 
 #include "app/game.h"
+#include "app/ui_rules.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/progress_timer.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kSmallScreenWidth = 700;
 // The floor and everything on it stand at whole-pixel positions around the grid origin
 // on every screen, so the world keeps this extent wherever the HUD is drawn smaller.
 constexpr float kWorldWidth = 2650;
@@ -22,7 +22,7 @@ constexpr float kLoginPollSeconds = 1.0f;
 }  // namespace
 
 HudLayout hudLayoutFor(int screenWidth, int screenHeight) {
-    if (screenWidth < kSmallScreenWidth) return HudLayout::Small;
+    if (isSmallScreen(screenWidth)) return HudLayout::Small;
     if (screenWidth == 1280) return HudLayout::Wide1280;
     if (screenWidth >= 960 && screenHeight > 600) return HudLayout::Large;
     return HudLayout::Medium;
@@ -35,7 +35,7 @@ int bottomBarStep(int screenHeight) {
 engine::Point worldNodePosition(int screenWidth, int screenHeight, bool isLargeScreen) {
     const float x = static_cast<float>(screenWidth / 2);
     const int halfHeight = screenHeight / 2;
-    if (screenWidth < kSmallScreenWidth) return {x, static_cast<float>(halfHeight - 120)};
+    if (isSmallScreen(screenWidth)) return {x, static_cast<float>(halfHeight - 120)};
     // Where the other large screens show the shop: the place was given as
     // (W/2 - 250, H/2 - 280) in points of two pixels each.
     if (screenWidth == 960)
@@ -62,14 +62,6 @@ int topPanelDrop(HudLayout layout) {
 float topPanelRestingY(const Game& game) {
     return static_cast<float>(game.winHeight -
                               topPanelDrop(hudLayoutFor(game.screenWidth, game.screenHeight)));
-}
-
-std::string hudPicture(std::string_view path, HudLayout layout) {
-    std::string picture(path);
-    constexpr std::string_view kPng = ".png";
-    if (layout == HudLayout::Small && picture.ends_with(kPng))
-        picture.insert(picture.size() - kPng.size(), "_320");
-    return picture;
 }
 
 void Game::initGameView() {

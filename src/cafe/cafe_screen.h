@@ -2,9 +2,6 @@
 // the screen, HUD and friend panel sources.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/base/types.h"
 
 class Game;
@@ -27,11 +24,6 @@ int topPanelDrop(HudLayout layout);
 // The y at which both top panels rest in the game's layout: the cafe screen puts them
 // there and leaving edit mode brings them back.
 float topPanelRestingY(const Game& game);
-// The picture of the layout's art set: on small screens "_320" goes before ".png".
-std::string hudPicture(std::string_view path, HudLayout layout);
-
-inline constexpr std::string_view kHudFont = "NanumGothicEB.ttf";
-
 // Every HUD node of the layout, in the layout's order; returns the HUD menu, which
 // the game layer holds.
 engine::Menu* buildHud(Game& game, HudLayout layout);

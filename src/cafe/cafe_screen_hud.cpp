@@ -2,9 +2,10 @@
 // panels at the top, the side buttons and the two reward glows, for each layout.
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "app/game.h"
+#include "app/node_kit.h"
+#include "app/ui_rules.h"
 #include "cafe/cafe_screen.h"
 #include "engine/scene/layer.h"
 #include "engine/ui/label.h"
@@ -18,9 +19,11 @@ namespace {
 using engine::Point;
 using engine::Size;
 
+// A label's box and its size before the font scale, which the kit applies. Where the layout
+// scales a size by L, the font scale is the same value: the two are set together.
 struct LabelStyle {
     Size box;
-    float fontSize = 0;
+    float baseSize = 0;
 };
 
 // What differs between the layouts; the 1280 layout takes the large one's numbers.
@@ -76,13 +79,13 @@ HudMetrics largeMetrics(const Game& g) {
     m.coinLabel = {107, 84};
     m.cashLabel = {107, 50};
     m.moneyAdd = {55, 68};
-    m.exp = {Size(300 * F, 20 * F), 15 * F};
-    m.level = {Size(70 * L, 20 * L), 16 * L};
-    m.name = {Size(160 * L, 20 * L), 16 * L};
-    m.hearts = {Size(100 * F, 20 * F), 20 * F};
-    m.timer = {Size(70 * L, 20 * L), 16 * L};
-    m.tickets = {Size(80 * L, 20 * L), 24 * L};
-    m.money = {Size(120 * L, 20 * L), 22 * L};
+    m.exp = {Size(300 * F, 20 * F), 15};
+    m.level = {Size(70 * L, 20 * L), 16};
+    m.name = {Size(160 * L, 20 * L), 16};
+    m.hearts = {Size(100 * F, 20 * F), 20};
+    m.timer = {Size(70 * L, 20 * L), 16};
+    m.tickets = {Size(80 * L, 20 * L), 24};
+    m.money = {Size(120 * L, 20 * L), 22};
     m.friendButton = {45, 50};
     m.toggleButton = {-60, 60};
     m.lotto = {-55, 150};
@@ -191,23 +194,29 @@ HudMetrics mediumMetrics(const Game& g) {
     return m;
 }
 
+HudMetrics metricsFor(const Game& game, HudLayout layout) {
+    switch (layout) {
+        case HudLayout::Small:
+            return smallMetrics(game);
+        case HudLayout::Medium:
+            return mediumMetrics(game);
+        case HudLayout::Wide1280:
+        case HudLayout::Large:
+            break;
+    }
+    return largeMetrics(game);
+}
+
 class HudBuilder {
   public:
     HudBuilder(Game& game, HudLayout layout)
-        : g_(game), layout_(layout), W_(game.screenWidth), H_(game.screenHeight) {
-        switch (layout) {
-            case HudLayout::Small:
-                m_ = smallMetrics(game);
-                break;
-            case HudLayout::Medium:
-                m_ = mediumMetrics(game);
-                break;
-            case HudLayout::Wide1280:
-            case HudLayout::Large:
-                m_ = largeMetrics(game);
-                break;
-        }
-    }
+        : g_(game),
+          layout_(layout),
+          W_(game.screenWidth),
+          H_(game.screenHeight),
+          m_(metricsFor(game, layout)),
+          kit_(game, m_.nodeScale),
+          inner_(game) {}
 
     engine::Menu* build() {
         if (layout_ == HudLayout::Small || layout_ == HudLayout::Medium) return buildNarrow();
@@ -215,7 +224,7 @@ class HudBuilder {
     }
 
   private:
-    std::string art(std::string_view path) const { return hudPicture(path, layout_); }
+    std::string art(std::string_view path) const { return smallScreenPicture(path, W_); }
 
     // x < 0 counts from the right edge, y always from the top.
     Point sidePosition(Point p) const {
@@ -225,60 +234,33 @@ class HudBuilder {
 
     engine::MenuItemImage* bottomButton(std::string_view normal, std::string_view selected, int tag,
                                         Point position) {
-        auto item = engine::MenuItemImage::create(art(normal), art(selected), &g_,
-                                                  &Game::bottomButtonCallback);
-        item->setTag(tag);
-        item->setPosition(position);
-        item->setScale(m_.nodeScale);
-        keep_.push_back(item);
-        return item.get();
+        return kit_.button({art(normal), art(selected), &Game::bottomButtonCallback, tag},
+                           position);
     }
 
     engine::MenuItemImage* topButton(std::string_view normal, std::string_view selected, int tag,
                                      Point position, float scale) {
-        auto item = engine::MenuItemImage::create(normal, selected, &g_, &Game::topButtonCallback);
-        item->setTag(tag);
-        item->setPosition(position);
+        engine::MenuItemImage* item = kit_.button(
+            {std::string(normal), std::string(selected), &Game::topButtonCallback, tag}, position);
         item->setScale(scale);
-        keep_.push_back(item);
-        return item.get();
+        return item;
     }
 
     engine::Sprite* sprite(engine::Node* parent, std::string_view path, Point position,
                            int depth = 0) {
-        auto node = engine::Sprite::create(path);
-        node->setPosition(position);
-        node->setScale(m_.nodeScale);
-        parent->addChild(node.get(), depth);
-        return node.get();
+        return kit_.sprite(parent, path, position, depth);
     }
 
     engine::Label* label(engine::Node* parent, std::string_view text, const LabelStyle& style,
                          engine::TextAlignment alignment, engine::Color3B color, Point position,
                          int depth = 0) {
-        auto node = engine::Label::create(text, kHudFont, style.fontSize, style.box, alignment);
-        node->setColor(color);
-        node->setPosition(position);
-        node->setScale(m_.nodeScale);
-        parent->addChild(node.get(), depth);
-        return node.get();
+        return kit_.label(parent, text, {style.baseSize, color, style.box, alignment}, position,
+                          depth);
     }
 
     engine::ProgressTimer* bar(engine::Node* parent, std::string_view path,
                                engine::ProgressBarType type, Point position) {
-        auto node = engine::ProgressTimer::create(path, type);
-        node->setPercentage(0);
-        node->setPosition(position);
-        node->setScale(m_.nodeScale);
-        parent->addChild(node.get());
-        return node.get();
-    }
-
-    engine::Menu* plainMenu(engine::Node* parent, int depth) {
-        auto menu = engine::Menu::create();
-        menu->setPosition(0, 0);
-        parent->addChild(menu.get(), depth);
-        return menu.get();
+        return kit_.bar(parent, path, type, position);
     }
 
     void buildToggleAndHome(Point position) {
@@ -335,11 +317,11 @@ class HudBuilder {
         }
         g_.topMoneyLayer = money.get();
         g_.addChild(money.get(), 0);
-        moneyMenu_ = plainMenu(money.get(), 2);
+        moneyMenu_ = kit_.menu(money.get(), 2);
         g_.topLevelLayer = level.get();
         g_.addChild(level.get(), 0);
-        levelMenu_ = plainMenu(level.get(), 0);
-        heartMenu_ = plainMenu(level.get(), 2);
+        levelMenu_ = kit_.menu(level.get(), 0);
+        heartMenu_ = kit_.menu(level.get(), 2);
     }
 
     void buildLevelPanel() {
@@ -421,29 +403,23 @@ class HudBuilder {
                 bottomButton("image/ui/cafe/bottom_menu_test.png",
                              "image/ui/cafe/bottom_menu_test_on.png", 8, sidePosition(m_.contest));
             const Size size = g_.contestButton->contentSize();
-            auto icon = engine::Sprite::create(art("image/ui/cafe/bottom_menu_test.png"));
-            icon->setPosition(size.width / 2, size.height / 2);
-            g_.contestButton->addChild(icon.get());
-            g_.contestIconAni = icon.get();
+            g_.contestIconAni =
+                inner_.sprite(g_.contestButton, art("image/ui/cafe/bottom_menu_test.png"),
+                              Point(size.width / 2, size.height / 2));
         } else {
             g_.contestButton =
                 bottomButton("image/ui/cafe/bottom_menu_test_ani_01.png",
                              "image/ui/cafe/bottom_menu_test_on.png", 8, sidePosition(m_.contest));
             // Covers the button's own picture while the icon animation runs.
-            auto icon = engine::Sprite::create("image/ui/cafe/bottom_menu_test_ani_01.png");
-            icon->setAnchorPoint(Point(0, 0));
-            icon->setPosition(0, -1);
-            g_.contestButton->addChild(icon.get());
-            g_.contestIconAni = icon.get();
+            g_.contestIconAni = inner_.sprite(
+                g_.contestButton, "image/ui/cafe/bottom_menu_test_ani_01.png", Point(0, -1));
+            g_.contestIconAni->setAnchorPoint(Point(0, 0));
         }
         g_.contestButton->setVisible(false);
     }
 
     engine::Sprite* badge(engine::Node* button, Point position) {
-        auto node = engine::Sprite::create(art("image/ui/cafe/menu_quest_new.png"));
-        node->setPosition(position);
-        button->addChild(node.get(), 6);
-        return node.get();
+        return inner_.sprite(button, art("image/ui/cafe/menu_quest_new.png"), position, 6);
     }
 
     void buildQuestNoticeNews(engine::Menu* hud) {
@@ -466,10 +442,7 @@ class HudBuilder {
     }
 
     engine::Menu* hudMenu(std::initializer_list<engine::MenuItem*> items) {
-        auto menu = engine::Menu::create(items);
-        menu->setPosition(0, 0);
-        g_.addChild(menu.get(), 0);
-        return menu.get();
+        return kit_.menu(&g_, 0, items);
     }
 
     engine::Menu* buildWide() {
@@ -523,11 +496,13 @@ class HudBuilder {
     int W_;
     int H_;
     HudMetrics m_;
+    // The layout's node scale on every node but those inside a button, which the button's
+    // own scale already reaches.
+    NodeKit kit_;
+    NodeKit inner_;
     engine::Menu* moneyMenu_ = nullptr;
     engine::Menu* levelMenu_ = nullptr;
     engine::Menu* heartMenu_ = nullptr;
-    // Items live here until a menu takes them.
-    std::vector<engine::RefPtr<engine::MenuItemImage>> keep_;
 };
 
 }  // namespace

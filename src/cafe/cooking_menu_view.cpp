@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/game.h"
-#include "engine/render/texture_cache.h"
+#include "app/node_kit.h"
+#include "app/ui_rules.h"
 #include "engine/ui/label.h"
-#include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
@@ -17,9 +17,7 @@ using engine::Point;
 using engine::Size;
 using engine::TextAlignment;
 
-constexpr std::string_view kFont = "NanumGothicEB.ttf";
 constexpr Size kPopupContent(960, 640);
-constexpr int kPopupDepth = 255;
 constexpr float kArtScale = 2.0f;  // the popup art is drawn at half size
 constexpr Color3B kRed(181, 57, 57);
 constexpr Color3B kDarkRed(108, 0, 0);
@@ -52,172 +50,140 @@ constexpr Card kCards[2] = {
 
 class MenuViewBuilder {
   public:
-    explicit MenuViewBuilder(Game& game) : g_(game) {}
+    explicit MenuViewBuilder(Game& game) : g_(game), kit_(game) {}
 
     void build() {
-        auto root = engine::Sprite::create("image/ui/etc/1x1.png");
-        root->setPosition(static_cast<float>(g_.screenWidth / 2),
-                          static_cast<float>(g_.screenHeight / 2));
-        root->setVisible(false);
-        root->setScale(g_.uiScale);
-        root->setContentSize(kPopupContent);
-        g_.addChild(root.get(), kPopupDepth);
-        g_.menuView = root.get();
-        root_ = root.get();
+        root_ = kit_.popupRoot("image/ui/etc/1x1.png", kit_.screenCentre(), depth::kCafePopup);
+        root_->setContentSize(kPopupContent);
+        g_.menuView = root_;
 
         buildDecoration();
         buildButtons();
         for (int c = 0; c < 2; ++c) buildCard(c);
         for (int c = 0; c < 2; ++c) buildBonusLines(c);
-        g_.recipeBonusNotice = label(root_, "▶ 3% 수량증가 옵션 적용중 입니다.", 20, kWhite,
-                                     Point(820, 467), Size(400, 20), TextAlignment::Right);
-        g_.recipeBonusNotice->setAnchorPoint(Point(1, 0.5f));
-        g_.recipePageLabel = label(root_, "- 4/25 -", 20, kRed, Point(480, 18), Size(200, 20),
-                                   TextAlignment::Center);
+        parts().recipeBonusNotice =
+            kit_.label(root_, "▶ 3% 수량증가 옵션 적용중 입니다.",
+                       {20, kWhite, Size(400, 20), TextAlignment::Right}, Point(820, 467));
+        parts().recipeBonusNotice->setAnchorPoint(Point(1, 0.5f));
+        parts().recipePageLabel = kit_.label(
+            root_, "- 4/25 -", {20, kRed, Size(200, 20), TextAlignment::Center}, Point(480, 18));
     }
 
   private:
-    engine::Sprite* sprite(engine::Node* parent, const std::string& path, Point position,
-                           float scale = 1) {
-        auto node = engine::Sprite::create(path);
-        node->setPosition(position);
-        node->setScale(scale);
-        parent->addChild(node.get());
-        return node.get();
-    }
+    MenuViewParts& parts() { return g_.menuViewParts; }
 
-    // Base sizes; the screen's font scale is applied here.
-    engine::Label* label(engine::Node* parent, std::string_view text, float baseSize, Color3B color,
-                         Point position, Size box = Size(),
-                         TextAlignment alignment = TextAlignment::Center) {
-        const float size = baseSize * g_.fontScale;
-        auto node = box.width > 0 ? engine::Label::create(text, kFont, size, box, alignment)
-                                  : engine::Label::create(text, kFont, size);
-        node->setColor(color);
-        node->setPosition(position);
-        parent->addChild(node.get(), 0);
-        return node.get();
+    engine::Sprite* art(engine::Node* parent, const std::string& path, Point position) {
+        engine::Sprite* node = kit_.sprite(parent, path, position);
+        node->setScale(kArtScale);
+        return node;
     }
 
     void buildDecoration() {
-        const bool small = g_.screenWidth < 700;
-        const std::string suffix = small ? "_s" : g_.popupSuffix;
-        sprite(root_, "image/ui/popup/menu_bg" + suffix + ".png", Point(480, 320),
-               small ? kArtScale : g_.popupScale);
+        const PopupBackground background = popupBackground(g_, "image/ui/popup/menu_bg");
+        kit_.sprite(root_, background.picture, Point(480, 320))->setScale(background.scale);
         const std::string title = languagePicture(g_.language, "menu_title.png");
-        sprite(root_, title, Point(480, 570));
-        sprite(root_, "image/ui/popup/menu_book_bg.png", Point(480, 243), kArtScale);
-        g_.recipeCardBacks[0] =
-            sprite(root_, "image/ui/popup/menu_back.png", Point(290, 303), kArtScale);
-        g_.recipeCardBacks[1] =
-            sprite(root_, "image/ui/popup/menu_back.png", Point(670, 303), kArtScale);
-        g_.recipeHotIcons[0] =
-            sprite(root_, "image/ui/popup/icon_hot.png", Point(175, 350), kArtScale);
-        g_.recipeHotIcons[1] =
-            sprite(root_, "image/ui/popup/icon_hot.png", Point(545, 350), kArtScale);
+        kit_.sprite(root_, title, Point(480, 570));
+        art(root_, "image/ui/popup/menu_book_bg.png", Point(480, 243));
+        parts().recipeCardBacks[0] = art(root_, "image/ui/popup/menu_back.png", Point(290, 303));
+        parts().recipeCardBacks[1] = art(root_, "image/ui/popup/menu_back.png", Point(670, 303));
+        parts().recipeHotIcons[0] = art(root_, "image/ui/popup/icon_hot.png", Point(175, 350));
+        parts().recipeHotIcons[1] = art(root_, "image/ui/popup/icon_hot.png", Point(545, 350));
         // Only these sprites use the pictures; they keep them.
-        engine::TextureCache& cache = engine::TextureCache::shared();
-        cache.removeTextureForKey(title);
-        cache.removeTextureForKey("image/ui/popup/menu_book_bg.png");
-        cache.removeTextureForKey("image/ui/popup/icon_hot.png");
+        NodeKit::dropFromCache(title);
+        NodeKit::dropFromCache("image/ui/popup/menu_book_bg.png");
+        NodeKit::dropFromCache("image/ui/popup/icon_hot.png");
     }
 
-    engine::RefPtr<engine::MenuItemImage> button(const std::string& normal,
-                                                 const std::string& pressed, int tag,
-                                                 Point position, bool pressedWhenDisabled = true) {
-        auto item = engine::MenuItemImage::create(normal, pressed,
-                                                  pressedWhenDisabled ? pressed : std::string(),
-                                                  &g_, &Game::popMenuButtonCallback);
-        item->setTag(tag);
-        item->setPosition(position);
-        return item;
+    // Disabled, a button shows its pressed picture, except the close button.
+    engine::MenuItemImage* button(const std::string& normal, const std::string& pressed, int tag,
+                                  Point position, bool pressedWhenDisabled = true) {
+        return kit_.button({normal, pressed, &Game::popMenuButtonCallback, tag,
+                            pressedWhenDisabled ? pressed : std::string()},
+                           position);
     }
 
     void buildButtons() {
-        auto next = button("image/ui/popup/bt_right.png", "image/ui/popup/bt_right_on.png", 11,
-                           Point(915, 275));
-        auto previous = button("image/ui/popup/bt_left.png", "image/ui/popup/bt_left_on.png", 10,
-                               Point(50, 275));
+        auto* next = button("image/ui/popup/bt_right.png", "image/ui/popup/bt_right_on.png", 11,
+                            Point(915, 275));
+        auto* previous = button("image/ui/popup/bt_left.png", "image/ui/popup/bt_left_on.png", 10,
+                                Point(50, 275));
         const Point closeAt(kPopupContent.width - 70, kPopupContent.height - 140);
-        auto close = button("image/ui/popup/bt_close.png", "image/ui/popup/bt_close_on.png", 0,
-                            closeAt, false);
-        auto drinks =
+        auto* close = button("image/ui/popup/bt_close.png", "image/ui/popup/bt_close_on.png", 0,
+                             closeAt, false);
+        auto* drinks =
             button(languagePicture(g_.language, "menu_tab_drink.png"),
                    languagePicture(g_.language, "menu_tab_drink_off.png"), 1, Point(310, 470));
-        auto cakes =
+        auto* cakes =
             button(languagePicture(g_.language, "menu_tab_bread.png"),
                    languagePicture(g_.language, "menu_tab_bread_off.png"), 2, Point(197, 470));
         const std::string make = languagePicture(g_.language, "menu_bt_make.png");
         const std::string makeOn = languagePicture(g_.language, "menu_bt_make_on.png");
-        auto cookLeft = button(make, makeOn, 20, Point(220, 80));
-        auto cookRight = button(make, makeOn, 21, Point(595, 80));
+        auto* cookLeft = button(make, makeOn, 20, Point(220, 80));
+        auto* cookRight = button(make, makeOn, 21, Point(595, 80));
         const std::string test = languagePicture(g_.language, "cook_test.png");
         const std::string testOn = languagePicture(g_.language, "cook_test_on.png");
-        auto testLeft = button(test, testOn, 30, Point(220, 80));
-        auto testRight = button(test, testOn, 31, Point(595, 80));
+        auto* testLeft = button(test, testOn, 30, Point(220, 80));
+        auto* testRight = button(test, testOn, 31, Point(595, 80));
 
-        auto menu = engine::Menu::create({next.get(), previous.get(), close.get(), drinks.get(),
-                                          cakes.get(), cookLeft.get(), cookRight.get(),
-                                          testLeft.get(), testRight.get()});
-        menu->setPosition(0, 0);
-        root_->addChild(menu.get());
-        g_.recipeDrinkTab = drinks.get();
-        g_.recipeCakeTab = cakes.get();
-        g_.recipePageButtons[0] = previous.get();
-        g_.recipePageButtons[1] = next.get();
-        g_.recipeCookButtons[0] = cookLeft.get();
-        g_.recipeCookButtons[1] = cookRight.get();
-        g_.recipeTestButtons[0] = testLeft.get();
-        g_.recipeTestButtons[1] = testRight.get();
+        kit_.menu(root_, 0,
+                  {next, previous, close, drinks, cakes, cookLeft, cookRight, testLeft, testRight});
+        parts().recipeDrinkTab = drinks;
+        parts().recipeCakeTab = cakes;
+        parts().recipePageButtons[0] = previous;
+        parts().recipePageButtons[1] = next;
+        parts().recipeCookButtons[0] = cookLeft;
+        parts().recipeCookButtons[1] = cookRight;
+        parts().recipeTestButtons[0] = testLeft;
+        parts().recipeTestButtons[1] = testRight;
     }
 
     void buildCard(int c) {
         const Card& card = kCards[c];
         const float delta = static_cast<float>(g_.fontSizeDelta);
-        engine::Label** labels = g_.recipeLabels[c];
+        engine::Label** labels = parts().recipeLabels[c];
 
-        auto box = engine::Sprite::create("image/ui/popup/menu_box.png");
-        box->setPosition(card.boxX, 169);
-        root_->addChild(box.get(), 0);
-        engine::Sprite* info = box.get();
-        g_.recipeBoxes[c] = info;
+        engine::Sprite* info =
+            kit_.sprite(root_, "image/ui/popup/menu_box.png", Point(card.boxX, 169));
+        parts().recipeBoxes[c] = info;
         for (int i = 0; i < 3; ++i)
-            g_.recipeStars[c][i] =
-                sprite(info, "image/ui/popup/menu_star.png", Point(74 + 23.0f * i, 19));
-        auto bar = engine::ProgressTimer::create("image/ui/popup/menu_bar_color.png",
-                                                 engine::ProgressBarType::HorizontalLeftToRight);
+            parts().recipeStars[c][i] =
+                kit_.sprite(info, "image/ui/popup/menu_star.png", Point(74 + 23.0f * i, 19));
+        engine::ProgressTimer* bar =
+            kit_.bar(info, "image/ui/popup/menu_bar_color.png",
+                     engine::ProgressBarType::HorizontalLeftToRight, Point(211, 18));
         bar->setPercentage(50);
-        bar->setPosition(211, 18);
-        info->addChild(bar.get());
-        g_.recipeMasteryBars[c] = bar.get();
+        parts().recipeMasteryBars[c] = bar;
 
-        g_.recipePictures[c] =
-            sprite(root_, g_.writeablePath + "/drink/7_drink_1.png", Point(card.pictureX, 318));
-        g_.recipeCountBacks[c] =
-            sprite(root_, "image/ui/popup/menu_num_bg.png", Point(card.servingsX, 275));
-        g_.recipePriceIcons[c] = sprite(info, "image/ui/popup/menu_coin_minus.png", Point(126, 95));
+        parts().recipePictures[c] = kit_.sprite(root_, g_.writeablePath + "/drink/7_drink_1.png",
+                                                Point(card.pictureX, 318));
+        parts().recipeCountBacks[c] =
+            kit_.sprite(root_, "image/ui/popup/menu_num_bg.png", Point(card.servingsX, 275));
+        parts().recipePriceIcons[c] =
+            kit_.sprite(info, "image/ui/popup/menu_coin_minus.png", Point(126, 95));
 
-        labels[kName] = label(root_, card.name, 30 - delta, kRed, Point(card.pictureX, 410));
-        labels[kGrade] = label(info, "초급", 18 - delta, kDarkRed, Point(8, 30),
-                               Size(60 * g_.layoutScale, 30 * g_.layoutScale), TextAlignment::Left);
+        labels[kName] = kit_.label(root_, card.name, {30 - delta, kRed}, Point(card.pictureX, 410));
+        labels[kGrade] =
+            kit_.label(info, "초급",
+                       {18 - delta, kDarkRed, Size(60 * g_.layoutScale, 30 * g_.layoutScale),
+                        TextAlignment::Left},
+                       Point(8, 30));
         labels[kGrade]->setAnchorPoint(Point(0, 1));
-        labels[kCount] = label(info, card.count, 18, kWhite, Point(211, 19));
-        labels[kServings] = label(g_.recipeCountBacks[c], "x25", 15, kWhite, Point(22, 15));
-        labels[kTime] = label(info, card.time, 15, kGrey, Point(60, 65), Size(40, 40));
-        const Size lineBox(140, 20);
-        labels[kCost] =
-            label(info, card.cost, 18, kDarkRed, Point(150, 95), lineBox, TextAlignment::Left);
-        labels[kProfit] =
-            label(info, card.profit, 18, kDarkRed, Point(150, 70), lineBox, TextAlignment::Left);
-        labels[kExp] =
-            label(info, card.exp, 18, kDarkRed, Point(150, 45), lineBox, TextAlignment::Left);
-        for (RecipeLabel line : {kCost, kProfit, kExp})
-            labels[line]->setAnchorPoint(Point(0, 0.5f));
+        labels[kCount] = kit_.label(info, card.count, {18, kWhite}, Point(211, 19));
+        labels[kServings] =
+            kit_.label(parts().recipeCountBacks[c], "x25", {15, kWhite}, Point(22, 15));
+        labels[kTime] = kit_.label(info, card.time, {15, kGrey, Size(40, 40)}, Point(60, 65));
+        const TextStyle line{18, kDarkRed, Size(140, 20), TextAlignment::Left};
+        labels[kCost] = kit_.label(info, card.cost, line, Point(150, 95));
+        labels[kProfit] = kit_.label(info, card.profit, line, Point(150, 70));
+        labels[kExp] = kit_.label(info, card.exp, line, Point(150, 45));
+        for (RecipeLabel kind : {kCost, kProfit, kExp})
+            labels[kind]->setAnchorPoint(Point(0, 0.5f));
 
         engine::Sprite* lock =
-            sprite(root_, "image/ui/popup/menu_unlock.png", Point(card.lockX, 170));
-        label(lock, "Lv.", 18, kWhite, Point(105, 35));
-        g_.recipeLocks[c] = {lock, label(lock, "1", 25, kWhite, Point(135, 37), Size(80, 20))};
+            kit_.sprite(root_, "image/ui/popup/menu_unlock.png", Point(card.lockX, 170));
+        kit_.label(lock, "Lv.", {18, kWhite}, Point(105, 35));
+        parts().recipeLocks[c] = {
+            lock, kit_.label(lock, "1", {25, kWhite, Size(80, 20)}, Point(135, 37))};
     }
 
     void buildBonusLines(int c) {
@@ -227,14 +193,15 @@ class MenuViewBuilder {
         } kLines[3] = {{"- 시간감소: 3%", 98}, {"- 수량증가: 3%", 78}, {"- 경험치증가: 3%", 58}};
         for (int i = 0; i < 3; ++i) {
             engine::Label* line =
-                label(root_, kLines[i].text, 15, kRed, Point(kCards[c].bonusX, kLines[i].y),
-                      Size(180, 20), TextAlignment::Right);
+                kit_.label(root_, kLines[i].text, {15, kRed, Size(180, 20), TextAlignment::Right},
+                           Point(kCards[c].bonusX, kLines[i].y));
             line->setAnchorPoint(Point(1, 0.5f));
-            g_.recipeBonusLabels[c][i] = line;
+            parts().recipeBonusLabels[c][i] = line;
         }
     }
 
     Game& g_;
+    NodeKit kit_;
     engine::Sprite* root_ = nullptr;
 };
 

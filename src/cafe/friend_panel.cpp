@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/node_kit.h"
 #include "cafe/cafe_screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu.h"
@@ -36,14 +37,12 @@ constexpr PagingButton kPagingButtons[] = {
     {"image/ui/cafe/friend_page_bb.png", "image/ui/cafe/friend_page_bb_on.png", 9, 90, 60, true},
 };
 
-engine::RefPtr<engine::Label> slotLabel(Game& game, std::string_view text, Size box,
-                                        Point position) {
+engine::Label* slotLabel(NodeKit& kit, engine::Node* frame, std::string_view text, Size box,
+                         Point position) {
+    const Game& game = kit.game();
     const float F = game.fontScale;
-    auto label = engine::Label::create(text, kHudFont, 12 * F, Size(box.width * F, box.height * F),
-                                       engine::TextAlignment::Center);
-    label->setColor(game.colorBrown);
-    label->setPosition(position);
-    return label;
+    return kit.label(frame, text, {12, game.colorBrown, Size(box.width * F, box.height * F)},
+                     position);
 }
 
 }  // namespace
@@ -53,35 +52,26 @@ void buildFriendPanel(Game& game, HudLayout layout, engine::Menu* hudMenu) {
     const int W = game.screenWidth;
     const float U = game.uiScale;
     const float F = game.fontScale;
+    NodeKit kit(game);
 
-    auto strip = engine::Sprite::create("image/ui/cafe/friend_page_back.png");
     const float stripY = layout == HudLayout::Small ? 70.0f : narrow ? 95.0f : 135.0f;
-    strip->setPosition(static_cast<float>(W / 2), stripY);
+    engine::Sprite* strip = kit.sprite(&game, "image/ui/cafe/friend_page_back.png",
+                                       Point(static_cast<float>(W / 2), stripY));
     strip->setVisible(false);
     if (narrow) strip->setScale(U);
-    game.addChild(strip.get(), 0);
-    game.friendPageBack = strip.get();
+    game.friendPageBack = strip;
     const Size stripSize = strip->contentSizeInPixels();
 
-    auto pageLabel = engine::Label::create("0/0", kHudFont, 20 * F, Size(300 * F, 20 * F),
-                                           engine::TextAlignment::Center);
-    pageLabel->setColor(game.colorWhite);
-    pageLabel->setPosition(stripSize.width / 2, stripSize.height / 2);
-    strip->addChild(pageLabel.get());
-    game.friendPageLabel = pageLabel.get();
+    game.friendPageLabel = kit.label(strip, "0/0", {20, game.colorWhite, Size(300 * F, 20 * F)},
+                                     Point(stripSize.width / 2, stripSize.height / 2));
 
     // The paging buttons stand outside the strip on both sides, so they inherit its scale.
-    auto paging = engine::Menu::create();
-    paging->setPosition(0, 0);
-    strip->addChild(paging.get(), 0);
+    engine::Menu* paging = kit.menu(strip, 0);
     for (const PagingButton& row : kPagingButtons) {
-        auto button = engine::MenuItemImage::create(row.normal, row.selected, &game,
-                                                    &Game::friendListCallback);
-        button->setTag(row.tag);
         const float offset = narrow ? row.narrowX : row.wideX;
-        button->setPosition(row.fromRight ? stripSize.width + offset : offset,
-                            stripSize.height / 2 - 5);
-        paging->addChild(button.get(), 1);
+        kit.button(
+            paging, {row.normal, row.selected, &Game::friendListCallback, row.tag},
+            Point(row.fromRight ? stripSize.width + offset : offset, stripSize.height / 2 - 5), 1);
     }
 
     const float x0 = layout == HudLayout::Small ? -137.0f : narrow ? -212.0f : -275.0f;
@@ -91,31 +81,25 @@ void buildFriendPanel(Game& game, HudLayout layout, engine::Menu* hudMenu) {
     for (int k = 0; k <= kFriendSlots; ++k) {
         const char* picture =
             k < kFriendSlots ? "image/ui/cafe/add_friend.png" : "image/ui/cafe/vexple.png";
-        auto button =
-            engine::MenuItemImage::create(picture, picture, &game, &Game::friendListCallback);
+        engine::MenuItemImage* button = kit.button(
+            {picture, picture, &Game::friendListCallback, k + 2},
+            Point(static_cast<float>(W / 2) + x0 + static_cast<float>(k) * step, kSlotY));
         if (k < kFriendSlots) {
             const Size size = button->contentSizeInPixels();
-            auto photo = engine::Sprite::create("image/ui/popup/profile_1_74.jpg");
-            photo->setPosition(size.width / 2 + 2, size.height / 2 - 5);
-            button->addChild(photo.get(), 0);
-            auto frame = engine::Sprite::create("image/ui/cafe/friend_profile.png");
-            frame->setPosition(size.width / 2, size.height / 2);
-            button->addChild(frame.get(), 1);
+            engine::Sprite* photo = kit.sprite(button, "image/ui/popup/profile_1_74.jpg",
+                                               Point(size.width / 2 + 2, size.height / 2 - 5), 0);
+            engine::Sprite* frame = kit.sprite(button, "image/ui/cafe/friend_profile.png",
+                                               Point(size.width / 2, size.height / 2), 1);
             // Placed by the button's size, although the frame holds them.
-            auto name =
-                slotLabel(game, "탬버로지이", nameBox, Point(size.width / 2, size.height - 15));
-            frame->addChild(name.get());
-            auto level = slotLabel(game, "lv.1", levelBox, Point(size.width / 2, 12));
-            frame->addChild(level.get());
-            game.friendSlots.photos[k] = photo.get();
-            game.friendSlots.frames[k] = frame.get();
-            game.friendSlots.names[k] = name.get();
-            game.friendSlots.levels[k] = level.get();
+            game.friendSlots.names[k] = slotLabel(kit, frame, "탬버로지이", nameBox,
+                                                  Point(size.width / 2, size.height - 15));
+            game.friendSlots.levels[k] =
+                slotLabel(kit, frame, "lv.1", levelBox, Point(size.width / 2, 12));
+            game.friendSlots.photos[k] = photo;
+            game.friendSlots.frames[k] = frame;
         }
-        button->setTag(k + 2);
-        button->setPosition(static_cast<float>(W / 2) + x0 + static_cast<float>(k) * step, kSlotY);
         if (narrow) button->setScale(U);
-        hudMenu->addChild(button.get(), 0);
-        game.friendSlots.buttons[k] = button.get();
+        hudMenu->addChild(button, 0);
+        game.friendSlots.buttons[k] = button;
     }
 }

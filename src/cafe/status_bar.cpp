@@ -8,6 +8,7 @@
 
 #include "app/cash_history.h"
 #include "app/game.h"
+#include "app/ui_rules.h"
 #include "bridge/java_requests.h"
 #include "data/item_id.h"
 #include "engine/actions/actions.h"
@@ -28,7 +29,6 @@ constexpr int kBuiltInFriendId = -1;
 constexpr int kStarCount = 5;
 constexpr float kBlinkSeconds = 5;
 constexpr int kBlinks = 5;
-constexpr int kSmallScreenWidth = 700;
 constexpr const char* kLevelUpSound = "sound/Lvup.mp3";
 constexpr float kWobbleAngle = 10;
 constexpr float kWobblePause = 0.2f;
@@ -126,8 +126,9 @@ int decorationPoints(int64_t sum, float divisor) {
 }
 
 std::string starPicture(bool half, int screenWidth) {
-    std::string path = half ? "image/ui/top/top_score_star_half" : "image/ui/top/top_score_star";
-    return path + (screenWidth < kSmallScreenWidth ? "_320.png" : ".png");
+    return smallScreenPicture(
+        half ? "image/ui/top/top_score_star_half.png" : "image/ui/top/top_score_star.png",
+        screenWidth);
 }
 
 bool isOpen(const engine::Sprite* view) {
@@ -193,15 +194,16 @@ void Game::setExp() {
         if (popupCover) {
             if (alertCover) alertCover->setVisible(true);
             levelUpView->setVisible(true);
-            if (levelUpEffect) {
+            if (levelUpViewParts.levelUpEffect) {
                 // A popup shown again keeps one wobble, not one per level-up.
-                levelUpEffect->stopAllActions();
-                levelUpEffect->setRotation(kWobbleAngle);
-                levelUpEffect->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                    engine::Delay::create(kWobblePause),
-                    engine::RotateBy::create(kWobbleTurn, -2 * kWobbleAngle),
-                    engine::Delay::create(kWobblePause),
-                    engine::RotateBy::create(kWobbleTurn, 2 * kWobbleAngle))));
+                levelUpViewParts.levelUpEffect->stopAllActions();
+                levelUpViewParts.levelUpEffect->setRotation(kWobbleAngle);
+                levelUpViewParts.levelUpEffect->runAction(
+                    engine::RepeatForever::create(engine::Sequence::create(
+                        engine::Delay::create(kWobblePause),
+                        engine::RotateBy::create(kWobbleTurn, -2 * kWobbleAngle),
+                        engine::Delay::create(kWobblePause),
+                        engine::RotateBy::create(kWobbleTurn, 2 * kWobbleAngle))));
             }
         }
         coin = addMoney(coin, row.coin);

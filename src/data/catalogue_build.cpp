@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/node_kit.h"
 #include "app/text_helpers.h"
+#include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
-#include "engine/actions/actions.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/label.h"
@@ -24,11 +25,8 @@ constexpr int kDefaultPaymentTopaz[Game::kPaymentTopazCount] = {1500, 650, 375, 
 constexpr int kApplyLimit = 40;
 constexpr int kStealLimit = 15;
 constexpr int kEnglishFontSizeDelta = 5;
-constexpr float kHandOverSeconds = 0.01f;
 constexpr float kLoadingPercent = 20;
 
-constexpr int kPopupCoverDepth = 250;
-constexpr int kPopupDepth = 251;
 constexpr unsigned char kPopupCoverOpacity = 150;
 
 // The ':'-separated amounts; too few, unreadable or below a floor all give the defaults,
@@ -98,35 +96,28 @@ void Game::initData() {
 
     if (isOlderVersion(currentVersion, newestVersion)) {
         auto cover = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kPopupCoverOpacity));
-        addChild(cover.get(), kPopupCoverDepth);
+        addChild(cover.get(), depth::kPopupCover);
 
-        auto popup = engine::Sprite::create("image/ui/popup/popup_rebirth.png");
-        popup->setPosition(static_cast<float>(screenWidth / 2),
-                           static_cast<float>(screenHeight / 2));
-        popup->setScale(uiScale);
-        addChild(popup.get(), kPopupDepth);
+        NodeKit kit(*this);
+        engine::Sprite* popup = kit.popupRoot("image/ui/popup/popup_rebirth.png",
+                                              kit.screenCentre(), depth::kVersionPopup);
+        popup->setVisible(true);
         const engine::Size popupSize = popup->contentSize();
 
-        auto character = engine::Sprite::create("image/ui/popup/social_cha_03.png");
-        character->setPosition(155, popupSize.height / 2 - 7);
-        popup->addChild(character.get());
-
-        auto message = engine::Label::create(
-            translate("New version has been updated! Please download the new version!"),
-            "NanumGothicEB.ttf", 18 * fontScale, engine::Size(500 * fontScale, 150 * fontScale),
-            engine::TextAlignment::Center);
+        kit.sprite(popup, "image/ui/popup/social_cha_03.png",
+                   engine::Point(155, popupSize.height / 2 - 7));
+        engine::Label* message = kit.label(
+            popup, translate("New version has been updated! Please download the new version!"),
+            {18, colorBrown, engine::Size(500 * fontScale, 150 * fontScale)},
+            engine::Point(395, 245), 1);
         message->setAnchorPoint(engine::Point(0.5f, 1));
-        message->setColor(colorBrown);
-        message->setPosition(395, 245);
-        popup->addChild(message.get(), 1);
 
-        auto ok = engine::MenuItemImage::create(languagePicture(language, "popup_bt_ok.png"),
-                                                languagePicture(language, "popup_bt_ok_on.png"),
-                                                this, &Game::versionCheckCallback);
-        ok->setPosition(0, 0);
-        auto menu = engine::Menu::create({ok.get()});
-        menu->setPosition(popupSize.width / 2, 10);
-        popup->addChild(menu.get(), 2);
+        engine::Menu* menu = kit.menu(popup, 2);
+        menu->setPositionInPixels(engine::Point(popupSize.width / 2, 10));
+        kit.button(menu,
+                   languageButtonPair(language, "popup_bt_ok", &Game::versionCheckCallback,
+                                      engine::Node::kNoTag),
+                   engine::Point(0, 0));
         return;
     }
 
@@ -174,6 +165,5 @@ void Game::initData() {
     initAchieveCatalogue();
 
     if (loadingBar) loadingBar->setPercentage(kLoadingPercent);
-    runAction(engine::Sequence::create(engine::Delay::create(kHandOverSeconds),
-                                       engine::Call::create(this, &Game::initAnimation)));
+    handOver(*this, &Game::initAnimation);
 }

@@ -6,9 +6,9 @@
 
 #include "app/game.h"
 #include "app/game_status.h"
+#include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
-#include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/settings_store.h"
 #include "engine/scene/color_layer.h"
@@ -22,8 +22,6 @@ namespace {
 
 constexpr float kPollSeconds = 1.0f;
 constexpr float kRetrySeconds = 5.0f;
-constexpr float kHandOverSeconds = 0.01f;
-constexpr float kStartDelaySeconds = 0.3f;
 constexpr const char* kNoData = "no_data";
 constexpr const char* kMainMusic = "sound/tl_main_v3.mp3";
 constexpr float kMusicVolume = 0.5f;
@@ -31,11 +29,6 @@ constexpr float kEffectsVolume = 0.7f;
 constexpr const char* kMemberPhotoFrame = "image/ui/popup/friend_character_1_small.png";
 constexpr const char* kLoginKey = "isLogin";
 
-// Covers dim what lies behind a popup; their depths put each under its own popups.
-constexpr int kPopupCoverDepth = 250;
-constexpr int kAlertCoverDepth = 256;
-constexpr int kQuestCoverDepth = 290;
-constexpr int kSellInfoCoverDepth = 590;
 constexpr engine::Color4B kCoverColor(0, 0, 0, 100);
 
 engine::ColorLayer* addCover(Game& game, int z) {
@@ -99,10 +92,10 @@ void showMemberPhoto(Game& game) {
 
 // The shared nodes of the shop, once; the shop set-up builds the rest of them.
 void buildSharedNodes(Game& game) {
-    if (!game.popupCover) game.popupCover = addCover(game, kPopupCoverDepth);
-    if (!game.alertCover) game.alertCover = addCover(game, kAlertCoverDepth);
-    if (!game.questCover) game.questCover = addCover(game, kQuestCoverDepth);
-    if (!game.sellInfoCover) game.sellInfoCover = addCover(game, kSellInfoCoverDepth);
+    if (!game.popupCover) game.popupCover = addCover(game, depth::kPopupCover);
+    if (!game.alertCover) game.alertCover = addCover(game, depth::kAlertCover);
+    if (!game.questCover) game.questCover = addCover(game, depth::kQuestCover);
+    if (!game.sellInfoCover) game.sellInfoCover = addCover(game, depth::kSellInfoCover);
     game.initAlertView();
     game.initConfirmView();
 }
@@ -129,8 +122,7 @@ void Game::loadData(float /*dt*/) {
         java_doDataErrorAlert();
         clearLoadData();
         dataText.clear();
-        runAction(engine::Sequence::create(engine::Delay::create(kRetrySeconds),
-                                           engine::Call::create(this, &Game::readyLoadData)));
+        handOver(*this, &Game::readyLoadData, kRetrySeconds);
         return;
     }
 
@@ -162,8 +154,7 @@ void Game::loadData(float /*dt*/) {
 
     buildSharedNodes(*this);
     if (loadingBar) loadingBar->setPercentage(70);
-    runAction(engine::Sequence::create(engine::Delay::create(kHandOverSeconds),
-                                       engine::Call::create(this, &Game::loadBgMusic)));
+    handOver(*this, &Game::loadBgMusic);
 }
 
 void Game::loadBgMusic() {
@@ -172,6 +163,5 @@ void Game::loadBgMusic() {
     audio.setMusicVolume(kMusicVolume);
     audio.setEffectsVolume(kEffectsVolume);
     loadingBar->setPercentage(100);
-    runAction(engine::Sequence::create(engine::Delay::create(kStartDelaySeconds),
-                                       engine::Call::create(this, &Game::startGame)));
+    handOver(*this, &Game::startGame, kLastHandOverSeconds);
 }

@@ -3,24 +3,20 @@
 #include <string>
 
 #include "app/game.h"
-#include "engine/audio/audio_engine.h"
-#include "engine/render/texture_cache.h"
+#include "app/node_kit.h"
+#include "app/ui_rules.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/label.h"
-#include "engine/ui/menu.h"
-#include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 
 namespace {
 
-constexpr int kLevelUpDepth = 260;
 constexpr int kLevelUpPopupId = 9;
 constexpr int kOkTag = 0;
 constexpr const char* kBackground = "image/ui/popup/levelup_bg_s.png";
 constexpr const char* kEffectPicture = "image/ui/popup/levelup_effect_01.png";
-constexpr const char* kFont = "NanumGothicEB.ttf";
-constexpr const char* kClickSound = "sound/uiclick.wav";
 constexpr float kPictureScale = 2.0f;
+constexpr engine::Color3B kWhite(255, 255, 255);
 // Inside the 848 x 614 root, from its bottom left.
 constexpr float kRootWidth = 848;
 constexpr float kRootHeight = 614;
@@ -41,74 +37,53 @@ const Level* currentLevelRow(const Game& game) {
     return game.levels->at(static_cast<size_t>(game.level - 1));
 }
 
-engine::Label* addLabel(engine::Node& parent, const std::string& text, float fontSize,
-                        engine::Point at) {
-    auto label = engine::Label::create(text, kFont, fontSize);
-    label->setColor(engine::Color3B(255, 255, 255));
-    label->setPosition(at);
-    parent.addChild(label.get());
-    return label.get();
-}
-
 }  // namespace
 
 void Game::initLevelUpView() {
     const Level* row = currentLevelRow(*this);
     const engine::Point centre(kRootWidth / 2, kRootHeight / 2);
+    NodeKit kit(*this);
 
-    auto root = engine::Sprite::create();
+    engine::Sprite* root = kit.popupRoot(
+        "", engine::Point(static_cast<float>(winWidth / 2), static_cast<float>(winHeight / 2)),
+        depth::kLevelUpPopup);
     root->setContentSize(engine::Size(kRootWidth, kRootHeight));
-    root->setPosition(static_cast<float>(winWidth / 2), static_cast<float>(winHeight / 2));
-    root->setScale(uiScale);
-    root->setVisible(false);
-    addChild(root.get(), kLevelUpDepth);
-    levelUpView = root.get();
+    levelUpView = root;
 
-    auto background = engine::Sprite::create(kBackground);
-    background->setScale(kPictureScale);
-    background->setPosition(centre);
-    root->addChild(background.get());
+    kit.sprite(root, kBackground, centre)->setScale(kPictureScale);
     // The sprite keeps the picture; the cache need not.
-    engine::TextureCache::shared().removeTextureForKey(kBackground);
+    NodeKit::dropFromCache(kBackground);
 
-    auto ok = engine::MenuItemImage::create(languagePicture(language, "levelup_bt_ok.png"),
-                                            languagePicture(language, "levelup_bt_ok_on.png"), this,
-                                            &Game::levelUpCallback);
-    ok->setTag(kOkTag);
-    ok->setPosition(kRootWidth / 2, kOkButtonY);
-    auto menu = engine::Menu::create({ok.get()});
-    menu->setPosition(0, 0);
-    root->addChild(menu.get());
+    engine::Menu* menu = kit.menu(root);
+    kit.button(menu,
+               {languagePicture(language, "levelup_bt_ok.png"),
+                languagePicture(language, "levelup_bt_ok_on.png"), &Game::levelUpCallback, kOkTag},
+               engine::Point(kRootWidth / 2, kOkButtonY));
 
     // Turned by setExp while the popup shows, behind everything else.
-    auto effect = engine::Sprite::create(kEffectPicture);
-    effect->setScale(kPictureScale);
-    effect->setPosition(centre);
-    root->addChild(effect.get(), -1);
-    levelUpEffect = effect.get();
+    levelUpViewParts.levelUpEffect = kit.sprite(root, kEffectPicture, centre, -1);
+    levelUpViewParts.levelUpEffect->setScale(kPictureScale);
 
-    addLabel(*root, numberFormat(row ? row->coin : 0), kAmountFontSize * fontScale,
-             engine::Point(kCoinAmountX, kAmountsY));
-    addLabel(*root, numberFormat(row ? row->topaz : 0), kAmountFontSize * fontScale,
-             engine::Point(kTopazAmountX, kAmountsY));
+    const TextStyle amount{kAmountFontSize, kWhite};
+    kit.label(root, numberFormat(row ? row->coin : 0), amount,
+              engine::Point(kCoinAmountX, kAmountsY));
+    kit.label(root, numberFormat(row ? row->topaz : 0), amount,
+              engine::Point(kTopazAmountX, kAmountsY));
 
     // The catalogue writes its line breaks as a backslash and an "n".
     std::string text = row ? row->text : "";
     qvmUtilStringReplace(text, "\\n", "\n");
     const engine::Size box(kTextBoxWidth * fontScale, kTextBoxHeight * fontScale);
-    auto label = engine::Label::create(
-        text, kFont, static_cast<float>(kTextFontSize - fontSizeDelta) * fontScale, box,
-        engine::TextAlignment::Center);
-    label->setColor(engine::Color3B(255, 255, 255));
+    engine::Label* label =
+        kit.label(root, text, {static_cast<float>(kTextFontSize - fontSizeDelta), kWhite, box},
+                  engine::Point(centre.x - box.width / 2, kTextTop));
     label->setAnchorPoint(engine::Point(0, 1));
-    label->setPosition(centre.x - box.width / 2, kTextTop);
-    root->addChild(label.get());
 }
 
 void Game::levelUpCallback(engine::Node* sender) {
     // A quest completion popup above it goes first.
     if (questCover && questCover->isVisible()) return;
-    if (isSound) engine::AudioEngine::shared().playEffect(kClickSound);
+    playClickSound(*this);
     if (!sender || sender->tag() != kOkTag) return;
 
     if (alertCover) alertCover->setVisible(false);

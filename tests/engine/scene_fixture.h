@@ -15,7 +15,7 @@ class SceneFixture : public ::testing::Test {
     static constexpr float kFrame = 0.05f;
 
     void SetUp() override {
-        engine::Director& director = engine::Director::instance();
+        engine::Director& director = engine::Director::shared();
         director.reset();
         engine::View::shared().setFrameSize(960, 640);
         director.setView(&engine::View::shared());
@@ -26,10 +26,10 @@ class SceneFixture : public ::testing::Test {
 
     void TearDown() override {
         scene.reset();
-        engine::Director::instance().reset();
+        engine::Director::shared().reset();
     }
 
-    engine::Director& director() { return engine::Director::instance(); }
+    engine::Director& director() { return engine::Director::shared(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) director().step(kFrame);
     }

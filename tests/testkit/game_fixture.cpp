@@ -3,19 +3,13 @@
 
 #include <cmath>
 
-#include "app/game.h"
+#include "app/host_probe.h"
 #include "app/renderer.h"
 #include "bridge/bridge_values.h"
-#include "engine/animation/animation_cache.h"
 #include "engine/app/director.h"
-#include "engine/audio/audio_engine.h"
-#include "engine/base/autorelease_pool.h"
+#include "engine/app/engine_reset.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/file_utils.h"
-#include "engine/render/sprite_frame_cache.h"
-#include "engine/render/texture.h"
-#include "engine/render/texture_cache.h"
-#include "engine/scene/scene.h"
 
 namespace testkit {
 
@@ -38,28 +32,18 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::resetWorld() {
-    engine::Director::instance().reset();
-    engine::AnimationCache::shared().removeAll();
-    engine::SpriteFrameCache::shared().removeAll();
-    engine::TextureCache::shared().removeAll();
-    engine::AutoreleasePool::current().drain();
-    engine::Texture::setPvrImagesHavePremultipliedAlpha(false);
-    engine::AudioEngine::shared().reset();
+    engine::resetEngine();
     resetBridgeValues();
 }
 
 Game* GameFixture::launch(int width, int height) {
     rendererNativeInit(width, height);
-    engine::Director::instance().setClockFollowsTime(true);
+    engine::Director::shared().setClockFollowsTime(true);
     return game();
 }
 
 Game* GameFixture::game() const {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->children())
-        if (auto* layer = dynamic_cast<Game*>(child)) return layer;
-    return nullptr;
+    return runningGame();
 }
 
 void GameFixture::stepSeconds(double seconds) {
@@ -67,7 +51,7 @@ void GameFixture::stepSeconds(double seconds) {
 }
 
 void GameFixture::stepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) engine::Director::instance().step(kFrame);
+    for (int i = 0; i < frames; ++i) engine::Director::shared().step(kFrame);
 }
 
 }  // namespace testkit

@@ -2,8 +2,8 @@
 #include "testkit/shop_fixture.h"
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
 #include "engine/platform/file_utils.h"
+#include "testkit/java_answers.h"
 
 namespace testkit {
 
@@ -24,9 +24,9 @@ Game* ShopFixture::launchWithCatalogue(const std::string& language, int width, i
             EXPECT_TRUE(files.write(writable.file(std::string("data/") + name), *text));
         }
     }
-    bridgeLang.set(language);
-    bridgeCurVersion.set("1.0");
-    bridgeNewVersion.set("1.0");
+    testkit::postAnswer("nativeSetLang", language);
+    testkit::postAnswer("nativeSetCurVersion", "1.0");
+    testkit::postAnswer("nativeSetNewVersion", "1.0");
 
     Game* game = launch(width, height);
     if (!game) return nullptr;
@@ -41,7 +41,7 @@ Game* ShopFixture::launchWithCatalogue(const std::string& language, int width, i
 }
 
 void ShopFixture::loadAnswer(Game* game, const std::string& answer) {
-    bridgeLoadData.set(answer);
+    testkit::postAnswer("nativeLoadData", answer);
     game->readyLoadData();
     for (int i = 0; i < kPollFrameLimit && game->isScheduled(&Game::loadData); ++i) stepFrames(1);
 }

@@ -10,6 +10,7 @@
 #include "engine/app/application.h"
 #include "engine/app/view.h"
 #include "engine/base/autorelease_pool.h"
+#include "engine/base/test_counters.h"
 #include "engine/platform/clock.h"
 #include "engine/render/texture.h"
 #include "engine/scene/layer.h"
@@ -73,7 +74,7 @@ TEST_F(DirectorTest, PlacedClockFollowsVirtualTimeWhenAsked) {
 }
 
 TEST(DirectorWindow, HighResolutionNeedsAViewAndKeepsTheSizes) {
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     director.reset();
     EXPECT_FALSE(director.hasView());
     EXPECT_FALSE(director.enableHighResolution(true));
@@ -90,31 +91,30 @@ TEST(DirectorWindow, HighResolutionNeedsAViewAndKeepsTheSizes) {
     // A wide screen switches it off again; the sizes read afterwards are the same.
     EXPECT_TRUE(director.enableHighResolution(false));
     EXPECT_FALSE(director.isHighResolution());
-    EXPECT_EQ(director.highResolutionSwitches(), 2);
+    EXPECT_EQ(engine::testCounters().highResolutionSwitches, 2);
     EXPECT_EQ(director.winSizeInPixels(), engine::Size(1600, 900));
     director.reset();
 }
 
 TEST(DirectorWindow, DrawingSettingsAreStoredAndResetPutsThemBack) {
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     director.reset();
     director.setAnimationInterval(0.05);
     director.setProjection(engine::Projection::TwoD);
     director.setDepthTest(false);
-    director.setCompressedTexturesPremultiplied(true);
+    engine::Texture::setPvrImagesHavePremultipliedAlpha(true);
     director.restoreDefaultDrawState();
     director.restoreDefaultDrawState();
     EXPECT_EQ(director.animationInterval(), 0.05);
     EXPECT_EQ(director.projection(), engine::Projection::TwoD);
     EXPECT_FALSE(director.depthTest());
-    EXPECT_TRUE(director.compressedTexturesPremultiplied());
     EXPECT_TRUE(engine::Texture::pvrImagesHavePremultipliedAlpha());
-    EXPECT_EQ(director.restoreDrawStateCount(), 2);
+    EXPECT_EQ(engine::testCounters().drawStateRestores, 2);
     director.reset();
     EXPECT_EQ(director.projection(), engine::Projection::ThreeD);
     EXPECT_TRUE(director.depthTest());
-    EXPECT_FALSE(director.compressedTexturesPremultiplied());
-    EXPECT_EQ(director.restoreDrawStateCount(), 0);
+    EXPECT_FALSE(engine::Texture::pvrImagesHavePremultipliedAlpha());
+    EXPECT_EQ(engine::testCounters().drawStateRestores, 0);
 }
 
 TEST_F(DirectorTest, ReplacingTheSceneEndsTheOldOne) {
@@ -141,7 +141,7 @@ class Shop : public engine::Application {
     }
     bool onLaunch() override {
         log.push_back("launch");
-        engine::Director& director = engine::Director::instance();
+        engine::Director& director = engine::Director::shared();
         director.setView(&engine::View::shared());
         director.setAnimationInterval(0.05);
         director.setProjection(engine::Projection::TwoD);
@@ -155,7 +155,7 @@ class Shop : public engine::Application {
 };
 
 TEST(Application, RunInitialisesThenLaunches) {
-    engine::Director::instance().reset();
+    engine::Director::shared().reset();
     engine::View::shared().setFrameSize(800, 480);
     {
         Shop shop;
@@ -164,13 +164,13 @@ TEST(Application, RunInitialisesThenLaunches) {
         EXPECT_EQ(engine::Application::instance(), &shop);
         EXPECT_TRUE(shop.run());
         EXPECT_EQ(shop.log, (Log{"init", "launch"}));
-        EXPECT_EQ(engine::Director::instance().runningScene(), shop.scene.get());
-        EXPECT_EQ(engine::Director::instance().winSize(), engine::Size(800, 480));
+        EXPECT_EQ(engine::Director::shared().runningScene(), shop.scene.get());
+        EXPECT_EQ(engine::Director::shared().winSize(), engine::Size(800, 480));
 
         second.initOk = false;
         EXPECT_FALSE(second.run());
         EXPECT_EQ(second.log, (Log{"init"}));
-        engine::Director::instance().reset();
+        engine::Director::shared().reset();
     }
     EXPECT_EQ(engine::Application::instance(), nullptr);
 }

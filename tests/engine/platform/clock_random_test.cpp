@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/base/test_counters.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
 
@@ -62,7 +63,7 @@ class RandomTest : public ::testing::Test {
   protected:
     void TearDown() override {
         Random::clearScript();
-        Random::resetDrawCount();
+        engine::testCounters().randomDraws = 0;
     }
 };
 
@@ -79,7 +80,7 @@ TEST_F(RandomTest, SeedRepeatsTheSameDraws) {
 }
 
 TEST_F(RandomTest, ScriptedDrawsComeFirstThenTheLibrary) {
-    Random::resetDrawCount();
+    engine::testCounters().randomDraws = 0;
     Random::script({7, 0, 2147483647});
     EXPECT_EQ(Random::lrand48(), 7);
     EXPECT_EQ(Random::rand(), 0);
@@ -89,7 +90,7 @@ TEST_F(RandomTest, ScriptedDrawsComeFirstThenTheLibrary) {
     long expected = ::lrand48();
     Random::seed(1);
     EXPECT_EQ(Random::lrand48(), expected);
-    EXPECT_EQ(Random::drawCount(), 4u);
+    EXPECT_EQ(engine::testCounters().randomDraws, 4u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/autorelease_pool.h"
+#include "engine/base/test_counters.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/render/image_info.h"
@@ -131,11 +132,11 @@ TEST_F(TextureCacheTest, ReloadAllRereadsEveryTexture) {
     ASSERT_TRUE(testkit::writePng(assets_.file("image/ui/late.png"), 22, 11));
 
     // The count lives as long as the process; other tests may have reloaded already.
-    int reloadsBefore = cache().reloadAllCount();
+    int reloadsBefore = engine::testCounters().textureCacheReloads;
     cache().reloadAll();
-    EXPECT_EQ(cache().reloadAllCount(), reloadsBefore + 1);
-    EXPECT_EQ(a->reloadCount(), 1);
-    EXPECT_EQ(late->reloadCount(), 1);
+    EXPECT_EQ(engine::testCounters().textureCacheReloads, reloadsBefore + 1);
+    EXPECT_EQ(engine::reloadCountOf(*a), 1);
+    EXPECT_EQ(engine::reloadCountOf(*late), 1);
     EXPECT_FALSE(late->isPlaceholder());
     EXPECT_EQ(late->pixelsWide(), 22);
     EXPECT_EQ(cache().textureForKey("image/ui/late.png"), late);

@@ -16,7 +16,7 @@ using enginetest::SceneFixture;
 // A game-like layer with member-function timers.
 class Poller : public engine::Layer {
   public:
-    void tick(float) { ticks.push_back(engine::Director::instance().frameCount()); }
+    void tick(float) { ticks.push_back(engine::Director::shared().frameCount()); }
     void poll(float) {
         ++polls;
         if (polls == stopAfter) unschedule(&Poller::poll);

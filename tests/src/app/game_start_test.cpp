@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_field.h"
 #include "testkit/catalogue_rows.h"
 #include "testkit/game_fixture.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_P(NoticeCountTest, ShowsTheNoticeButtonAndItsBadgeForTheCount) {
     Game* g = prepare(c.width, c.height);
     ASSERT_EQ(badgePicture(*g),
               c.width < 700 ? "image/ui/cafe/menu_quest_new_320.png" : kBuiltBadge);
-    bridgeNoticeNum.set(c.count);
+    testkit::postAnswer("nativeSetNoticeNum", c.count);
     g->startGame();
 
     EXPECT_THAT(java.calls(), ElementsAre(JavaCall{"showGcmApproval", "0", true},
@@ -145,7 +145,7 @@ TEST_F(GameStartTest, DuringTheTutorialShowsItsPopupAndAsksJavaNothing) {
     g->addChild(tutorial.get());
     g->tutorialView = tutorial.get();
     g->tutorialStep = 1;
-    bridgeNoticeNum.set(2);
+    testkit::postAnswer("nativeSetNoticeNum", 2);
     g->startGame();
 
     EXPECT_THAT(java.calls(), IsEmpty());

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/screen_layout.h"
-#include "bridge/bridge_cells.h"
 #include "engine/app/director.h"
 #include "engine/platform/settings_store.h"
 #include "engine/render/texture_cache.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/sprite.h"
 #include "testkit/game_fixture.h"
 #include "testkit/garbage_game.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(GameFieldsTest, EveryFieldStartsAtItsZero) {
 using GameCreationTest = testkit::GameFixture;
 
 TEST_F(GameCreationTest, SetsTheGridConstantsAndTheSharedFields) {
-    bridgeLang.set("ja");
+    testkit::postAnswer("nativeSetLang", "ja");
     Game* game = launch(960, 640);
     ASSERT_NE(game, nullptr);
 
@@ -95,7 +95,7 @@ TEST_F(GameCreationTest, SetsTheGridConstantsAndTheSharedFields) {
 TEST_F(GameCreationTest, PollsForTheItemUpdateEveryHalfSecond) {
     // Java has posted the member id but not yet the server address: each poll takes the
     // id and waits on.
-    bridgeQvmId.set("1000001");
+    testkit::postAnswer("nativeQvmId", "1000001");
     Game* game = launch(960, 640);
     ASSERT_NE(game, nullptr);
     stepSeconds(0.45);
@@ -103,7 +103,7 @@ TEST_F(GameCreationTest, PollsForTheItemUpdateEveryHalfSecond) {
     stepSeconds(0.05);
     EXPECT_EQ(game->memberId, "1000001");
 
-    bridgeQvmId.set("1000002");
+    testkit::postAnswer("nativeQvmId", "1000002");
     stepSeconds(0.45);
     EXPECT_EQ(game->memberId, "1000001");
     stepSeconds(0.05);
@@ -126,164 +126,24 @@ struct Screen {
     bool highResolution;
 };
 
+// clang-format off
 const Screen kScreens[] = {
-    {480,
-     320,
-     "loading/480/loading_bg.jpg",
-     "480",
-     30,
-     1,
-     "Loading...",
-     {150, 20},
-     10,
-     0.5f,
-     1,
-     1,
-     true},
-    {699,
-     400,
-     "loading/480/loading_bg.jpg",
-     "480",
-     30,
-     1,
-     "Loading...",
-     {150, 20},
-     10,
-     0.5f,
-     1,
-     1,
-     true},
-    {700,
-     400,
-     "loading/800/loading_bg.jpg",
-     "960",
-     60,
-     1,
-     "  Loading...",
-     {200, 20},
-     17,
-     1,
-     1,
-     1,
-     true},
-    {800,
-     480,
-     "loading/800/loading_bg.jpg",
-     "960",
-     60,
-     0.7f,
-     "  Loading...",
-     {200, 20},
-     17,
-     0.7f,
-     1,
-     1,
-     true},
-    {960,
-     640,
-     "loading/960/loading_bg.jpg",
-     "960",
-     60,
-     1,
-     "  Loading...",
-     {100, 10},
-     8.5f,
-     1,
-     1,
-     0.5f,
-     true},
-    {1136,
-     640,
-     "loading/1136/loading_bg.jpg",
-     "960",
-     60,
-     1,
-     "  Loading...",
-     {100, 10},
-     8.5f,
-     1,
-     1,
-     0.5f,
-     true},
-    {1024,
-     768,
-     "loading/1024/loading_bg.jpg",
-     "1024",
-     60,
-     1,
-     "  Loading...",
-     {200, 20},
-     17,
-     1,
-     1,
-     1,
-     true},
-    {1024,
-     600,
-     "loading/tab/loading_bg.jpg",
-     "960",
-     60,
-     0.7f,
-     "  Loading...",
-     {200, 20},
-     17,
-     0.7f,
-     1,
-     1,
-     true},
-    {1280,
-     720,
-     "loading/1280/loading_bg.jpg",
-     "960",
-     60,
-     1,
-     "  Loading...",
-     {200, 20},
-     17,
-     1,
-     1.6f,
-     1,
-     true},
-    {1280,
-     800,
-     "loading/note/loading_bg.jpg",
-     "960",
-     60,
-     1,
-     "  Loading...",
-     {200, 20},
-     17,
-     1,
-     1.6f,
-     1,
-     true},
-    {1500,
-     900,
-     "loading/note/loading_bg.jpg",
-     "960",
-     60,
-     1,
-     "  Loading...",
-     {200, 20},
-     17,
-     1,
-     1.6f,
-     1,
-     true},
-    {1501,
-     900,
-     "loading/note/loading_bg.jpg",
-     "960",
-     60,
-     1,
-     "  Loading...",
-     {200, 20},
-     17,
-     1,
-     1.6f,
-     1,
-     false},
+    // width, height, background, bar set, frame height, frame scale, first text, label box,
+    // font size, ui scale, large scale, layout scale, high resolution
+    {480,  320, "loading/480/loading_bg.jpg",  "480",  30, 1,    "Loading...",   {150, 20}, 10,   0.5f, 1,    1,    true},
+    {699,  400, "loading/480/loading_bg.jpg",  "480",  30, 1,    "Loading...",   {150, 20}, 10,   0.5f, 1,    1,    true},
+    {700,  400, "loading/800/loading_bg.jpg",  "960",  60, 1,    "  Loading...", {200, 20}, 17,   1,    1,    1,    true},
+    {800,  480, "loading/800/loading_bg.jpg",  "960",  60, 0.7f, "  Loading...", {200, 20}, 17,   0.7f, 1,    1,    true},
+    {960,  640, "loading/960/loading_bg.jpg",  "960",  60, 1,    "  Loading...", {100, 10}, 8.5f, 1,    1,    0.5f, true},
+    {1136, 640, "loading/1136/loading_bg.jpg", "960",  60, 1,    "  Loading...", {100, 10}, 8.5f, 1,    1,    0.5f, true},
+    {1024, 768, "loading/1024/loading_bg.jpg", "1024", 60, 1,    "  Loading...", {200, 20}, 17,   1,    1,    1,    true},
+    {1024, 600, "loading/tab/loading_bg.jpg",  "960",  60, 0.7f, "  Loading...", {200, 20}, 17,   0.7f, 1,    1,    true},
+    {1280, 720, "loading/1280/loading_bg.jpg", "960",  60, 1,    "  Loading...", {200, 20}, 17,   1,    1.6f, 1,    true},
+    {1280, 800, "loading/note/loading_bg.jpg", "960",  60, 1,    "  Loading...", {200, 20}, 17,   1,    1.6f, 1,    true},
+    {1500, 900, "loading/note/loading_bg.jpg", "960",  60, 1,    "  Loading...", {200, 20}, 17,   1,    1.6f, 1,    true},
+    {1501, 900, "loading/note/loading_bg.jpg", "960",  60, 1,    "  Loading...", {200, 20}, 17,   1,    1.6f, 1,    false},
 };
+// clang-format on
 
 class LoadingScreenTest : public testkit::GameFixture,
                           public ::testing::WithParamInterface<Screen> {};
@@ -306,7 +166,7 @@ TEST_P(LoadingScreenTest, FitsTheScreen) {
     EXPECT_EQ(game->isLargeScreen, screen.width >= 1280);
     EXPECT_FLOAT_EQ(game->layoutScale, screen.layoutScale);
     EXPECT_FLOAT_EQ(game->fontScale, screen.layoutScale);
-    EXPECT_EQ(engine::Director::instance().isHighResolution(), screen.highResolution);
+    EXPECT_EQ(engine::Director::shared().isHighResolution(), screen.highResolution);
 
     engine::Sprite* background = game->loadingView;
     ASSERT_NE(background, nullptr);
@@ -376,7 +236,7 @@ class UpdatePanelTest : public testkit::GameFixture,
                         public ::testing::WithParamInterface<PanelCase> {};
 
 TEST_P(UpdatePanelTest, WaitsHiddenWithTheTextOfTheLanguage) {
-    bridgeLang.set(GetParam().language);
+    testkit::postAnswer("nativeSetLang", GetParam().language);
     Game* game = launch(960, 640);
     ASSERT_NE(game, nullptr);
 

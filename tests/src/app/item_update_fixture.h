@@ -12,13 +12,13 @@
 #include "app/game.h"
 #include "app/game_status.h"
 #include "app/qv_util.h"
-#include "bridge/bridge_cells.h"
 #include "engine/base/string.h"
 #include "engine/platform/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
 #include "testkit/game_fixture.h"
+#include "testkit/java_answers.h"
 #include "testkit/loopback_server.h"
 #include "zip_fixture.h"
 
@@ -102,10 +102,10 @@ class ItemUpdateFixture : public GameFixture {
     }
 
     void postJava(const std::string& version, const std::string& list) {
-        bridgeQvmId.set("member7");
-        bridgeServerUrl.set(server.url(""));
-        bridgeUpdateVersion.set(version);
-        bridgeUpdateList.set(list);
+        testkit::postAnswer("nativeQvmId", "member7");
+        testkit::postAnswer("nativeSetServerUrl", server.url(""));
+        testkit::postAnswer("nativeSetUpdateVersion", version);
+        testkit::postAnswer("nativeSetUpdateList", list);
     }
     static void storeItemVersion(float version) {
         engine::SettingsStore::shared().setFloat("itemVer", version);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "item_update_fixture.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
@@ -18,25 +19,25 @@ using ItemUpdateCheckTest = testkit::ItemUpdateFixture;
 
 TEST_F(ItemUpdateCheckTest, WaitsForTheServerAddressAndRefreshesTheMemberId) {
     Game* game = launch();
-    bridgeQvmId.set("early");
+    testkit::postAnswer("nativeQvmId", "early");
     stepSeconds(0.5);
     EXPECT_EQ(game->memberId, "early");
     EXPECT_TRUE(game->isScheduled(&Game::UpdateCheckForItem));
 
-    bridgeQvmId.set("later");
+    testkit::postAnswer("nativeQvmId", "later");
     stepSeconds(0.5);
     EXPECT_EQ(game->memberId, "later");
     EXPECT_TRUE(game->isScheduled(&Game::UpdateCheckForItem));
     EXPECT_TRUE(server.requests().empty());
 
     // An address without a member id is not enough either.
-    bridgeQvmId.set("");
-    bridgeServerUrl.set(server.url(""));
+    testkit::postAnswer("nativeQvmId", "");
+    testkit::postAnswer("nativeSetServerUrl", server.url(""));
     stepSeconds(0.5);
     EXPECT_EQ(game->memberId, "");
     EXPECT_TRUE(game->isScheduled(&Game::UpdateCheckForItem));
 
-    bridgeQvmId.set("member7");
+    testkit::postAnswer("nativeQvmId", "member7");
     stepSeconds(0.5);
     EXPECT_EQ(game->memberId, "member7");
     EXPECT_FALSE(game->isScheduled(&Game::UpdateCheckForItem));
@@ -45,7 +46,7 @@ TEST_F(ItemUpdateCheckTest, WaitsForTheServerAddressAndRefreshesTheMemberId) {
 }
 
 TEST_F(ItemUpdateCheckTest, FetchesBothCataloguesWhateverTheLanguage) {
-    bridgeLang.set("en");
+    testkit::postAnswer("nativeSetLang", "en");
     postJava("1.0", "");
     Game* game = launch();
     stepUntilChecked(game);

@@ -22,6 +22,7 @@
 #include "engine/ui/text_field.h"
 #include "testkit/game_fixture.h"
 #include "testkit/image_files.h"
+#include "testkit/java_answers.h"
 #include "testkit/loopback_server.h"
 
 namespace {
@@ -51,7 +52,7 @@ struct Member {
 class LoginTest : public testkit::GameFixture {
   protected:
     Game* start(int width = 960, int height = 640, const std::string& language = "en") {
-        bridgeLang.set(language);
+        testkit::postAnswer("nativeSetLang", language);
         Game* game = launch(width, height);
         // The item update is another step's business; here Java never posts its address.
         game->unschedule(&Game::UpdateCheckForItem);
@@ -65,12 +66,12 @@ class LoginTest : public testkit::GameFixture {
     }
 
     static void post(const Member& member) {
-        bridgeQvmId.set(member.id);
-        bridgeQvmNickname.set(member.nickname);
-        bridgeQvmProfileImg.set(member.picture);
-        bridgeQvmStatus.set(member.status);
-        bridgeQvmIsAgreement.set(member.agreement);
-        bridgeQvmIsAddress.set(member.address);
+        testkit::postAnswer("nativeQvmId", member.id);
+        testkit::postAnswer("nativeQvmNickname", member.nickname);
+        testkit::postAnswer("nativeQvmProfileImg", member.picture);
+        testkit::postAnswer("nativeQvmStatus", member.status);
+        testkit::postAnswer("nativeQvmIsAgreement", member.agreement);
+        testkit::postAnswer("nativeQvmIsAddress", member.address);
     }
 
     // Which of the four views are shown, in the order start, agreement, login, banner.
@@ -360,7 +361,7 @@ TEST_F(LoginTest, WaitsForTheIdAndForAStatusPostedAfterIt) {
     EXPECT_EQ(shown(), kNone);
     EXPECT_FLOAT_EQ(bar(), 0);
 
-    bridgeQvmStatus.set("1");
+    testkit::postAnswer("nativeQvmStatus", "1");
     stepSeconds(1);
     EXPECT_FALSE(game->isScheduled(&Game::qvmReadyLogin));
     EXPECT_EQ(shown(), kBannerShown);
@@ -377,7 +378,7 @@ TEST_F(LoginTest, AddressPollCompletesOnceTheBookIsUploaded) {
     EXPECT_TRUE(game->isScheduled(&Game::qvmUpdateAddress));
     EXPECT_EQ(shown(), kNone);
 
-    bridgeQvmIsAddress.set("1");
+    testkit::postAnswer("nativeQvmIsAddress", "1");
     stepSeconds(1);
     EXPECT_EQ(polls(), 0);
     EXPECT_EQ(game->memberIsAddress, "1");
@@ -404,7 +405,7 @@ class NoDeviceNumberTest : public LoginTest, public ::testing::WithParamInterfac
 
 TEST_P(NoDeviceNumberTest, StartAndAgreeLeadToTheLoginView) {
     Game* game = start();
-    bridgePhoneNumber.set(GetParam());
+    testkit::postAnswer("nativeSetPhoneNumber", GetParam());
     post({.status = "0", .agreement = "0"});
     stepSeconds(1);
     EXPECT_EQ(shown(), kStartShown);
@@ -424,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(DeviceNumbers, NoDeviceNumberTest, ::testing::Values(""
 
 TEST_F(LoginTest, AgreeSendsAKnownDeviceNumberUncleaned) {
     Game* game = start();
-    bridgePhoneNumber.set("+82 10-1234-5678");
+    testkit::postAnswer("nativeSetPhoneNumber", "+82 10-1234-5678");
     post({.status = "0", .agreement = "0"});
     stepSeconds(1);
     press(game->memberStartButton);
@@ -443,14 +444,14 @@ TEST_F(LoginTest, AgreeSendsAKnownDeviceNumberUncleaned) {
 
 TEST_F(LoginTest, RefusedDeviceNumberLoginFallsBackToTheLoginView) {
     Game* game = start();
-    bridgePhoneNumber.set("01012345678");
+    testkit::postAnswer("nativeSetPhoneNumber", "01012345678");
     post({.status = "0", .agreement = "0"});
     stepSeconds(1);
     press(game->memberStartButton);
     press(game->memberAgreeButton);
     java.clear();
 
-    bridgeQvmStatus.set("3");
+    testkit::postAnswer("nativeQvmStatus", "3");
     stepSeconds(1);
     EXPECT_THAT(java.calls(), ElementsAre(phoneAlert("2")));
     EXPECT_EQ(shown(), kLoginShown);
@@ -700,7 +701,7 @@ TEST_F(LoginTest, NewPlayerRequestLog) {
     type("010-5555-1234");
     press(game->memberLoginButton);
     stepSeconds(2);
-    bridgeQvmStatus.set("1");
+    testkit::postAnswer("nativeQvmStatus", "1");
     stepSeconds(1.05);
 
     EXPECT_THAT(java.calls(), ElementsAre(JavaCall{"showAgreement", "1", true},

@@ -30,13 +30,13 @@ class MoneyLabelsTest : public ::testing::Test {
     void SetUp() override {
         game.coinLabel = coinLabel.get();
         game.cashLabel = cashLabel.get();
-        game.lottoCoinLabel = lottoCoin.get();
-        game.lottoCashLabel = lottoCash.get();
-        game.shopCoinLabel = shopCoin.get();
-        game.shopCashLabel = shopCash.get();
-        game.storageCoinLabel = storageCoin.get();
-        game.storageCashLabel = storageCash.get();
-        game.contestCoinLabel = contestCoin.get();
+        game.lottoViewParts.lottoCoinLabel = lottoCoin.get();
+        game.lottoViewParts.lottoCashLabel = lottoCash.get();
+        game.shopViewParts.shopCoinLabel = shopCoin.get();
+        game.shopViewParts.shopCashLabel = shopCash.get();
+        game.storageViewParts.storageCoinLabel = storageCoin.get();
+        game.storageViewParts.storageCashLabel = storageCash.get();
+        game.contestViewParts.contestCoinLabel = contestCoin.get();
         game.coin = 1234567;
         game.cash = 1500;
     }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_cache.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/sprite.h"
 #include "testkit/game_fixture.h"
 #include "testkit/image_files.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class PopupsTest : public testkit::GameFixture {
         Game* g = launch(width, height);
         g->language = "en";
         if (withCafeScreen) g->initGameView();
-        bridgeLoadData.set("level=1;mapSizeX=6;mapSizeY=6;");
+        testkit::postAnswer("nativeLoadData", "level=1;mapSizeX=6;mapSizeY=6;");
         g->loadData(0);
         stepSeconds(1);  // the music step and the game start
         engine::AudioEngine::shared().clearCalls();
@@ -63,7 +63,7 @@ class PopupsTest : public testkit::GameFixture {
 
     // A tap where a player's finger goes down and up on the same spot.
     void tap(engine::Point at) {
-        engine::TouchDispatcher& touches = engine::Director::instance().touchDispatcher();
+        engine::TouchDispatcher& touches = engine::Director::shared().touchDispatcher();
         touches.touchesBegan({{1, at}});
         touches.touchesEnded({{1, at}});
         stepFrames(1);
@@ -74,7 +74,7 @@ class PopupsTest : public testkit::GameFixture {
     }
 
     // The callback gets a sender carrying the code, as the OK item does.
-    static void close(Game* g) { g->alertCallback(g->alertView.okButton); }
+    static void close(Game* g) { g->alertCallback(g->alertViewParts.okButton); }
 };
 
 struct ScreenCase {
@@ -100,11 +100,13 @@ TEST_P(PopupLayoutTest, BothPopupsStandHiddenAtTheCentreWithTheirButtonsAndTexts
         float boxWidth;
     };
     const Expected popups[] = {
-        {g->alertView.root, 510, g->alertView.titleLabel, g->alertView.messageLabel, "진열대 부족",
+        {g->alertView, 510, g->alertViewParts.titleLabel, g->alertViewParts.messageLabel,
+         "진열대 부족",
          "진열대가 부족합니다.\n진열대를 추가하십시오.\n진열된 음식을\n즉시 팔 수도 있습니다.",
          400},
-        {g->confirmView, 500, g->confirmTitleLabel, g->confirmMessageLabel, "되팔기",
-         "멍멍이 꼬마자동차를 팔시겠습니까?", 250},
+        {g->confirmView, 500, g->confirmViewParts.confirmTitleLabel,
+         g->confirmViewParts.confirmMessageLabel, "되팔기", "멍멍이 꼬마자동차를 팔시겠습니까?",
+         250},
     };
     for (const Expected& p : popups) {
         SCOPED_TRACE(p.titleText);
@@ -136,12 +138,12 @@ TEST_P(PopupLayoutTest, BothPopupsStandHiddenAtTheCentreWithTheirButtonsAndTexts
     }
     // The big picture is not kept in the cache; the sprites keep it.
     EXPECT_FALSE(engine::TextureCache::shared().contains(kBackground));
-    EXPECT_NE(g->alertView.root->texture(), nullptr);
+    EXPECT_NE(g->alertView->texture(), nullptr);
 
-    engine::MenuItemImage* ok = g->alertView.okButton;
+    engine::MenuItemImage* ok = g->alertViewParts.okButton;
     auto* alertMenu = dynamic_cast<engine::Menu*>(ok->parent());
     ASSERT_NE(alertMenu, nullptr);
-    EXPECT_EQ(alertMenu->parent(), g->alertView.root);
+    EXPECT_EQ(alertMenu->parent(), g->alertView);
     EXPECT_EQ(alertMenu->children().size(), 1u);
     EXPECT_EQ(alertMenu->position(), engine::Point(0, 0));
     EXPECT_EQ(alertMenu->touchPriority(), -130);
@@ -150,7 +152,7 @@ TEST_P(PopupLayoutTest, BothPopupsStandHiddenAtTheCentreWithTheirButtonsAndTexts
     EXPECT_EQ(ok->normalImage()->textureFile(), "image/en/popup_bt_ok.png");
     EXPECT_EQ(ok->selectedImage()->textureFile(), "image/en/popup_bt_ok_on.png");
 
-    auto* confirmMenu = dynamic_cast<engine::Menu*>(g->confirmOkButton->parent());
+    auto* confirmMenu = dynamic_cast<engine::Menu*>(g->confirmViewParts.confirmOkButton->parent());
     ASSERT_NE(confirmMenu, nullptr);
     EXPECT_EQ(confirmMenu->parent(), g->confirmView);
     EXPECT_EQ(confirmMenu->zOrder(), 271);
@@ -158,7 +160,7 @@ TEST_P(PopupLayoutTest, BothPopupsStandHiddenAtTheCentreWithTheirButtonsAndTexts
     ASSERT_EQ(confirmMenu->children().size(), 2u);
     auto* confirmOk = dynamic_cast<engine::MenuItemImage*>(confirmMenu->children()[0]);
     auto* cancel = dynamic_cast<engine::MenuItemImage*>(confirmMenu->children()[1]);
-    ASSERT_EQ(confirmOk, g->confirmOkButton);
+    ASSERT_EQ(confirmOk, g->confirmViewParts.confirmOkButton);
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(confirmOk->positionInPixels(), engine::Point(230, 10));
     EXPECT_EQ(confirmOk->tag(), 1);
@@ -176,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, PopupLayoutTest,
 
 TEST_F(PopupsTest, BuildingAgainKeepsTheAlertAndReplacesTheConfirmPopup) {
     Game* g = start();
-    engine::Sprite* alert = g->alertView.root;
+    engine::Sprite* alert = g->alertView;
     engine::RefPtr<engine::Sprite> oldConfirm(g->confirmView);
-    engine::RefPtr<engine::MenuItemImage> oldOk(g->confirmOkButton);
+    engine::RefPtr<engine::MenuItemImage> oldOk(g->confirmViewParts.confirmOkButton);
     // An opened popup with its texts, code and the resold item's id on its root.
     g->openConfirm("Re-sale", "Sell the oven?", 1);
     g->confirmView->setTag(30002);
@@ -187,7 +189,7 @@ TEST_F(PopupsTest, BuildingAgainKeepsTheAlertAndReplacesTheConfirmPopup) {
     g->initAlertView();
     g->initConfirmView();
 
-    EXPECT_EQ(g->alertView.root, alert);
+    EXPECT_EQ(g->alertView, alert);
     EXPECT_EQ(g->childCount(), children);
     // One confirm popup, a new one, standing as built.
     EXPECT_NE(g->confirmView, oldConfirm.get());
@@ -204,15 +206,16 @@ TEST_F(PopupsTest, BuildingAgainKeepsTheAlertAndReplacesTheConfirmPopup) {
     EXPECT_FALSE(g->confirmView->isVisible());
     EXPECT_EQ(g->confirmView->tag(), engine::Node::kNoTag);
     EXPECT_EQ(g->confirmView->contentSizeInPixels(), engine::Size(600, 400));
-    EXPECT_TRUE(g->confirmView->isAncestorOf(g->confirmOkButton));
-    EXPECT_EQ(g->confirmOkButton->tag(), 1);
-    EXPECT_EQ(g->confirmTitleLabel->string(), "되팔기");
-    EXPECT_EQ(g->confirmMessageLabel->string(), "멍멍이 꼬마자동차를 팔시겠습니까?");
+    EXPECT_TRUE(g->confirmView->isAncestorOf(g->confirmViewParts.confirmOkButton));
+    EXPECT_EQ(g->confirmViewParts.confirmOkButton->tag(), 1);
+    EXPECT_EQ(g->confirmViewParts.confirmTitleLabel->string(), "되팔기");
+    EXPECT_EQ(g->confirmViewParts.confirmMessageLabel->string(),
+              "멍멍이 꼬마자동차를 팔시겠습니까?");
 
     // The new popup works as the old one did.
     g->openConfirm("Buy coins", "", 20);
     EXPECT_TRUE(g->confirmView->isVisible());
-    g->confirmOkButton->activate();
+    g->confirmViewParts.confirmOkButton->activate();
     EXPECT_FALSE(g->confirmView->isVisible());
     EXPECT_FALSE(g->alertCover->isVisible());
 }
@@ -221,15 +224,15 @@ TEST_F(PopupsTest, AnAlertOpenerSetsTextsAndCodeAndASecondOneOverwritesIt) {
     Game* g = start();
     g->openAlert("Food stolen", "\"Cake\" was stolen", Game::kAlertFoodStolen);
     EXPECT_TRUE(g->alertCover->isVisible());
-    EXPECT_TRUE(g->alertView.root->isVisible());
-    EXPECT_EQ(g->alertView.titleLabel->string(), "Food stolen");
-    EXPECT_EQ(g->alertView.messageLabel->string(), "\"Cake\" was stolen");
-    EXPECT_EQ(g->alertView.okButton->tag(), 5);
+    EXPECT_TRUE(g->alertView->isVisible());
+    EXPECT_EQ(g->alertViewParts.titleLabel->string(), "Food stolen");
+    EXPECT_EQ(g->alertViewParts.messageLabel->string(), "\"Cake\" was stolen");
+    EXPECT_EQ(g->alertViewParts.okButton->tag(), 5);
 
     g->openAlert("Buy coins", "Coins have been recharged");
-    EXPECT_EQ(g->alertView.titleLabel->string(), "Buy coins");
-    EXPECT_EQ(g->alertView.messageLabel->string(), "Coins have been recharged");
-    EXPECT_EQ(g->alertView.okButton->tag(), 0);
+    EXPECT_EQ(g->alertViewParts.titleLabel->string(), "Buy coins");
+    EXPECT_EQ(g->alertViewParts.messageLabel->string(), "Coins have been recharged");
+    EXPECT_EQ(g->alertViewParts.okButton->tag(), 0);
     EXPECT_THAT(java.calls(), IsEmpty());
 }
 
@@ -240,15 +243,15 @@ TEST_F(PopupsTest, AConfirmOpenerBuildsThePopupWhenItIsMissing) {
     g->openConfirm("Not enough topaz", "You are out of topaz!", 200);
     ASSERT_NE(g->confirmView, nullptr);
     EXPECT_TRUE(g->confirmView->isVisible());
-    EXPECT_EQ(g->confirmTitleLabel->string(), "Not enough topaz");
-    EXPECT_EQ(g->confirmMessageLabel->string(), "You are out of topaz!");
-    EXPECT_EQ(g->confirmOkButton->tag(), 200);
+    EXPECT_EQ(g->confirmViewParts.confirmTitleLabel->string(), "Not enough topaz");
+    EXPECT_EQ(g->confirmViewParts.confirmMessageLabel->string(), "You are out of topaz!");
+    EXPECT_EQ(g->confirmViewParts.confirmOkButton->tag(), 200);
 
     // Opened again it is the same popup, with the new code.
     engine::Sprite* built = g->confirmView;
     g->openConfirm("Insufficient Coins", "You are out of coin.", 201);
     EXPECT_EQ(g->confirmView, built);
-    EXPECT_EQ(g->confirmOkButton->tag(), 201);
+    EXPECT_EQ(g->confirmViewParts.confirmOkButton->tag(), 201);
 }
 
 TEST_F(PopupsTest, ClosingHidesTheAlertAndItsCoverAndClicksWhenSoundIsOn) {
@@ -264,7 +267,7 @@ TEST_F(PopupsTest, ClosingHidesTheAlertAndItsCoverAndClicksWhenSoundIsOn) {
 
         close(g);
 
-        EXPECT_FALSE(g->alertView.root->isVisible());
+        EXPECT_FALSE(g->alertView->isVisible());
         EXPECT_FALSE(g->alertCover->isVisible());
         EXPECT_TRUE(g->popupCover->isVisible());
         if (sound) {
@@ -284,7 +287,7 @@ TEST_F(PopupsTest, CodesWithoutAnActionOnlyClose) {
         SCOPED_TRACE(code);
         g->openAlert("t", "m", code);
         close(g);
-        EXPECT_FALSE(g->alertView.root->isVisible());
+        EXPECT_FALSE(g->alertView->isVisible());
         EXPECT_EQ(g->newsList->count(), 1u);
     }
     EXPECT_THAT(java.calls(), IsEmpty());
@@ -300,7 +303,7 @@ TEST_F(PopupsTest, PassedPromotionTestResumesTheMusicAndTearsTheTestDown) {
         auto root = engine::Sprite::create();
         g->addChild(root.get(), 255);
         g->promotionView = root.get();
-        for (engine::Sprite*& cook : g->promotionCooks) {
+        for (engine::Sprite*& cook : g->promotionViewParts.promotionCooks) {
             auto sprite = engine::Sprite::create();
             sprite->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 90)));
             root->addChild(sprite.get());
@@ -399,7 +402,7 @@ TEST_F(StolenFoodTest, OnlyAMachineStillInTheShopIsCleared) {
 
     close(g);
 
-    EXPECT_FALSE(g->alertView.root->isVisible());
+    EXPECT_FALSE(g->alertView->isVisible());
     EXPECT_EQ(box->state, 7);
     EXPECT_EQ(box->food, 1004);
     EXPECT_EQ(box->stock, 3);
@@ -410,7 +413,7 @@ TEST_F(StolenFoodTest, OnlyAMachineStillInTheShopIsCleared) {
     g->selectedBox = nullptr;
     g->openAlert("Food stolen incident", "", Game::kAlertFoodStolen);
     close(g);
-    EXPECT_FALSE(g->alertView.root->isVisible());
+    EXPECT_FALSE(g->alertView->isVisible());
 }
 
 TEST_F(StolenFoodTest, WithoutItsAnimationTheMachineIsStillCleared) {
@@ -441,7 +444,7 @@ TEST_F(PopupsTest, AwayNewsIsDroppedAndOnlyWhenThereIsSome) {
 
         close(g);
 
-        EXPECT_FALSE(g->alertView.root->isVisible());
+        EXPECT_FALSE(g->alertView->isVisible());
         ASSERT_EQ(g->newsList->count(), c.left);
         if (c.left > 0) {
             EXPECT_EQ(g->newsList->at(0)->friendId, 101);  // the next in line
@@ -453,7 +456,7 @@ TEST_F(PopupsTest, AwayNewsIsDroppedAndOnlyWhenThereIsSome) {
 TEST_F(PopupsTest, BothConfirmButtonsCloseThePopupAndItsCover) {
     Game* g = start();
     g->isSound = true;
-    auto* menu = g->confirmOkButton->parent();
+    auto* menu = g->confirmViewParts.confirmOkButton->parent();
     for (engine::Node* button : menu->children()) {
         SCOPED_TRACE(button->tag());
         engine::AudioEngine::shared().clearCalls();
@@ -483,10 +486,11 @@ TEST_F(PopupsTest, PopupButtonsWinATapOverTheHudUnderThem) {
         engine::Node* popup;
     };
     const Case cases[] = {
-        {"alert OK", [&] { g->openAlert("t", "m"); }, g->alertView.okButton, g->alertView.root},
-        {"confirm OK", [&] { g->openConfirm("t", "m", 2); }, g->confirmOkButton, g->confirmView},
+        {"alert OK", [&] { g->openAlert("t", "m"); }, g->alertViewParts.okButton, g->alertView},
+        {"confirm OK", [&] { g->openConfirm("t", "m", 2); }, g->confirmViewParts.confirmOkButton,
+         g->confirmView},
         {"confirm Cancel", [&] { g->openConfirm("t", "m", 2); },
-         g->confirmOkButton->parent()->children()[1], g->confirmView},
+         g->confirmViewParts.confirmOkButton->parent()->children()[1], g->confirmView},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -512,13 +516,13 @@ TEST_F(PopupsTest, AnOrdinaryMenuDrawnAboveTheAlertDoesNotTakeItsTap) {
     auto menu = engine::Menu::create({item.get()});
     menu->setPosition(0, 0);
     g->addChild(menu.get(), 600);
-    const engine::Point at = worldCentre(g->alertView.okButton);
+    const engine::Point at = worldCentre(g->alertViewParts.okButton);
     item->setPosition(at);
 
     g->openAlert("t", "m");
     tap(at);
 
-    EXPECT_FALSE(g->alertView.root->isVisible());
+    EXPECT_FALSE(g->alertView->isVisible());
     EXPECT_EQ(ordinaryTaps, 0);
     tap(at);
     EXPECT_EQ(ordinaryTaps, 1);

@@ -183,7 +183,7 @@ void PrintTo(const PopupCase& c, std::ostream* out) {
 // screen, which must stay.
 void buildWidePromotion(Game& g, PopupBuilder& b) {
     engine::Sprite* root = b.root(g.promotionView);
-    for (engine::Sprite*& cook : g.promotionCooks) cook = b.sprite(root, true);
+    for (engine::Sprite*& cook : g.promotionViewParts.promotionCooks) cook = b.sprite(root, true);
     for (int c = 1; c <= 3; ++c) {
         const std::string n = std::to_string(c);
         b.frames(numbered("character" + n + "_", 1, 12, ".png"));
@@ -200,7 +200,7 @@ void buildWidePromotion(Game& g, PopupBuilder& b) {
 // On small screens: the small set goes, a wide sheet loaded elsewhere stays.
 void buildNarrowPromotion(Game& g, PopupBuilder& b) {
     engine::Sprite* root = b.root(g.promotionView);
-    for (engine::Sprite*& cook : g.promotionCooks) cook = b.sprite(root, true);
+    for (engine::Sprite*& cook : g.promotionViewParts.promotionCooks) cook = b.sprite(root, true);
     b.frames(numbered("character2_", 1, 12, ".png"));
     b.animations({"contestMakeAni_2", "contestMakeCompleteAni_2"});
     b.sheet("image/ui/contest/contestAni_320.plist", "image/ui/contest/contestAni_320.png");
@@ -209,7 +209,7 @@ void buildNarrowPromotion(Game& g, PopupBuilder& b) {
 
 Fields promotionFields(const Game& g) {
     Fields f = {g.promotionView};
-    addAll(f, g.promotionCooks);
+    addAll(f, g.promotionViewParts.promotionCooks);
     return f;
 }
 
@@ -240,25 +240,27 @@ const PopupCase kPopupCases[] = {
     {"Profile", 2, 960,
      [](Game& g, PopupBuilder& b) {
          engine::Sprite* root = b.root(g.profileView);
-         g.profileNode = b.node(root);
-         g.profilePicture = b.sprite(g.profileNode);
+         g.profileViewParts.profileNode = b.node(root);
+         g.profileViewParts.profilePicture = b.sprite(g.profileViewParts.profileNode);
      },
      [](const Game& g) {
-         return Fields{g.profileView, g.profileNode, g.profilePicture};
+         return Fields{g.profileView, g.profileViewParts.profileNode,
+                       g.profileViewParts.profilePicture};
      }},
     {"ProfileEdit", 3, 960,
      [](Game& g, PopupBuilder& b) {
          engine::Sprite* root = b.root(g.profileEditView);
-         g.profileEditPicture = b.sprite(root);
+         g.profileViewParts.profileEditPicture = b.sprite(root);
          auto field =
              engine::TextField::create("Enter Cafe Name", engine::Size(200, 30),
                                        engine::TextAlignment::Left, "NanumGothicEB.ttf", 30);
          root->addChild(field.get());
-         g.cafeNameField = field.get();
+         g.profileViewParts.cafeNameField = field.get();
          b.held.emplace_back(field.get());
      },
      [](const Game& g) {
-         return Fields{g.profileEditView, g.profileEditPicture, g.cafeNameField};
+         return Fields{g.profileEditView, g.profileViewParts.profileEditPicture,
+                       g.profileViewParts.cafeNameField};
      }},
     {"ContestWin", 4, 960,
      [](Game& g, PopupBuilder& b) {
@@ -312,8 +314,8 @@ const PopupCase kPopupCases[] = {
          p.light = b.sprite(root, true);
          p.question = b.sprite(p.machine, true);
          // Labels drawn on the board, so they go with it before their own turn comes.
-         g.lottoCoinLabel = b.label(p.board);
-         g.lottoCashLabel = b.label(p.board);
+         g.lottoViewParts.lottoCoinLabel = b.label(p.board);
+         g.lottoViewParts.lottoCashLabel = b.label(p.board);
          p.labels = {b.label(p.board), b.label(root)};
          b.lightSheet();
          b.frames({"roulette_light_01.png", "roulette_light_02.png"});
@@ -326,18 +328,24 @@ const PopupCase kPopupCases[] = {
      },
      [](const Game& g) {
          auto& p = g.lottoViewParts;
-         Fields f = {g.lottoView, p.machine,  p.board,          p.twinkle,
-                     p.light,     p.question, g.lottoCoinLabel, g.lottoCashLabel};
+         Fields f = {g.lottoView,
+                     p.machine,
+                     p.board,
+                     p.twinkle,
+                     p.light,
+                     p.question,
+                     g.lottoViewParts.lottoCoinLabel,
+                     g.lottoViewParts.lottoCashLabel};
          for (engine::Label* label : p.labels) f.push_back(label);
          return f;
      }},
     {"LevelUp", 9, 960,
      [](Game& g, PopupBuilder& b) {
          engine::Sprite* root = b.root(g.levelUpView);
-         g.levelUpEffect = b.sprite(root, true);
+         g.levelUpViewParts.levelUpEffect = b.sprite(root, true);
      },
      [](const Game& g) {
-         return Fields{g.levelUpView, g.levelUpEffect};
+         return Fields{g.levelUpView, g.levelUpViewParts.levelUpEffect};
      }},
     {"PromotionTestWide", 10, 960, buildWidePromotion, promotionFields},
     {"PromotionTestNarrow", 10, 480, buildNarrowPromotion, promotionFields},
@@ -374,10 +382,10 @@ const PopupCase kPopupCases[] = {
     {"FriendLoading", 12, 960,
      [](Game& g, PopupBuilder& b) {
          engine::Sprite* root = b.root(g.friendLoadingView);
-         g.friendLoadingTipLabel = b.label(root);
+         g.friendLoadingViewParts.friendLoadingTipLabel = b.label(root);
      },
      [](const Game& g) {
-         return Fields{g.friendLoadingView, g.friendLoadingTipLabel};
+         return Fields{g.friendLoadingView, g.friendLoadingViewParts.friendLoadingTipLabel};
      }},
     {"ContestList", 13, 960,
      [](Game& g, PopupBuilder& b) {
@@ -388,14 +396,15 @@ const PopupCase kPopupCases[] = {
          p.heartBar = bar.get();
          b.held.emplace_back(bar.get());
          p.heartLabel = b.label(root);
-         g.contestCoinLabel = b.label(root);
+         g.contestViewParts.contestCoinLabel = b.label(root);
          p.contentLayer = b.node(root);
          for (int i = 0; i < 4; ++i) b.button(p.contentLayer);  // the contest cards
          for (engine::Label*& label : p.standbyLabels) label = b.label(p.contentLayer);
      },
      [](const Game& g) {
          auto& p = g.contestViewParts;
-         Fields f = {g.contestView, p.heartBar, p.heartLabel, g.contestCoinLabel, p.contentLayer};
+         Fields f = {g.contestView, p.heartBar, p.heartLabel, g.contestViewParts.contestCoinLabel,
+                     p.contentLayer};
          addAll(f, p.standbyLabels);
          return f;
      }},
@@ -506,7 +515,7 @@ TEST_F(RemovePopupEdgeTest, MoneyRefreshesLeaveTheTornDownRouletteAlone) {
     PopupBuilder b(*g);
     engine::Sprite* root = b.root(g->lottoView);
     engine::RefPtr<engine::Label> coins = b.label(root);
-    g->lottoCoinLabel = coins.get();
+    g->lottoViewParts.lottoCoinLabel = coins.get();
     g->removePopup(8);
 
     g->coin = 4200;

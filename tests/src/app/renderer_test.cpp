@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "engine/app/director.h"
 #include "engine/app/view.h"
+#include "engine/base/test_counters.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
@@ -20,7 +21,7 @@ namespace {
 using RendererTest = testkit::GameFixture;
 
 TEST_F(RendererTest, FirstSurfaceStartsTheEngineWithOneGameLayer) {
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     ASSERT_FALSE(director.hasView());
 
     Game* game = launch(1280, 720);
@@ -47,16 +48,16 @@ TEST_F(RendererTest, LaterSurfaceReloadsTexturesAndKeepsTheGame) {
     ASSERT_NE(game, nullptr);
     stepSeconds(1.0);
     game->tickCount = 7;  // stands for state the game has built up
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     engine::Scene* scene = director.runningScene();
     size_t layerChildren = game->childCount();
-    int reloads = engine::TextureCache::shared().reloadAllCount();
+    int reloads = engine::testCounters().textureCacheReloads;
 
     rendererNativeInit(960, 640);
     stepSeconds(0.5);
 
-    EXPECT_EQ(engine::TextureCache::shared().reloadAllCount(), reloads + 1);
-    EXPECT_EQ(director.restoreDrawStateCount(), 1);
+    EXPECT_EQ(engine::testCounters().textureCacheReloads, reloads + 1);
+    EXPECT_EQ(engine::testCounters().drawStateRestores, 1);
     EXPECT_EQ(director.runningScene(), scene);
     EXPECT_EQ(scene->childCount(), 1u);
     EXPECT_EQ(this->game(), game);
@@ -66,7 +67,7 @@ TEST_F(RendererTest, LaterSurfaceReloadsTexturesAndKeepsTheGame) {
 }
 
 TEST_F(RendererTest, FramesStepTheDirectorOnceTheSurfaceExists) {
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::shared();
     rendererFrame(0.05f);  // no surface yet: nothing runs
     EXPECT_EQ(director.frameCount(), 0u);
 
@@ -93,7 +94,7 @@ class TouchProbe : public engine::StandardTouchHandler {
 TEST_F(RendererTest, TouchesArriveInPointsFromTheBottomLeftAtTheNextFrame) {
     ASSERT_NE(launch(960, 640), nullptr);
     TouchProbe probe;
-    engine::TouchDispatcher& touches = engine::Director::instance().touchDispatcher();
+    engine::TouchDispatcher& touches = engine::Director::shared().touchDispatcher();
     touches.addStandardHandler(&probe, -1000);
 
     rendererTouches(TouchPhase::Began, {{3, {100, 40}}, {4, {960, 640}}});

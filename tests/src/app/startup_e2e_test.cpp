@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
 #include "item_update_fixture.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class AnsweringJava : public JavaRecorder {
   public:
     void callText(const char* method, const std::string& argument) override {
         JavaRecorder::callText(method, argument);
-        if (std::string(method) == "loadData") bridgeLoadData.set("no_data");
+        if (std::string(method) == "loadData") testkit::postAnswer("nativeLoadData", "no_data");
     }
 };
 
@@ -74,12 +74,12 @@ class StartupTest : public testkit::ItemUpdateFixture {
 TEST_F(StartupTest, FromTheFirstSurfaceToTheFirstTicks) {
     servePack("pack1.zip");
     // What Java has posted before the library starts.
-    bridgeLang.set("en");
-    bridgeCurVersion.set("1.2.0");
-    bridgeNewVersion.set("1.2.0");
-    bridgeQvmStatus.set("1");
-    bridgeQvmIsAddress.set("1");
-    bridgeQvmNickname.set("Mina");
+    testkit::postAnswer("nativeSetLang", "en");
+    testkit::postAnswer("nativeSetCurVersion", "1.2.0");
+    testkit::postAnswer("nativeSetNewVersion", "1.2.0");
+    testkit::postAnswer("nativeQvmStatus", "1");
+    testkit::postAnswer("nativeQvmIsAddress", "1");
+    testkit::postAnswer("nativeQvmNickname", "Mina");
     postJava("1.5", "1.5|pack1.zip|");
 
     Game* game = launchRecording();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
 #include "engine/ui/label.h"
@@ -17,6 +16,7 @@
 #include "screen_kit.h"
 #include "testkit/game_fixture.h"
 #include "testkit/image_files.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ class CafeScreenTest : public testkit::GameFixture {
             testkit::placePicture(assets, "image/ui/cafe/add_friend.png", kSlotWidth, kSlotHeight));
         EXPECT_TRUE(testkit::placePicture(assets, "image/ui/cafe/bottom_menu_test_320.png",
                                           kSmallContestWidth, kSmallContestHeight));
-        bridgeLang.set(language);
+        testkit::postAnswer("nativeSetLang", language);
         Game* game = launch(width, height);
         if (!game) return nullptr;
         game->language = language;
@@ -311,7 +311,7 @@ TEST_F(CafeScreenTest, SmallLayoutFriendPanel) {
     Game* game = build(480, 320);
     ASSERT_NE(game, nullptr);
     const Game& g = *game;
-    const Game::FriendSlots& slots = g.friendSlots;
+    const FriendSlots& slots = g.friendSlots;
     const std::vector<const Node*> paging = pagingButtons(g);
     ASSERT_EQ(paging.size(), 4u);
     const Node* pagingMenu = paging[0]->parent();
@@ -438,7 +438,7 @@ TEST_F(CafeScreenTest, LargeLayoutTableAt960By640) {
     const TopMenus top = topMenus(g);
     const std::string cafe = "image/ui/cafe/";
     const std::string art = "image/ui/top/";
-    const Game::FriendSlots& slots = g.friendSlots;
+    const FriendSlots& slots = g.friendSlots;
 
     // clang-format off
     expectNodes({
@@ -558,7 +558,7 @@ TEST_F(CafeScreenTest, Wide1280LayoutTable) {
     ASSERT_NE(game, nullptr);
     const Game& g = *game;
     const TopMenus top = topMenus(g);
-    const Game::FriendSlots& slots = g.friendSlots;
+    const FriendSlots& slots = g.friendSlots;
     const std::vector<const Node*> paging = pagingButtons(g);
     ASSERT_EQ(paging.size(), 4u);
     const Node* pagingMenu = paging[0]->parent();
@@ -616,7 +616,7 @@ class CafeScreenWithArtTest : public CafeScreenTest {
   protected:
     Game* buildWithArt(int width, int height) {
         EXPECT_TRUE(cafe_test::placeSampleArt(assets));
-        bridgeLang.set("ko");
+        testkit::postAnswer("nativeSetLang", "ko");
         Game* game = launch(width, height);
         if (!game) return nullptr;
         game->language = "ko";
@@ -772,7 +772,7 @@ TEST_F(CafeScreenTest, EveryButtonHasItsCallbackAndTakesTaps) {
 }
 
 TEST_F(CafeScreenTest, MoneyLabelsStartAtZeroWhateverWasThere) {
-    bridgeLang.set("ko");
+    testkit::postAnswer("nativeSetLang", "ko");
     Game* game = launch(960, 640);
     ASSERT_NE(game, nullptr);
     game->language = "ko";
@@ -786,7 +786,7 @@ TEST_F(CafeScreenTest, MoneyLabelsStartAtZeroWhateverWasThere) {
 }
 
 TEST_F(CafeScreenTest, FollowsTheAnimationsOneFrameLater) {
-    bridgeLang.set("ko");
+    testkit::postAnswer("nativeSetLang", "ko");
     Game* game = launch(960, 640);
     ASSERT_NE(game, nullptr);
     game->language = "ko";

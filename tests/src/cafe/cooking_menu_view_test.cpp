@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu.h"
@@ -16,6 +15,7 @@
 #include "screen_kit.h"
 #include "testkit/game_fixture.h"
 #include "testkit/garbage_game.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
@@ -37,17 +37,37 @@ TEST(CafeScreenFieldsTest, EveryFieldStartsAtItsZero) {
     const testkit::GameOverGarbage game;
     const Game& g = *game;
 
-    std::vector<const void*> nodes = {g.mapLayer,         g.homeButton,      g.friendListButton,
-                                      g.menuToggleButton, g.topLevelLayer,   g.topMoneyLayer,
-                                      g.profileButton,    g.expBar,          g.expLabel,
-                                      g.levelLabel,       g.cafeNameLabel,   g.actionBar,
-                                      g.actionLabel,      g.actionTimeLabel, g.presentFriendSprite,
-                                      g.defenseLabel,     g.lottoButton,     g.contestButton,
-                                      g.contestIconAni,   g.questButton,     g.questNewBadge,
-                                      g.noticeButton,     g.noticeBadge,     g.newsButton,
-                                      g.friendPageBack,   g.friendPageLabel, g.menuView,
-                                      g.recipeDrinkTab,   g.recipeCakeTab,   g.recipePageLabel,
-                                      g.recipeBonusNotice};
+    std::vector<const void*> nodes = {g.mapLayer,
+                                      g.homeButton,
+                                      g.friendListButton,
+                                      g.menuToggleButton,
+                                      g.topLevelLayer,
+                                      g.topMoneyLayer,
+                                      g.profileButton,
+                                      g.expBar,
+                                      g.expLabel,
+                                      g.levelLabel,
+                                      g.cafeNameLabel,
+                                      g.actionBar,
+                                      g.actionLabel,
+                                      g.actionTimeLabel,
+                                      g.presentFriendSprite,
+                                      g.defenseLabel,
+                                      g.lottoButton,
+                                      g.contestButton,
+                                      g.contestIconAni,
+                                      g.questButton,
+                                      g.questNewBadge,
+                                      g.noticeButton,
+                                      g.noticeBadge,
+                                      g.newsButton,
+                                      g.friendPageBack,
+                                      g.friendPageLabel,
+                                      g.menuView,
+                                      g.menuViewParts.recipeDrinkTab,
+                                      g.menuViewParts.recipeCakeTab,
+                                      g.menuViewParts.recipePageLabel,
+                                      g.menuViewParts.recipeBonusNotice};
     for (const auto* button : g.menuButtons) nodes.push_back(button);
     for (const auto* star : g.starSprites) nodes.push_back(star);
     for (const auto* light : g.lightSprites) nodes.push_back(light);
@@ -59,22 +79,22 @@ TEST(CafeScreenFieldsTest, EveryFieldStartsAtItsZero) {
     }
     for (const auto* button : g.friendSlots.buttons) nodes.push_back(button);
     for (int c = 0; c < 2; ++c) {
-        for (const void* node : {static_cast<const void*>(g.recipePriceIcons[c]),
-                                 static_cast<const void*>(g.recipeMasteryBars[c]),
-                                 static_cast<const void*>(g.recipeCountBacks[c]),
-                                 static_cast<const void*>(g.recipePictures[c]),
-                                 static_cast<const void*>(g.recipeCardBacks[c]),
-                                 static_cast<const void*>(g.recipeHotIcons[c]),
-                                 static_cast<const void*>(g.recipePageButtons[c]),
-                                 static_cast<const void*>(g.recipeCookButtons[c]),
-                                 static_cast<const void*>(g.recipeTestButtons[c]),
-                                 static_cast<const void*>(g.recipeBoxes[c]),
-                                 static_cast<const void*>(g.recipeLocks[c].first),
-                                 static_cast<const void*>(g.recipeLocks[c].second)})
+        for (const void* node : {static_cast<const void*>(g.menuViewParts.recipePriceIcons[c]),
+                                 static_cast<const void*>(g.menuViewParts.recipeMasteryBars[c]),
+                                 static_cast<const void*>(g.menuViewParts.recipeCountBacks[c]),
+                                 static_cast<const void*>(g.menuViewParts.recipePictures[c]),
+                                 static_cast<const void*>(g.menuViewParts.recipeCardBacks[c]),
+                                 static_cast<const void*>(g.menuViewParts.recipeHotIcons[c]),
+                                 static_cast<const void*>(g.menuViewParts.recipePageButtons[c]),
+                                 static_cast<const void*>(g.menuViewParts.recipeCookButtons[c]),
+                                 static_cast<const void*>(g.menuViewParts.recipeTestButtons[c]),
+                                 static_cast<const void*>(g.menuViewParts.recipeBoxes[c]),
+                                 static_cast<const void*>(g.menuViewParts.recipeLocks[c].first),
+                                 static_cast<const void*>(g.menuViewParts.recipeLocks[c].second)})
             nodes.push_back(node);
-        for (const auto* star : g.recipeStars[c]) nodes.push_back(star);
-        for (const auto* label : g.recipeLabels[c]) nodes.push_back(label);
-        for (const auto* line : g.recipeBonusLabels[c]) nodes.push_back(line);
+        for (const auto* star : g.menuViewParts.recipeStars[c]) nodes.push_back(star);
+        for (const auto* label : g.menuViewParts.recipeLabels[c]) nodes.push_back(label);
+        for (const auto* line : g.menuViewParts.recipeBonusLabels[c]) nodes.push_back(line);
     }
     for (const void* node : nodes) EXPECT_EQ(node, nullptr);
     EXPECT_EQ(g.menuCategory, 0);
@@ -89,7 +109,7 @@ class CookingMenuViewTest : public testkit::GameFixture {
     // the literal "_s" and 2.0 of small screens.
     Game* open(int width, int height, const char* language, const char* popupSuffix = nullptr,
                float popupScale = 0) {
-        bridgeLang.set(language);
+        testkit::postAnswer("nativeSetLang", language);
         Game* game = launch(width, height);
         if (!game) return nullptr;
         // What the catalogue build leaves for the language.
@@ -191,14 +211,14 @@ TEST_F(CookingMenuViewTest, BuildsTheHiddenPopupOnce) {
         {"background", children[0], g.menuView, "image/ui/popup/menu_bg_s.png", {480, 320}, 2},
         {"title", children[1], g.menuView, "image/ko/menu_title.png", {480, 570}, 1},
         {"book", children[2], g.menuView, "image/ui/popup/menu_book_bg.png", {480, 243}, 2},
-        {"left back", g.recipeCardBacks[0], g.menuView, "image/ui/popup/menu_back.png", {290, 303}, 2},
-        {"right back", g.recipeCardBacks[1], g.menuView, "image/ui/popup/menu_back.png", {670, 303}, 2},
-        {"left badge", g.recipeHotIcons[0], g.menuView, "image/ui/popup/icon_hot.png", {175, 350}, 2},
-        {"right badge", g.recipeHotIcons[1], g.menuView, "image/ui/popup/icon_hot.png", {545, 350}, 2},
+        {"left back", g.menuViewParts.recipeCardBacks[0], g.menuView, "image/ui/popup/menu_back.png", {290, 303}, 2},
+        {"right back", g.menuViewParts.recipeCardBacks[1], g.menuView, "image/ui/popup/menu_back.png", {670, 303}, 2},
+        {"left badge", g.menuViewParts.recipeHotIcons[0], g.menuView, "image/ui/popup/icon_hot.png", {175, 350}, 2},
+        {"right badge", g.menuViewParts.recipeHotIcons[1], g.menuView, "image/ui/popup/icon_hot.png", {545, 350}, 2},
     });
     // clang-format on
-    EXPECT_EQ(children[3], g.recipeCardBacks[0]);
-    EXPECT_EQ(children[6], g.recipeHotIcons[1]);
+    EXPECT_EQ(children[3], g.menuViewParts.recipeCardBacks[0]);
+    EXPECT_EQ(children[6], g.menuViewParts.recipeHotIcons[1]);
     EXPECT_NE(dynamic_cast<const engine::Menu*>(children[7]), nullptr);
     EXPECT_EQ(children[7]->position(), Point(0, 0));
     // The sprites keep the pictures the cache has let go.
@@ -244,15 +264,15 @@ TEST_F(CookingMenuViewTest, ButtonsInMenuOrder) {
     const std::string en = "image/en/";
     // clang-format off
     const Row rows[] = {
-        {g.recipePageButtons[1], 11, {915, 275}, popup + "bt_right.png", popup + "bt_right_on.png", true},
-        {g.recipePageButtons[0], 10, {50, 275}, popup + "bt_left.png", popup + "bt_left_on.png", true},
+        {g.menuViewParts.recipePageButtons[1], 11, {915, 275}, popup + "bt_right.png", popup + "bt_right_on.png", true},
+        {g.menuViewParts.recipePageButtons[0], 10, {50, 275}, popup + "bt_left.png", popup + "bt_left_on.png", true},
         {nullptr, 0, {890, 500}, popup + "bt_close.png", popup + "bt_close_on.png", false},
-        {g.recipeDrinkTab, 1, {310, 470}, en + "menu_tab_drink.png", en + "menu_tab_drink_off.png", true},
-        {g.recipeCakeTab, 2, {197, 470}, en + "menu_tab_bread.png", en + "menu_tab_bread_off.png", true},
-        {g.recipeCookButtons[0], 20, {220, 80}, en + "menu_bt_make.png", en + "menu_bt_make_on.png", true},
-        {g.recipeCookButtons[1], 21, {595, 80}, en + "menu_bt_make.png", en + "menu_bt_make_on.png", true},
-        {g.recipeTestButtons[0], 30, {220, 80}, en + "cook_test.png", en + "cook_test_on.png", true},
-        {g.recipeTestButtons[1], 31, {595, 80}, en + "cook_test.png", en + "cook_test_on.png", true},
+        {g.menuViewParts.recipeDrinkTab, 1, {310, 470}, en + "menu_tab_drink.png", en + "menu_tab_drink_off.png", true},
+        {g.menuViewParts.recipeCakeTab, 2, {197, 470}, en + "menu_tab_bread.png", en + "menu_tab_bread_off.png", true},
+        {g.menuViewParts.recipeCookButtons[0], 20, {220, 80}, en + "menu_bt_make.png", en + "menu_bt_make_on.png", true},
+        {g.menuViewParts.recipeCookButtons[1], 21, {595, 80}, en + "menu_bt_make.png", en + "menu_bt_make_on.png", true},
+        {g.menuViewParts.recipeTestButtons[0], 30, {220, 80}, en + "cook_test.png", en + "cook_test_on.png", true},
+        {g.menuViewParts.recipeTestButtons[1], 31, {595, 80}, en + "cook_test.png", en + "cook_test_on.png", true},
     };
     // clang-format on
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -294,26 +314,27 @@ TEST_F(CookingMenuViewTest, CardsAndTextsAt960By640) {
 
     for (int c = 0; c < 2; ++c) {
         SCOPED_TRACE(c == 0 ? "left card" : "right card");
-        const engine::Sprite* box = g.recipeBoxes[c];
-        const engine::Sprite* lock = g.recipeLocks[c].first;
+        const engine::Sprite* box = g.menuViewParts.recipeBoxes[c];
+        const engine::Sprite* lock = g.menuViewParts.recipeLocks[c].first;
         // clang-format off
         expectSprites({
             {"info box", box, root, popup + "menu_box.png", boxX[c], 1},
-            {"star 0", g.recipeStars[c][0], box, popup + "menu_star.png", {74, 19}, 1},
-            {"star 1", g.recipeStars[c][1], box, popup + "menu_star.png", {97, 19}, 1},
-            {"star 2", g.recipeStars[c][2], box, popup + "menu_star.png", {120, 19}, 1},
-            {"mastery bar", g.recipeMasteryBars[c], box, popup + "menu_bar_color.png", {211, 18}, 1},
-            {"food", g.recipePictures[c], root, food, {pictureX[c], 318}, 1},
-            {"servings back", g.recipeCountBacks[c], root, popup + "menu_num_bg.png", {servingsX[c], 275}, 1},
-            {"price icon", g.recipePriceIcons[c], box, popup + "menu_coin_minus.png", {126, 95}, 1},
+            {"star 0", g.menuViewParts.recipeStars[c][0], box, popup + "menu_star.png", {74, 19}, 1},
+            {"star 1", g.menuViewParts.recipeStars[c][1], box, popup + "menu_star.png", {97, 19}, 1},
+            {"star 2", g.menuViewParts.recipeStars[c][2], box, popup + "menu_star.png", {120, 19}, 1},
+            {"mastery bar", g.menuViewParts.recipeMasteryBars[c], box, popup + "menu_bar_color.png", {211, 18}, 1},
+            {"food", g.menuViewParts.recipePictures[c], root, food, {pictureX[c], 318}, 1},
+            {"servings back", g.menuViewParts.recipeCountBacks[c], root, popup + "menu_num_bg.png", {servingsX[c], 275}, 1},
+            {"price icon", g.menuViewParts.recipePriceIcons[c], box, popup + "menu_coin_minus.png", {126, 95}, 1},
             {"lock", lock, root, popup + "menu_unlock.png", {pictureX[c], 170}, 1},
         });
         // clang-format on
-        EXPECT_FLOAT_EQ(g.recipeMasteryBars[c]->percentage(), 50);
-        EXPECT_EQ(g.recipeMasteryBars[c]->type(), engine::ProgressBarType::HorizontalLeftToRight);
+        EXPECT_FLOAT_EQ(g.menuViewParts.recipeMasteryBars[c]->percentage(), 50);
+        EXPECT_EQ(g.menuViewParts.recipeMasteryBars[c]->type(),
+                  engine::ProgressBarType::HorizontalLeftToRight);
         ASSERT_EQ(lock->childCount(), 2u);
 
-        engine::Label* const* labels = g.recipeLabels[c];
+        engine::Label* const* labels = g.menuViewParts.recipeLabels[c];
         const bool left = c == 0;
         const Point lineAnchor(0, 0.5f);
         // clang-format off
@@ -321,28 +342,28 @@ TEST_F(CookingMenuViewTest, CardsAndTextsAt960By640) {
             {"name", labels[0], root, left ? "그린콘스터컵케익" : "딸기아이스크림", 30 * F, kRed, {pictureX[c], 410}},
             {"grade", labels[1], box, "초급", 18 * F, kDarkRed, {8, 30}, {0, 1}, {30, 15}, TextAlignment::Left},
             {"count", labels[2], box, left ? "10/20" : "5/20", 18 * F, kWhite, {211, 19}},
-            {"servings", labels[3], g.recipeCountBacks[c], "x25", 15 * F, kWhite, {22, 15}},
+            {"servings", labels[3], g.menuViewParts.recipeCountBacks[c], "x25", 15 * F, kWhite, {22, 15}},
             {"cost", labels[4], box, left ? "비용: 50" : "비용: 100", 18 * F, kDarkRed, {150, 95}, lineAnchor, {140, 20}, TextAlignment::Left},
             {"exp", labels[5], box, left ? "경험치: 4" : "경험치: 8", 18 * F, kDarkRed, {150, 45}, lineAnchor, {140, 20}, TextAlignment::Left},
             {"time", labels[6], box, left ? "2분" : "5분", 15 * F, kGrey, {60, 65}, {0.5f, 0.5f}, {40, 40}},
             {"profit", labels[7], box, left ? "수익: 30" : "수익: 60", 18 * F, kDarkRed, {150, 70}, lineAnchor, {140, 20}, TextAlignment::Left},
             {"Lv.", dynamic_cast<const engine::Label*>(lock->children()[0]), lock, "Lv.", 18 * F, kWhite, {105, 35}},
-            {"level", g.recipeLocks[c].second, lock, "1", 25 * F, kWhite, {135, 37}, {0.5f, 0.5f}, {80, 20}},
+            {"level", g.menuViewParts.recipeLocks[c].second, lock, "1", 25 * F, kWhite, {135, 37}, {0.5f, 0.5f}, {80, 20}},
         });
         const float bonusX = left ? 440 : 815;
         const Point bonusAnchor(1, 0.5f);
         expectTexts({
-            {"time bonus", g.recipeBonusLabels[c][0], root, "- 시간감소: 3%", 15 * F, kRed, {bonusX, 98}, bonusAnchor, {180, 20}, TextAlignment::Right},
-            {"quantity bonus", g.recipeBonusLabels[c][1], root, "- 수량증가: 3%", 15 * F, kRed, {bonusX, 78}, bonusAnchor, {180, 20}, TextAlignment::Right},
-            {"exp bonus", g.recipeBonusLabels[c][2], root, "- 경험치증가: 3%", 15 * F, kRed, {bonusX, 58}, bonusAnchor, {180, 20}, TextAlignment::Right},
+            {"time bonus", g.menuViewParts.recipeBonusLabels[c][0], root, "- 시간감소: 3%", 15 * F, kRed, {bonusX, 98}, bonusAnchor, {180, 20}, TextAlignment::Right},
+            {"quantity bonus", g.menuViewParts.recipeBonusLabels[c][1], root, "- 수량증가: 3%", 15 * F, kRed, {bonusX, 78}, bonusAnchor, {180, 20}, TextAlignment::Right},
+            {"exp bonus", g.menuViewParts.recipeBonusLabels[c][2], root, "- 경험치증가: 3%", 15 * F, kRed, {bonusX, 58}, bonusAnchor, {180, 20}, TextAlignment::Right},
         });
         // clang-format on
-        EXPECT_EQ(lock->children()[1], g.recipeLocks[c].second);
+        EXPECT_EQ(lock->children()[1], g.menuViewParts.recipeLocks[c].second);
     }
     // clang-format off
     expectTexts({
-        {"notice", g.recipeBonusNotice, root, "▶ 3% 수량증가 옵션 적용중 입니다.", 20 * F, kWhite, {820, 467}, {1, 0.5f}, {400, 20}, TextAlignment::Right},
-        {"page", g.recipePageLabel, root, "- 4/25 -", 20 * F, kRed, {480, 18}, {0.5f, 0.5f}, {200, 20}},
+        {"notice", g.menuViewParts.recipeBonusNotice, root, "▶ 3% 수량증가 옵션 적용중 입니다.", 20 * F, kWhite, {820, 467}, {1, 0.5f}, {400, 20}, TextAlignment::Right},
+        {"page", g.menuViewParts.recipePageLabel, root, "- 4/25 -", 20 * F, kRed, {480, 18}, {0.5f, 0.5f}, {200, 20}},
     });
     // clang-format on
 
@@ -353,10 +374,12 @@ TEST_F(CookingMenuViewTest, CardsAndTextsAt960By640) {
             if (children[i] == node) return static_cast<int>(i);
         return -1;
     };
-    EXPECT_LT(indexOf(g.recipeLocks[0].first), indexOf(g.recipeBoxes[1]));
-    EXPECT_LT(indexOf(g.recipeBoxes[0]), indexOf(g.recipePictures[0]));
-    EXPECT_LT(indexOf(g.recipeLocks[1].first), indexOf(g.recipeBonusLabels[0][0]));
-    EXPECT_EQ(children.back(), g.recipePageLabel);
+    EXPECT_LT(indexOf(g.menuViewParts.recipeLocks[0].first),
+              indexOf(g.menuViewParts.recipeBoxes[1]));
+    EXPECT_LT(indexOf(g.menuViewParts.recipeBoxes[0]), indexOf(g.menuViewParts.recipePictures[0]));
+    EXPECT_LT(indexOf(g.menuViewParts.recipeLocks[1].first),
+              indexOf(g.menuViewParts.recipeBonusLabels[0][0]));
+    EXPECT_EQ(children.back(), g.menuViewParts.recipePageLabel);
 }
 
 // One layout for all screens: only the root's scale, the background, the font scale and
@@ -399,15 +422,15 @@ TEST_F(CookingMenuViewTest, ScreenAndLanguageChangeOnlyScalesAndSizes) {
         EXPECT_FLOAT_EQ(background->scale(), c.backgroundScale);
         EXPECT_EQ(pictureOf(g.menuView->children()[1]),
                   std::string("image/") + c.language + "/menu_title.png");
-        EXPECT_EQ(pictureOf(g.recipeDrinkTab),
+        EXPECT_EQ(pictureOf(g.menuViewParts.recipeDrinkTab),
                   std::string("image/") + c.language + "/menu_tab_drink.png");
         for (int card = 0; card < 2; ++card) {
-            EXPECT_FLOAT_EQ(g.recipeLabels[card][0]->fontSize(), c.nameSize);
-            EXPECT_FLOAT_EQ(g.recipeLabels[card][1]->fontSize(), c.gradeSize);
-            EXPECT_EQ(g.recipeLabels[card][1]->dimensions(), c.gradeBox);
-            EXPECT_FLOAT_EQ(g.recipeLabels[card][2]->fontSize(), c.countSize);
+            EXPECT_FLOAT_EQ(g.menuViewParts.recipeLabels[card][0]->fontSize(), c.nameSize);
+            EXPECT_FLOAT_EQ(g.menuViewParts.recipeLabels[card][1]->fontSize(), c.gradeSize);
+            EXPECT_EQ(g.menuViewParts.recipeLabels[card][1]->dimensions(), c.gradeBox);
+            EXPECT_FLOAT_EQ(g.menuViewParts.recipeLabels[card][2]->fontSize(), c.countSize);
             // Boxes other than the grade's keep their size on every screen.
-            EXPECT_EQ(g.recipeLabels[card][4]->dimensions(), Size(140, 20));
+            EXPECT_EQ(g.menuViewParts.recipeLabels[card][4]->dimensions(), Size(140, 20));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "cafe/grid.h"
 #include "data/item_id.h"
 
 namespace {
@@ -18,13 +19,7 @@ class Floor : public ::testing::Test {
     void open(int side) {
         game.mapSizeX = side;
         game.mapSizeY = side;
-        game.dirCount = 4;
-        const int dx[4] = {1, 0, -1, 0};
-        const int dy[4] = {0, 1, 0, -1};
-        for (int d = 0; d < 4; ++d) {
-            game.dirX[d] = dx[d];
-            game.dirY[d] = dy[d];
-        }
+        setGridConstants(game);
         std::fill(std::begin(game.objectMap), std::end(game.objectMap), 0);
         game.boxes = engine::makeRef<engine::Array<Box>>();
         game.servers = engine::makeRef<engine::Array<Avatar>>();

@@ -260,10 +260,10 @@ TEST_F(StatusBarTest, StarsBlinkOnlyWhenTheRatingChanges) {
     for (const auto& s : stars) s->onEnter();  // on stage, so their actions run
     game.foodPoint = 100;
     game.setStar();  // 8
-    engine::Director::instance().step(1.2f);
+    engine::Director::shared().step(1.2f);
     game.foodPoint = 0;
     game.setStar();  // 3
-    for (int frame = 0; frame < 120; ++frame) engine::Director::instance().step(0.05f);
+    for (int frame = 0; frame < 120; ++frame) engine::Director::shared().step(0.05f);
     EXPECT_EQ(starPattern(), "FH---");
     for (const auto& s : stars) s->onExit();
 }
@@ -380,7 +380,7 @@ TEST_F(StatusBarTest, ALevelUpPaysTheNewLevelsRewards) {
     EXPECT_THAT(cashRecords(), ElementsAre("2::2::0::level_up::52"));
     // Built, but there is no shop behind it to show it over yet.
     ASSERT_NE(game.levelUpView, nullptr);
-    ASSERT_NE(game.levelUpEffect, nullptr);
+    ASSERT_NE(game.levelUpViewParts.levelUpEffect, nullptr);
     EXPECT_FALSE(game.levelUpView->isVisible());
     EXPECT_EQ(game.levelUpView->parent(), &game);
 
@@ -459,14 +459,14 @@ TEST_F(StatusBarTest, OnceTheShopIsLoadedTheLevelUpPopupShowsAndWobbles) {
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(alertCover->isVisible());
     EXPECT_TRUE(view->isVisible());
-    EXPECT_EQ(game.levelUpEffect->rotation(), 10);
-    EXPECT_EQ(game.levelUpEffect->numberOfRunningActions(), 1u);
+    EXPECT_EQ(game.levelUpViewParts.levelUpEffect->rotation(), 10);
+    EXPECT_EQ(game.levelUpViewParts.levelUpEffect->numberOfRunningActions(), 1u);
 
     // Still open at the next level: shown again as it is, with one wobble.
     game.setExp();
     EXPECT_EQ(game.level, 3);
     EXPECT_EQ(game.levelUpView, view);
-    EXPECT_EQ(game.levelUpEffect->numberOfRunningActions(), 1u);
+    EXPECT_EQ(game.levelUpViewParts.levelUpEffect->numberOfRunningActions(), 1u);
 }
 
 TEST_F(StatusBarTest, FiguresOutsideTheCatalogueAreBroughtBackIntoIt) {

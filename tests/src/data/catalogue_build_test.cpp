@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
 #include "engine/animation/animation_cache.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/texture_cache.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
 #include "testkit/game_fixture.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
@@ -38,10 +38,10 @@ class CatalogueBuild : public testkit::GameFixture {
     Game* build(const std::string& language, const std::string& current = "1.0",
                 const std::string& newest = "1.0", const std::string& topaz = "", int width = 960,
                 int height = 640) {
-        bridgeLang.set(language);
-        bridgeCurVersion.set(current);
-        bridgeNewVersion.set(newest);
-        bridgeTopazData.set(topaz);
+        testkit::postAnswer("nativeSetLang", language);
+        testkit::postAnswer("nativeSetCurVersion", current);
+        testkit::postAnswer("nativeSetNewVersion", newest);
+        testkit::postAnswer("nativeSetTopazData", topaz);
         Game* game = launch(width, height);
         if (!game) return nullptr;
         game->loadingBar->setPercentage(100);

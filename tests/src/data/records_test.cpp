@@ -3,6 +3,9 @@
 // value landing in the wrong field shows up.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "data/achieve.h"
 #include "data/avatar.h"
 #include "data/box.h"
@@ -22,6 +25,31 @@
 
 namespace {
 
+// Stands for an argument that is checked on its own: a float or a flag.
+struct Skip {};
+constexpr Skip kSkip;
+
+template <typename Record>
+void expectArgument(const Record& /*record*/, Skip /*field*/, int /*position*/) {}
+
+template <typename Record, typename Field>
+void expectArgument(const Record& record, Field Record::*field, int position) {
+    const Field& value = record.*field;
+    if constexpr (std::is_same_v<Field, std::string>) {
+        EXPECT_EQ(value, "a" + std::to_string(position)) << "argument " << position;
+    } else {
+        EXPECT_EQ(value, position) << "argument " << position;
+    }
+}
+
+// A record built with argument n = n (or "an" for a text) holds each in the field given at
+// position n, so a value landing in the wrong field shows up.
+template <typename Record, typename... Fields>
+void expectArguments(const Record& record, Fields... fields) {
+    int position = 0;
+    (expectArgument(record, fields, ++position), ...);
+}
+
 TEST(Records, TextAndNewsKeepDeclaredOrder) {
     Text text("key", "English", "한국어");
     EXPECT_EQ(text.key, "key");
@@ -29,67 +57,33 @@ TEST(Records, TextAndNewsKeepDeclaredOrder) {
     EXPECT_EQ(text.ko, "한국어");
 
     News news(1, 2, 3, "a4", "a5", 6, 7);
-    EXPECT_EQ(news.kind, 1);
-    EXPECT_EQ(news.status, 2);
-    EXPECT_EQ(news.friendId, 3);
-    EXPECT_EQ(news.imageUrl, "a4");
-    EXPECT_EQ(news.name, "a5");
-    EXPECT_EQ(news.seq, 6);
-    EXPECT_EQ(news.itemId, 7);
+    expectArguments(news, &News::kind, &News::status, &News::friendId, &News::imageUrl, &News::name,
+                    &News::seq, &News::itemId);
 
     StorageItem stored(1, 2, 3);
-    EXPECT_EQ(stored.itemId, 1);
-    EXPECT_EQ(stored.count, 2);
-    EXPECT_EQ(stored.source, 3);
+    expectArguments(stored, &StorageItem::itemId, &StorageItem::count, &StorageItem::source);
 }
 
 TEST(Records, FoodTakesArgumentsInOrderAndStartsUncooked) {
     Food food(1, 2, 3, 4, "a5", 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18);
-    EXPECT_EQ(food.kind, 1);
-    EXPECT_EQ(food.menuOrder, 2);
-    EXPECT_EQ(food.number, 3);
-    EXPECT_EQ(food.reserved4, 4);
-    EXPECT_EQ(food.name, "a5");
-    EXPECT_EQ(food.level, 6);
-    EXPECT_EQ(food.cookTime, 7);
-    EXPECT_EQ(food.keepTime, 8);
-    EXPECT_EQ(food.chargeCurrency, 9);
-    EXPECT_EQ(food.charge, 10);
-    EXPECT_EQ(food.exp, 11);
-    EXPECT_EQ(food.quantity, 12);
-    EXPECT_EQ(food.price, 13);
-    EXPECT_EQ(food.mastery1, 14);
-    EXPECT_EQ(food.mastery2, 15);
-    EXPECT_EQ(food.mastery3, 16);
-    EXPECT_EQ(food.rebirthPrice, 17);
-    EXPECT_EQ(food.badge, 18);
+    expectArguments(food, &Food::kind, &Food::menuOrder, &Food::number, &Food::reserved4,
+                    &Food::name, &Food::level, &Food::cookTime, &Food::keepTime,
+                    &Food::chargeCurrency, &Food::charge, &Food::exp, &Food::quantity, &Food::price,
+                    &Food::mastery1, &Food::mastery2, &Food::mastery3, &Food::rebirthPrice,
+                    &Food::badge);
     EXPECT_EQ(food.cookCount, 0);
     EXPECT_EQ(food.masteryLevel, 0);
 }
 
 TEST(Records, VendingStoresArgument17AfterDurationAndFlagsAnyNonZero) {
     Vending v(1, 2, 3, "a4", "a5", 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21);
-    EXPECT_EQ(v.id, 1);
-    EXPECT_EQ(v.shopOrder, 2);
-    EXPECT_EQ(v.reserved3, 3);
-    EXPECT_EQ(v.name, "a4");
-    EXPECT_EQ(v.imageKey, "a5");
-    EXPECT_EQ(v.currency, 6);
-    EXPECT_EQ(v.level, 7);
-    EXPECT_EQ(v.price, 8);
-    EXPECT_EQ(v.effectKind, 9);
-    EXPECT_EQ(v.effectValue, 10);
-    EXPECT_EQ(v.duration, 11);
-    EXPECT_EQ(v.coin, 12);
-    EXPECT_EQ(v.exp, 13);
-    EXPECT_EQ(v.reserved14, 14);
-    EXPECT_EQ(v.partTimeCoin, 15);
-    EXPECT_EQ(v.partTimeExp, 16);
-    EXPECT_EQ(v.reserved17, 17);
-    EXPECT_EQ(v.reserved18, 18);
+    expectArguments(v, &Vending::id, &Vending::shopOrder, &Vending::reserved3, &Vending::name,
+                    &Vending::imageKey, &Vending::currency, &Vending::level, &Vending::price,
+                    &Vending::effectKind, &Vending::effectValue, &Vending::duration, &Vending::coin,
+                    &Vending::exp, &Vending::reserved14, &Vending::partTimeCoin,
+                    &Vending::partTimeExp, &Vending::reserved17, &Vending::reserved18, kSkip,
+                    &Vending::reserved20, &Vending::badge);
     EXPECT_TRUE(v.flag19);
-    EXPECT_EQ(v.reserved20, 20);
-    EXPECT_EQ(v.badge, 21);
 
     Vending off(1, 2, 3, "", "", 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 0, 20, 21);
     EXPECT_FALSE(off.flag19);
@@ -99,137 +93,72 @@ TEST(Records, VendingStoresArgument17AfterDurationAndFlagsAnyNonZero) {
 
 TEST(Records, ItemTakesArgumentsInOrder) {
     Item item(1, 2, "a3", 4, "a5", 6, 7, 8, 9, 10, 11, 12, 13);
-    EXPECT_EQ(item.id, 1);
-    EXPECT_EQ(item.shopOrder, 2);
-    EXPECT_EQ(item.imageKey, "a3");
-    EXPECT_EQ(item.category, 4);
-    EXPECT_EQ(item.name, "a5");
-    EXPECT_EQ(item.currency, 6);
-    EXPECT_EQ(item.level, 7);
-    EXPECT_EQ(item.price, 8);
-    EXPECT_EQ(item.effectKind, 9);
-    EXPECT_EQ(item.effectValue, 10);
-    EXPECT_EQ(item.quantityUp, 11);
-    EXPECT_EQ(item.reserved12, 12);
-    EXPECT_EQ(item.badge, 13);
+    expectArguments(item, &Item::id, &Item::shopOrder, &Item::imageKey, &Item::category,
+                    &Item::name, &Item::currency, &Item::level, &Item::price, &Item::effectKind,
+                    &Item::effectValue, &Item::quantityUp, &Item::reserved12, &Item::badge);
 }
 
 TEST(Records, LevelTakesMachineLimitBeforeCounterLimit) {
     Level level(1, 2, 3, 4, 5, 6, 7, 8.5f, "a9");
-    EXPECT_EQ(level.reserved1, 1);
-    EXPECT_EQ(level.exp, 2);
-    EXPECT_EQ(level.machineLimit, 3);
-    EXPECT_EQ(level.counterLimit, 4);
-    EXPECT_EQ(level.coin, 5);
-    EXPECT_EQ(level.topaz, 6);
-    EXPECT_EQ(level.actionLimit, 7);
+    expectArguments(level, &Level::reserved1, &Level::exp, &Level::machineLimit,
+                    &Level::counterLimit, &Level::coin, &Level::topaz, &Level::actionLimit, kSkip,
+                    &Level::text);
     EXPECT_FLOAT_EQ(level.decoDivisor, 8.5f);
-    EXPECT_EQ(level.text, "a9");
 }
 
 TEST(Records, QuestTakesCountBeforeImageAndExpBeforeTopaz) {
     Quest q(1, 2, "a3", "a4", 5, "a6", "a7", "a8", 9, "a10", 11, "a12", "a13", 14, "a15", 16, "a17",
             "a18", 19, "a20", 21, "a22", 23, 24, 25, 26);
-    EXPECT_EQ(q.id, 1);
-    EXPECT_EQ(q.level, 2);
-    EXPECT_EQ(q.title, "a3");
-    EXPECT_EQ(q.icon, "a4");
-    EXPECT_EQ(q.portrait, 5);
-    EXPECT_EQ(q.introText, "a6");
-    EXPECT_EQ(q.doneText, "a7");
-    EXPECT_EQ(q.goal1Key, "a8");
-    EXPECT_EQ(q.goal1Target, 9);
-    EXPECT_EQ(q.goal1Label, "a10");
-    EXPECT_EQ(q.goal1Count, 11);
-    EXPECT_EQ(q.goal1Image, "a12");
-    EXPECT_EQ(q.goal2Key, "a13");
-    EXPECT_EQ(q.goal2Target, 14);
-    EXPECT_EQ(q.goal2Label, "a15");
-    EXPECT_EQ(q.goal2Count, 16);
-    EXPECT_EQ(q.goal2Image, "a17");
-    EXPECT_EQ(q.goal3Key, "a18");
-    EXPECT_EQ(q.goal3Target, 19);
-    EXPECT_EQ(q.goal3Label, "a20");
-    EXPECT_EQ(q.goal3Count, 21);
-    EXPECT_EQ(q.goal3Image, "a22");
-    EXPECT_EQ(q.coin, 23);
-    EXPECT_EQ(q.exp, 24);
-    EXPECT_EQ(q.topaz, 25);
-    EXPECT_EQ(q.instantPrice, 26);
+    expectArguments(q, &Quest::id, &Quest::level, &Quest::title, &Quest::icon, &Quest::portrait,
+                    &Quest::introText, &Quest::doneText, &Quest::goal1Key, &Quest::goal1Target,
+                    &Quest::goal1Label, &Quest::goal1Count, &Quest::goal1Image, &Quest::goal2Key,
+                    &Quest::goal2Target, &Quest::goal2Label, &Quest::goal2Count, &Quest::goal2Image,
+                    &Quest::goal3Key, &Quest::goal3Target, &Quest::goal3Label, &Quest::goal3Count,
+                    &Quest::goal3Image, &Quest::coin, &Quest::exp, &Quest::topaz,
+                    &Quest::instantPrice);
 }
 
 TEST(Records, ContestRewardsAndStateLandInTheirFields) {
     Contest c(1, "a2", 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
-    EXPECT_EQ(c.id, 1);
-    EXPECT_EQ(c.name, "a2");
-    EXPECT_EQ(c.level, 3);
-    EXPECT_EQ(c.kind, 4);
-    EXPECT_EQ(c.food1, 5);
-    EXPECT_EQ(c.food2, 6);
-    EXPECT_EQ(c.food3, 7);
-    EXPECT_EQ(c.score, 8);
-    EXPECT_EQ(c.topaz, 9);
-    EXPECT_EQ(c.coin, 10);
-    EXPECT_EQ(c.exp, 11);
-    EXPECT_EQ(c.standbyTime, 12);
-    EXPECT_EQ(c.instantPrice, 13);
-    EXPECT_EQ(c.state, 14);
-    EXPECT_EQ(c.entryCoin, 15);
-    EXPECT_EQ(c.entryHeart, 16);
+    expectArguments(c, &Contest::id, &Contest::name, &Contest::level, &Contest::kind,
+                    &Contest::food1, &Contest::food2, &Contest::food3, &Contest::score,
+                    &Contest::topaz, &Contest::coin, &Contest::exp, &Contest::standbyTime,
+                    &Contest::instantPrice, &Contest::state, &Contest::entryCoin,
+                    &Contest::entryHeart);
     EXPECT_EQ(c.elapsed, 0);
 }
 
 TEST(Records, CountersAndStatesStartAtZero) {
     Achieve a(1, "a2", "a3", "a4", 5);
-    EXPECT_EQ(a.id, 1);
-    EXPECT_EQ(a.title, "a2");
-    EXPECT_EQ(a.description, "a3");
-    EXPECT_EQ(a.key, "a4");
-    EXPECT_EQ(a.target, 5);
+    expectArguments(a, &Achieve::id, &Achieve::title, &Achieve::description, &Achieve::key,
+                    &Achieve::target);
     EXPECT_EQ(a.state, 0);
 
     Character ch(1, "a2", "a3", 4, 5, 6, 7, 8);
-    EXPECT_EQ(ch.id, 1);
-    EXPECT_EQ(ch.sheetName, "a2");
-    EXPECT_EQ(ch.name, "a3");
-    EXPECT_EQ(ch.gender, 4);
-    EXPECT_EQ(ch.priceCurrency, 5);
-    EXPECT_EQ(ch.price, 6);
-    EXPECT_EQ(ch.level, 7);
-    EXPECT_EQ(ch.speed, 8);
+    expectArguments(ch, &Character::id, &Character::sheetName, &Character::name, &Character::gender,
+                    &Character::priceCurrency, &Character::price, &Character::level,
+                    &Character::speed);
     EXPECT_EQ(ch.state, 0);
 
     Collection piece(1, 2, 3, "a4", "a5", "a6", 7);
-    EXPECT_EQ(piece.id, 1);
-    EXPECT_EQ(piece.slot, 2);
-    EXPECT_EQ(piece.set, 3);
-    EXPECT_EQ(piece.setName, "a4");
-    EXPECT_EQ(piece.name, "a5");
-    EXPECT_EQ(piece.icon, "a6");
-    EXPECT_EQ(piece.weight, 7);
+    expectArguments(piece, &Collection::id, &Collection::slot, &Collection::set,
+                    &Collection::setName, &Collection::name, &Collection::icon,
+                    &Collection::weight);
     EXPECT_EQ(piece.count, 0);
 
     CollectionReward reward(1, "a2", 3, 4, 5, 6, 7, 8, 9, 10);
-    EXPECT_EQ(reward.id, 1);
-    EXPECT_EQ(reward.name, "a2");
-    EXPECT_EQ(reward.member1, 3);
-    EXPECT_EQ(reward.member2, 4);
-    EXPECT_EQ(reward.member3, 5);
-    EXPECT_EQ(reward.member4, 6);
-    EXPECT_EQ(reward.coin, 7);
-    EXPECT_EQ(reward.exp, 8);
-    EXPECT_EQ(reward.heart, 9);
-    EXPECT_EQ(reward.reserved10, 10);
+    expectArguments(reward, &CollectionReward::id, &CollectionReward::name,
+                    &CollectionReward::member1, &CollectionReward::member2,
+                    &CollectionReward::member3, &CollectionReward::member4, &CollectionReward::coin,
+                    &CollectionReward::exp, &CollectionReward::heart,
+                    &CollectionReward::reserved10);
     EXPECT_EQ(reward.count, 0);
 }
 
 TEST(Records, FriendStartsUnlistedWithoutPicture) {
     Friend f(1, 2, "a3", 4, "a5", true);
-    EXPECT_EQ(f.id, 1);
-    EXPECT_EQ(f.level, 2);
-    EXPECT_EQ(f.name, "a3");
-    EXPECT_EQ(f.reserved4, 4);
-    EXPECT_EQ(f.imageUrl, "a5");
+    expectArguments(f, &Friend::id, &Friend::level, &Friend::name, &Friend::reserved4,
+                    &Friend::imageUrl);
     EXPECT_TRUE(f.hasPicture);
     EXPECT_FALSE(f.isListed);
     EXPECT_FALSE(f.picture);

@@ -14,7 +14,6 @@
 #include "app/game.h"
 #include "app/game_status.h"
 #include "app/qv_util.h"
-#include "bridge/bridge_cells.h"
 #include "bridge/bridge_values.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/settings_store.h"
@@ -25,6 +24,7 @@
 #include "save/new_player_text.h"
 #include "testkit/game_fixture.h"
 #include "testkit/image_files.h"
+#include "testkit/java_answers.h"
 #include "testkit/loopback_server.h"
 #include "testkit/shop_fixture.h"
 #include "testkit/shop_texts.h"
@@ -59,7 +59,7 @@ TEST_F(SaveLoadTest, AnEmptyAnswerKeepsThePollGoingEverySecond) {
     Game* game = start();
     game->readyLoadData();
     stepSeconds(2.5);
-    bridgeLoadData.set("no_data");
+    testkit::postAnswer("nativeLoadData", "no_data");
     stepSeconds(0.45);
     EXPECT_TRUE(game->isScheduled(&Game::loadData));
     EXPECT_FALSE(game->isShopLoaded);
@@ -84,7 +84,7 @@ TEST_F(SaveLoadTest, LoadDataEndsOnTheFirstAnswer) {
     auto staleBoxes = engine::makeRef<engine::Array<Box>>();
     game->boxes = staleBoxes;
 
-    bridgeLoadData.set("no_data");
+    testkit::postAnswer("nativeLoadData", "no_data");
     stepSeconds(1);
     EXPECT_FALSE(game->isScheduled(&Game::loadData));
     // The new player's shop replaces the answer.
@@ -327,7 +327,7 @@ class RefusalTest : public testkit::ShopFixture {
         EXPECT_FALSE(game->isShopLoaded);
         EXPECT_EQ(game->boxes, nullptr);
         EXPECT_EQ(game->popupCover, nullptr);
-        EXPECT_EQ(game->alertView.root, nullptr);
+        EXPECT_EQ(game->alertView, nullptr);
         ASSERT_NE(game->loadingView, nullptr);
         EXPECT_TRUE(game->loadingView->isVisible());
         EXPECT_FLOAT_EQ(game->loadingBar->percentage(), 60);
@@ -375,7 +375,7 @@ TEST_P(NoShopTest, IsRefusedAndAskedForAgain) {
     stepSeconds(0.05);
     EXPECT_THAT(java.calls(), ElementsAre(kSaveRequest));
     EXPECT_TRUE(game->isScheduled(&Game::loadData));
-    bridgeLoadData.set(testkit::fixtureB());
+    testkit::postAnswer("nativeLoadData", testkit::fixtureB());
     stepSeconds(1);
     EXPECT_TRUE(game->isShopLoaded);
     EXPECT_EQ(game->level, 3);
@@ -390,7 +390,7 @@ TEST_F(RefusalTest, ARefusalRepeatsAsLongAsTheAnswerDoes) {
     loadAnswer(game, "serverError");
     for (int round = 0; round < 3; ++round) {
         stepSeconds(5);
-        bridgeLoadData.set("serverError");
+        testkit::postAnswer("nativeLoadData", "serverError");
         stepSeconds(1);
     }
     EXPECT_THAT(java.calls(),
@@ -429,7 +429,7 @@ TEST_F(RefusalTest, AWrittenShopCutAnywhereLoadsOrIsRefused) {
         SCOPED_TRACE(cut);
         game->isShopLoaded = false;
         java.clear();
-        bridgeLoadData.set(text.substr(0, cut));
+        testkit::postAnswer("nativeLoadData", text.substr(0, cut));
         game->loadData(0);
         game->stopAllActions();
         const bool loaded = game->isShopLoaded;

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
 #include "data/item_id.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/settings_store.h"
 #include "engine/ui/sprite.h"
 #include "save/shop_text.h"
 #include "save/shop_text_writer.h"
+#include "testkit/java_answers.h"
 #include "testkit/shop_fixture.h"
 #include "testkit/shop_texts.h"
 
@@ -127,8 +127,8 @@ class ShopTextWriterTest : public testkit::ShopFixture {
     void buildFixtureBShop() {
         Game& g = game();
         engine::Clock::place(1700000000);
-        bridgeDeviceId.set("dev-01");
-        bridgeMacAddress.set("02:00:00:00:00:00");
+        testkit::postAnswer("nativeSetDeviceId", "dev-01");
+        testkit::postAnswer("nativeSetMacAddress", "02:00:00:00:00:00");
         g.userDefault->setString("itemVer", "1.000000");
 
         g.level = 3;
@@ -205,8 +205,8 @@ TEST_F(ShopTextWriterTest, TheTimeIsTheClocksSecondNotTheGames) {
 
 TEST_F(ShopTextWriterTest, OutsideTextsLoseTheirSeparatorsOnly) {
     buildFixtureBShop();
-    bridgeDeviceId.set("dev;level=99");
-    bridgeMacAddress.set("02:00:00=00;00:00");
+    testkit::postAnswer("nativeSetDeviceId", "dev;level=99");
+    testkit::postAnswer("nativeSetMacAddress", "02:00:00=00;00:00");
     game().userDefault->setString("itemVer", "1.5;coin=1");
     const std::string text = written();
     EXPECT_THAT(recordsOf(text, "deviceID"), ElementsAre("devlevel99"));

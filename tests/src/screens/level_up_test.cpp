@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/game.h"
-#include "bridge/bridge_cells.h"
 #include "engine/app/director.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/input/touch_dispatcher.h"
@@ -20,6 +19,7 @@
 #include "testkit/catalogue_rows.h"
 #include "testkit/game_fixture.h"
 #include "testkit/image_files.h"
+#include "testkit/java_answers.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ class LevelUpTest : public testkit::GameFixture {
     // Launched with the cafe screen, then the save loader's run and the game start, at
     // level 1 with exp short of level 2.
     Game* start(int width = 960, int height = 640) {
-        bridgeLang.set("en");
+        testkit::postAnswer("nativeSetLang", "en");
         Game* g = launch(width, height);
         g->language = "en";
         g->initGameView();
-        bridgeLoadData.set("level=1;mapSizeX=6;mapSizeY=6;");
+        testkit::postAnswer("nativeLoadData", "level=1;mapSizeX=6;mapSizeY=6;");
         g->loadData(0);
         stepSeconds(1);
         g->levels = testkit::levelRows(80);
@@ -83,7 +83,7 @@ class LevelUpTest : public testkit::GameFixture {
     // A finger down and up on the node's centre.
     void tap(const engine::Node* node) {
         const engine::Point at = node->parent()->convertToWorldSpace(node->position());
-        engine::TouchDispatcher& touches = engine::Director::instance().touchDispatcher();
+        engine::TouchDispatcher& touches = engine::Director::shared().touchDispatcher();
         touches.touchesBegan({{1, at}});
         touches.touchesEnded({{1, at}});
         stepFrames(1);
@@ -122,12 +122,13 @@ TEST_F(LevelUpTest, StandsHiddenAtTheCentreWithTheNewLevelsRewardsAndText) {
         const engine::Point middle(424, 307);
 
         // The light first, under everything; the background at twice its size.
-        ASSERT_NE(g->levelUpEffect, nullptr);
-        EXPECT_EQ(root->children().front(), g->levelUpEffect);
-        EXPECT_LT(g->levelUpEffect->zOrder(), 0);
-        EXPECT_EQ(g->levelUpEffect->textureFile(), "image/ui/popup/levelup_effect_01.png");
-        EXPECT_FLOAT_EQ(g->levelUpEffect->scale(), 2);
-        EXPECT_EQ(g->levelUpEffect->position(), middle);
+        ASSERT_NE(g->levelUpViewParts.levelUpEffect, nullptr);
+        EXPECT_EQ(root->children().front(), g->levelUpViewParts.levelUpEffect);
+        EXPECT_LT(g->levelUpViewParts.levelUpEffect->zOrder(), 0);
+        EXPECT_EQ(g->levelUpViewParts.levelUpEffect->textureFile(),
+                  "image/ui/popup/levelup_effect_01.png");
+        EXPECT_FLOAT_EQ(g->levelUpViewParts.levelUpEffect->scale(), 2);
+        EXPECT_EQ(g->levelUpViewParts.levelUpEffect->position(), middle);
         const auto* background = dynamic_cast<const engine::Sprite*>(root->children()[1]);
         ASSERT_NE(background, nullptr);
         EXPECT_EQ(background->textureFile(), kBackground);
@@ -180,13 +181,13 @@ TEST_F(LevelUpTest, ItsOkButtonClosesItAndTheNextLevelUpBuildsAFreshOne) {
     EXPECT_EQ(g->coin, 1200);
     EXPECT_EQ(g->cash, 7);
     engine::RefPtr<engine::Sprite> first(g->levelUpView);
-    engine::RefPtr<engine::Sprite> light(g->levelUpEffect);
+    engine::RefPtr<engine::Sprite> light(g->levelUpViewParts.levelUpEffect);
     engine::AudioEngine::shared().clearCalls();
 
     tap(okButton(g));
 
     EXPECT_EQ(g->levelUpView, nullptr);
-    EXPECT_EQ(g->levelUpEffect, nullptr);
+    EXPECT_EQ(g->levelUpViewParts.levelUpEffect, nullptr);
     EXPECT_FALSE(g->isAncestorOf(first.get()));
     EXPECT_EQ(light->numberOfRunningActions(), 0u);
     EXPECT_EQ(g->coin, 1200);

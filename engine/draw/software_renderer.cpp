@@ -1,6 +1,6 @@
 // The software renderer: a walk of the scene tree in drawing order and a scanline
 // filler that maps each covered pixel back into the node's picture.
-#include "engine/render/software_renderer.h"
+#include "engine/draw/software_renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -507,7 +507,7 @@ ImageRgba SoftwareRenderer::render(Node* root, int width, int height, Color4B ba
 }
 
 bool snapshotRunningScene(const std::string& pngPath) {
-    Director& director = Director::instance();
+    Director& director = Director::shared();
     Scene* scene = director.runningScene();
     if (!scene) {
         log("No running scene to snapshot into %s", pngPath.c_str());

@@ -1,13 +1,13 @@
-#include "engine/render/software_renderer.h"
+#include "engine/draw/software_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/base/autorelease_pool.h"
+#include "engine/draw/render_kit.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/render/image_decoder.h"
 #include "engine/render/png_writer.h"
-#include "engine/render/render_kit.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"

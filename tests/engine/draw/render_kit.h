@@ -20,7 +20,7 @@ inline constexpr engine::Color4B kGreen{40, 200, 60, 255};
 inline constexpr engine::Color4B kBlue{40, 60, 220, 255};
 inline constexpr engine::Color4B kYellow{240, 220, 40, 255};
 
-// Compares the picture with tests/engine/render/golden/<name>.png. With
+// Compares the picture with tests/engine/draw/golden/<name>.png. With
 // TL_UPDATE_GOLDEN=1 in the environment it writes the golden instead. A mismatch
 // leaves the drawn picture in <build>/golden-actual/<name>.png and returns why.
 // Pixels match when no channel differs by more than a few steps; a few edge

@@ -1,5 +1,5 @@
 // Test pictures and the golden-image check.
-#include "engine/render/render_kit.h"
+#include "engine/draw/render_kit.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +17,7 @@ constexpr int kChannelTolerance = 8;
 constexpr double kStrayShare = 0.003;  // of the pixels, allowed beyond the tolerance
 
 std::string goldenPath(const std::string& name) {
-    return std::string(TL_SOURCE_DIR) + "/tests/engine/render/golden/" + name + ".png";
+    return std::string(TL_SOURCE_DIR) + "/tests/engine/draw/golden/" + name + ".png";
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// The rules every screen shares.
+#include "app/ui_rules.h"
+
+#include "app/game.h"
+#include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
+
+std::string smallScreenPicture(std::string_view path, int screenWidth) {
+    std::string picture(path);
+    constexpr std::string_view kPng = ".png";
+    if (isSmallScreen(screenWidth) && picture.ends_with(kPng))
+        picture.insert(picture.size() - kPng.size(), "_320");
+    return picture;
+}
+
+PopupBackground popupBackground(const Game& game, std::string_view stem) {
+    const bool small = isSmallScreen(game.screenWidth);
+    return {std::string(stem) + (small ? "_s" : game.popupSuffix) + ".png",
+            small ? 2.0f : game.popupScale};
+}
+
+void playClickSound(const Game& game) {
+    if (game.isSound) engine::AudioEngine::shared().playEffect(kClickSound);
+}
+
+void handOver(Game& game, void (Game::*next)(), float seconds) {
+    game.runAction(engine::Sequence::create(engine::Delay::create(seconds),
+                                            engine::Call::create(&game, next)));
+}

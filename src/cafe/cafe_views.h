@@ -1,0 +1,48 @@
+// The parts of the cafe screen's popups and panels; each popup's root is a Game field of its
+// own. The nodes belong to the scene tree; the fields only point at them.
+#pragma once
+
+#include <utility>
+
+namespace engine {
+class Label;
+class MenuItemImage;
+class ProgressTimer;
+class Sprite;
+}  // namespace engine
+
+// The friend panel: five friend slots with a photo, a frame and two labels each, and six
+// slot buttons (the sixth opens the membership home page).
+struct FriendSlots {
+    engine::Sprite* photos[5] = {};
+    engine::Sprite* frames[5] = {};
+    engine::Label* names[5] = {};
+    engine::Label* levels[5] = {};
+    engine::MenuItemImage* buttons[6] = {};
+};
+
+// The recipe book (root Game::menuView): two cards of one category per page, which
+// refreshMenu fills. Index 0 is the left card, 1 the right one.
+struct MenuViewParts {
+    engine::MenuItemImage* recipeDrinkTab = nullptr;
+    engine::MenuItemImage* recipeCakeTab = nullptr;
+    engine::Sprite* recipeStars[2][3] = {};
+    engine::Sprite* recipePriceIcons[2] = {};
+    engine::ProgressTimer* recipeMasteryBars[2] = {};
+    engine::Sprite* recipeCountBacks[2] = {};
+    // Per card: name, mastery grade, mastery count, servings, cost, exp, cooking time, profit.
+    engine::Label* recipeLabels[2][8] = {};
+    engine::Sprite* recipePictures[2] = {};
+    engine::Label* recipePageLabel = nullptr;
+    engine::Sprite* recipeCardBacks[2] = {};
+    engine::Sprite* recipeHotIcons[2] = {};
+    engine::MenuItemImage* recipePageButtons[2] = {};  // previous, next
+    engine::MenuItemImage* recipeCookButtons[2] = {};
+    engine::MenuItemImage* recipeTestButtons[2] = {};
+    engine::Sprite* recipeBoxes[2] = {};
+    // The level lock of each card and the level number on it.
+    std::pair<engine::Sprite*, engine::Label*> recipeLocks[2] = {};
+    engine::Label* recipeBonusNotice = nullptr;
+    // Per card: cooking-time, quantity and exp bonus lines.
+    engine::Label* recipeBonusLabels[2][3] = {};
+};

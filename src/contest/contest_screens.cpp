@@ -1,0 +1,4 @@
+// The contest screens' buttons and the contest entry; they wait here until the contest lands.
+#include "app/game.h"
+
+void Game::contestCallback(engine::Node* /*sender*/) {}

@@ -1,0 +1,44 @@
+// The parts of the contest's popups; each popup's root is a Game field of its own. Popups
+// built on demand, torn down by removePopup; every node belongs to the Game layer's tree and
+// is null while not built.
+#pragma once
+
+namespace engine {
+class Label;
+class MenuItemImage;
+class Node;
+class ProgressTimer;
+class Sprite;
+}  // namespace engine
+
+// The mixing mini-game (root Game::playContestGameView, popup 1).
+struct PlayContestGameViewParts {
+    engine::Sprite* mixAnimation = nullptr;
+    engine::Sprite* twinkle = nullptr;  // animated
+    engine::Node* gauge = nullptr;
+    engine::Sprite* timeDigits[4] = {};  // seconds, then tenths
+};
+
+// The win popup with the gift box (root Game::contestResultView, popup 4).
+struct ContestResultViewParts {
+    // Animated.
+    engine::Sprite* giftBox = nullptr;
+    engine::Sprite* backLight = nullptr;
+    engine::Sprite* twinkle = nullptr;
+    engine::Sprite* prizeList = nullptr;
+    engine::MenuItemImage* openButton = nullptr;
+};
+
+// The promotion test (root Game::promotionView, popup 10).
+struct PromotionViewParts {
+    engine::Sprite* promotionCooks[3] = {};  // animated
+};
+
+// The contest list (root Game::contestView, popup 13).
+struct ContestViewParts {
+    engine::ProgressTimer* heartBar = nullptr;
+    engine::Label* heartLabel = nullptr;
+    engine::Label* contestCoinLabel = nullptr;
+    engine::Node* contentLayer = nullptr;  // holds the contest buttons
+    engine::Label* standbyLabels[4] = {};
+};

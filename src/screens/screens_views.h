@@ -1,0 +1,66 @@
+// The parts of the progression screens' popups; each popup's root is a Game field of its own.
+// Popups built on demand: removePopup tears each down, and the next opening builds it again.
+// Every node belongs to the Game layer's tree; null while not built.
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class Label;
+class MenuItemImage;
+class Node;
+class Sprite;
+class TextField;
+}  // namespace engine
+
+// The profile (root Game::profileView, popup 2) and its edit popup (Game::profileEditView, 3).
+struct ProfileViewParts {
+    engine::Node* profileNode = nullptr;
+    engine::Sprite* profilePicture = nullptr;
+    engine::Sprite* profileEditPicture = nullptr;
+    engine::TextField* cafeNameField = nullptr;
+};
+
+// Staff hiring (root Game::employView, popup 7).
+struct EmployViewParts {
+    engine::MenuItemImage* hireButtons[4][2] = {};  // two per card
+    engine::Sprite* titlePicture = nullptr;
+    engine::Sprite* pageDots[2] = {};
+};
+
+// The roulette (root Game::lottoView, popup 8).
+struct LottoViewParts {
+    // Animated: their actions are stopped before they go.
+    engine::Sprite* machine = nullptr;
+    engine::Sprite* board = nullptr;
+    engine::Sprite* twinkle = nullptr;
+    engine::Sprite* light = nullptr;
+    engine::Sprite* question = nullptr;
+    engine::Label* lottoCoinLabel = nullptr;
+    engine::Label* lottoCashLabel = nullptr;
+    std::vector<engine::Label*> labels = {};  // besides the money labels
+};
+
+// The level-up popup (root Game::levelUpView, popup 9).
+struct LevelUpViewParts {
+    engine::Sprite* levelUpEffect = nullptr;  // animated
+};
+
+// The achievement and recipe-mastery book (root Game::masteryView, popup 11).
+struct MasteryViewParts {
+    static constexpr int kRows = 6;
+    engine::Node* header[2] = {};
+    // Rows exist only as far as the page filled them.
+    engine::Node* achieveRows[kRows] = {};
+    engine::Node* achieveRowParts[kRows][3] = {};
+    engine::Node* recipeRows[kRows] = {};
+    engine::Node* recipeRowParts[kRows][4] = {};
+};
+
+// The settings (root Game::settingView, popup 15); the credits (Game::creditView) go with it.
+struct SettingViewParts {
+    engine::MenuItemImage* tabButtons[2] = {};  // options, help
+    engine::MenuItemImage* helpArrows[2] = {};
+    engine::Sprite* helpPicture = nullptr;
+    engine::MenuItemImage* switches[7] = {};
+};

@@ -1,0 +1,4 @@
+// The social popup's actions in a friend's shop; they wait here until the social actions land.
+#include "app/game.h"
+
+void Game::socialActionCallback(engine::Node* /*sender*/) {}
