@@ -214,10 +214,13 @@ public final class HostTest {
         inOrder(again.log, List.of("0.50 bar 100 update item...", "0.60 java playActivity 1",
                 "0.60 java playActivity 0", "0.60 bar 100 Loading ..."), "second start");
 
-        // Virtual time makes the run the same every time, whatever the machine's speed.
-        Run third = ok("startup-third", concat(args, "--writable",
-                work.resolve("writable-3").toString()));
-        check(withoutPort(third.log).equals(withoutPort(run.log)), "the same log twice");
+        // Virtual time makes the run the same every time, whatever the machine's speed; the
+        // pictures of the items name the writable folder they were unpacked into.
+        Path thirdWritable = work.resolve("writable-3");
+        Run third = ok("startup-third", concat(args, "--writable", thirdWritable.toString()));
+        check(withoutFolder(withoutPort(third.log), thirdWritable)
+                        .equals(withoutFolder(withoutPort(run.log), writable)),
+                "the same log twice");
     }
 
     // The two top panels are the layers right under the game layer. Every picture in them
@@ -848,6 +851,12 @@ public final class HostTest {
             out.add(line.replaceAll("127\\.0\\.0\\.1:[0-9]+", "127.0.0.1:PORT")
                             .replaceAll(" snapshot .*/", " snapshot "));
         }
+        return out;
+    }
+
+    private static List<String> withoutFolder(List<String> log, Path folder) {
+        List<String> out = new ArrayList<>();
+        for (String line : log) out.add(line.replace(folder.toString(), "FOLDER"));
         return out;
     }
 

@@ -1,0 +1,195 @@
+// The shop set-up after the records, in its fixed order: the HUD figures, an interrupted
+// tutorial put back to its start, the derived figures, the shared nodes and popups, the new
+// lists, the occupancy grids, then the hand-over to the music.
+#include "save/shop_setup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/game.h"
+#include "app/ui_rules.h"
+#include "cafe/status_bar.h"
+#include "data/item_id.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_timer.h"
+#include "engine/ui/sprite.h"
+#include "save/shop_nodes.h"
+
+namespace {
+
+constexpr int kGridSide = Game::kGridSide;
+constexpr int kQuestSlots = 4;
+
+// What an interrupted tutorial starts again with.
+constexpr int kTutorialFirstStep = 1;
+constexpr int kTutorialCash = 5;
+constexpr int kTutorialCoin = 30000;
+constexpr int kTutorialLevel = 1;
+constexpr int kTutorialHearts = 20;
+constexpr size_t kTutorialEmployee = 1;
+
+// The objects the tutorial has the player place, taken out again when it restarts.
+struct PlacedByTutorial {
+    int kind;
+    float x;
+    float y;
+};
+constexpr PlacedByTutorial kPlacedByTutorial[] = {
+    {kBoxKiosk, 0, 2},
+    {kBoxTable, 4, 3},
+    {kBoxChair, 4, 2},
+};
+
+void setBar(Game& game, float percent) {
+    if (game.loadingBar) game.loadingBar->setPercentage(percent);
+}
+
+void showHudFigures(Game& game) {
+    if (game.defenseLabel) game.defenseLabel->setString("x" + std::to_string(game.defense));
+    if (game.cafeNameLabel) game.cafeNameLabel->setString(game.cafeName);
+}
+
+bool isPlacedByTutorial(const Box& box) {
+    return std::any_of(std::begin(kPlacedByTutorial), std::end(kPlacedByTutorial),
+                       [&box](const PlacedByTutorial& p) {
+                           return box.kind == p.kind && box.cell.x == p.x && box.cell.y == p.y;
+                       });
+}
+
+void takeOut(Box& box) {
+    if (box.infoSprite) box.infoSprite->removeFromParent(true);
+    if (box.sprite) box.sprite->removeFromParent(true);
+}
+
+// Back to the tutorial's starting point; the map, points, storage, collections,
+// achievements and contests stay as saved.
+void restartTutorial(Game& game) {
+    game.tutorialStep = kTutorialFirstStep;
+    game.cash = kTutorialCash;
+    game.coin = kTutorialCoin;
+    game.level = kTutorialLevel;
+    game.exp = 0;
+    game.action = kTutorialHearts;
+    if (game.characters) {
+        if (Character* employee = game.characters->at(kTutorialEmployee)) employee->state = 0;
+    }
+    for (int i = 0; i < kQuestSlots; ++i) {
+        game.questList[i] = i;
+        game.questStatus[i] = 0;
+        game.sub1_Goal[i] = 0;
+        game.sub2_Goal[i] = 0;
+        game.sub3_Goal[i] = 0;
+        game.repeatCnt[i] = 0;
+    }
+    if (game.boxes) {
+        for (size_t i = 0; i < game.boxes->count();) {
+            Box& box = *game.boxes->at(i);
+            if (box.kind == kBoxCounter) {
+                box.food = 0;
+                box.stock = 0;
+                if (box.foodSprite) box.foodSprite->setVisible(false);
+            } else if (box.kind == kBoxCoffeeMachine || box.kind == kBoxOven) {
+                box.food = 0;
+                box.state = 0;
+            } else if (isPlacedByTutorial(box)) {
+                takeOut(box);
+                game.boxes->removeAt(i);
+                continue;
+            }
+            ++i;
+        }
+    }
+    if (game.presentItems && !game.presentItems->empty()) game.presentItems->removeAt(0);
+}
+
+// Only expansions past the current width stay on offer, the smallest of them first.
+void pruneExpansions(Game& game) {
+    if (!game.extendItems) return;
+    int removed = 0;
+    for (size_t i = 0; i < game.extendItems->count();) {
+        if (game.extendItems->at(i)->effectValue <= game.mapSizeX) {
+            game.extendItems->removeAt(i);
+            ++removed;
+        } else {
+            ++i;
+        }
+    }
+    for (Item* row : *game.extendItems) row->shopOrder -= removed;
+}
+
+void refreshHud(Game& game) {
+    game.setLevel();
+    game.setAction();
+    game.setActionTime();
+    game.setExpBar();
+    game.setActionBar();
+    game.setStar();
+    game.setCoinAndCash();
+    if (game.questNewBadge) {
+        const bool unseen = std::any_of(std::begin(game.questStatus), std::end(game.questStatus),
+                                        [](int status) { return status == 0; });
+        game.questNewBadge->setVisible(unseen);
+    }
+}
+
+void makeLists(Game& game) {
+    game.rewardDrops = engine::makeRef<engine::Array<engine::Sprite>>();
+    game.effectLayers = engine::makeRef<engine::Array<engine::Layer>>();
+    game.guests = engine::makeRef<engine::Array<Avatar>>();
+    game.servers = engine::makeRef<engine::Array<Avatar>>();
+    game.tables = engine::makeRef<engine::Array<Box>>();
+    game.chairs = engine::makeRef<engine::Array<Box>>();
+}
+
+// The whole grids, not only the shop's size, so no mark of an earlier or larger shop stays.
+void markOccupiedCells(Game& game) {
+    std::fill(std::begin(game.objectMap), std::end(game.objectMap), 0);
+    std::fill(std::begin(game.wallXDecoMap), std::end(game.wallXDecoMap), 0);
+    std::fill(std::begin(game.wallYDecoMap), std::end(game.wallYDecoMap), 0);
+    if (!game.boxes) return;
+    for (const Box* box : *game.boxes) {
+        const int x = static_cast<int>(box->cell.x);
+        const int y = static_cast<int>(box->cell.y);
+        // The reader keeps every object on the grid; a stray one marks nothing.
+        if (x < 0 || y < 0 || x >= kGridSide || y >= kGridSide) continue;
+        if (box->kind == kBoxWallDeco) {
+            const bool onXWall = x > 0 || (y == 0 && box->direction == 2);
+            (onXWall ? game.wallXDecoMap[x] : game.wallYDecoMap[y]) = 1;
+        } else {
+            game.objectMap[x * kGridSide + y] = 1;
+        }
+    }
+}
+
+}  // namespace
+
+void setUpShop(Game& game) {
+    showHudFigures(game);
+    setBar(game, 40);
+    if (game.tutorialStep >= 2) restartTutorial(game);
+    game.nextLevelExp = nextLevelExpOf(game, game.level);
+    pruneExpansions(game);
+
+    buildCovers(game);
+    refreshHud(game);
+    buildExpandArrows(game);
+    buildObjectInfoPopups(game);
+    buildEditNodes(game);
+    buildBanners(game);
+
+    setBar(game, 50);
+    game.initAlertView();
+    game.initConfirmView();
+    game.initPartTimeView();
+
+    makeLists(game);
+    markOccupiedCells(game);
+
+    setBar(game, 60);
+    if (game.tutorialStep > 0) {
+        game.initTutorialView();
+        game.refreshTutorial();
+    }
+    setBar(game, 70);
+    handOver(game, &Game::loadBgMusic);
+}
