@@ -137,6 +137,6 @@ void Game::loadBgMusic() {
     if (isBgm) audio.playMusic(kMainMusic, true);
     audio.setMusicVolume(kMusicVolume);
     audio.setEffectsVolume(kEffectsVolume);
-    loadingBar->setPercentage(100);
+    if (loadingBar) loadingBar->setPercentage(100);
     handOver(*this, &Game::startGame, kLastHandOverSeconds);
 }

@@ -7,6 +7,8 @@
 #include <climits>
 
 #include "app/game.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_timer.h"
 
 namespace testkit {
 
@@ -100,6 +102,18 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
         };
     };
     auto coins = [](int coin) { return [coin](const Game& g) { EXPECT_EQ(g.coin, coin); }; };
+    // The bars are drawn without a division by zero; a level outside the catalogue takes
+    // the need of the nearest row, or one no exp reaches.
+    auto fullHearts = [](const Game& g) {
+        EXPECT_FLOAT_EQ(g.actionBar->percentage(), 100);
+        EXPECT_EQ(g.actionTimeLabel->string(), "MAX");
+    };
+    auto need = [](int row) {
+        return [row](const Game& g) {
+            EXPECT_EQ(g.nextLevelExp, row < 0 ? 100000000 : g.levels->at(row)->exp);
+            EXPECT_FLOAT_EQ(g.expBar->percentage(), 0);
+        };
+    };
     std::vector<HostileRow> rows = {
         {1, "box=99:0:30000:2:0:0:0:0:1;", kObjects},
         {2, "box=-1:0:30000:2:0:0:0:0:1;", kObjects},
@@ -115,9 +129,9 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
         {11, "collection=30:1;", kPlayer},
         {12, "achieve=0:61:;", kPlayer},
         {13, "contest=7:99:3:0;", kPlayer},
-        {14, "actionLimit=0;", kSetUp},
-        {15, "level=0;", kSetUp},
-        {15, "level=200;", kSetUp},
+        {14, "actionLimit=0;", kSetUp, false, false, fullHearts},
+        {15, "level=0;", kSetUp, false, false, need(1)},
+        {15, "level=200;", kSetUp, false, false, need(-1)},
         {16, "coin=99999999999;", kLoader, false, false, coins(INT_MAX)},
         {17, "friend_list=../../x|5|Evil|http://127.0.0.1:PORT/x.jpg|x;", kPlayer},
         {18, "social_box=3|0|59999|1|777||M;", kPlayer},
