@@ -483,6 +483,20 @@ class Game : public engine::Layer {
     // under a popup that still acts on it.
     engine::RefPtr<Box> selectedBox = {};
 
+    // --- Cell geometry, table-chair pairing and the door (src/cafe/cell_geometry.cpp, door.cpp)
+    // --- Where a walking figure stands on a cell, in the map layer's units; the second form for a
+    // body of that pixel height.
+    engine::Point getPositionFromPath(engine::Point cell);
+    engine::Point getPositionFromPath(engine::Point cell, int height);
+    // An action callback half-way through a step: the figure takes the drawing order of the
+    // cell it enters. The node is not used.
+    void reorderAvatar(engine::Node* node, Avatar* avatar);
+    // Refills tables and chairs with the pairs of a table and the first chair facing it.
+    void linkTableChair();
+    // Swap the door's open and closed pictures; both do nothing before a door is built.
+    void openDoor();
+    void closeDoor();
+
     // ===== 4. Save data and synchronisation: src/save/ =====
 
     // --- Loading the save and the music (src/save/save_load.cpp) ---
@@ -500,6 +514,7 @@ class Game : public engine::Layer {
     engine::Sprite* wallXSprites[kGridSide] = {};
     engine::Sprite* wallYSprites[kGridSide] = {};
     engine::Sprite* floorSprites[kGridSide][kGridSide] = {};
+    engine::Sprite* doorSprites[3] = {};  // open, closed, frame; tagged with the door's id
 
     // --- Saving and server sync (src/save/save_data.cpp) ---
     // saveData keeps the shop locally and hands it to Java; syncData forces a server sync.
