@@ -21,8 +21,10 @@ std::string keyed(const std::string& folder, const char* dir, const std::string&
 const char* facingSuffix(int kind, int facing) {
     if (facing == 0) return "7";
     if (kind == kBoxChair) {
+        // A chair saved with a facing it cannot take is drawn from behind.
+        if (facing == 2) return "1";
         if (facing == 4) return "3";
-        if (facing == 6) return "5";
+        return "5";
     }
     return "1";
 }
