@@ -298,6 +298,9 @@ class Game : public engine::Layer {
     engine::Array<Item>* itemArrayOfCategory(int category) const;
     Item* itemForId(int itemId) const;
     Vending* vendingForId(int itemId) const;
+    // The drink (kind 0) or cake (kind 1) of a food id kind * 10000 + number, or null when
+    // the id names none, 0 and a bare 10000 among them.
+    Food* foodForId(int foodId) const;
 
     // --- Catalogue property lists (src/data/catalogue_readers.cpp) ---
     // Each reader appends one record per line of its key to the array, and does nothing

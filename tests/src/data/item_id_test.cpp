@@ -104,6 +104,38 @@ TEST_F(ItemIds, IdsWithoutARowFindNothing) {
     EXPECT_EQ(empty.vendingForId(50000), nullptr);
 }
 
+TEST(FoodIds, NameADrinkOrACakeByKindAndNumber) {
+    Game game;
+    game.foods = engine::makeRef<engine::Array<Food>>();
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int number = 1; number <= 3 - kind; ++number) {
+            auto food = engine::makeRef<Food>(kind, number, number, 0,
+                                              (kind ? "cake" : "drink") + std::to_string(number), 1,
+                                              60, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            game.foods->append(food.get());
+        }
+    }
+    game.drinkFoodCount = 3;
+    const struct {
+        int id;
+        const char* name;  // nullptr: no food
+    } cases[] = {
+        {1, "drink1"},    {3, "drink3"},    {10001, "cake1"}, {10002, "cake2"},
+        {0, nullptr},     {4, nullptr},     {9999, nullptr},  {10000, nullptr},
+        {10003, nullptr}, {20001, nullptr}, {-1, nullptr},    {-10001, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Food* food = game.foodForId(c.id);
+        if (c.name) {
+            ASSERT_NE(food, nullptr) << c.id;
+            EXPECT_EQ(food->name, c.name) << c.id;
+        } else {
+            EXPECT_EQ(food, nullptr) << c.id;
+        }
+    }
+    EXPECT_EQ(Game().foodForId(1), nullptr) << "before the catalogue";
+}
+
 TEST(ItemPictures, PlacedObjectsByKindAndFacing) {
     struct Case {
         int kind;
