@@ -76,3 +76,9 @@ DoorPictures doorPictures(const std::string& folder, int index) {
     const std::string base = folder + "/item/door/" + std::to_string(index + 1) + "_door_";
     return {base + "close.png", base + "open.png", base + "frame_f.png"};
 }
+
+std::string foodPicture(const std::string& folder, bool isCake, int number, int view) {
+    const char* name = isCake ? "cake" : "drink";
+    return folder + "/" + name + "/" + std::to_string(number) + "_" + name + "_" +
+           std::to_string(view) + ".png";
+}

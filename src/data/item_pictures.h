@@ -27,3 +27,7 @@ struct DoorPictures {
     std::string frame;
 };
 DoorPictures doorPictures(const std::string& folder, int index);
+
+// A food's picture in the writable folder: view 1 the menu card, 2 on a counter, 3 served,
+// carried or finished in a machine.
+std::string foodPicture(const std::string& folder, bool isCake, int number, int view);

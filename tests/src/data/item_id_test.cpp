@@ -202,4 +202,10 @@ TEST(ItemPictures, FloorsWallsAndDoors) {
     EXPECT_EQ(door.frame, "/w/item/door/1_door_frame_f.png");
 }
 
+TEST(ItemPictures, FoodsByKindNumberAndView) {
+    EXPECT_EQ(foodPicture("/w", false, 2, 3), "/w/drink/2_drink_3.png");
+    EXPECT_EQ(foodPicture("/w", true, 3, 2), "/w/cake/3_cake_2.png");
+    EXPECT_EQ(foodPicture("/w", true, 12, 1), "/w/cake/12_cake_1.png");
+}
+
 }  // namespace
