@@ -6,8 +6,8 @@
 
 #include "app/qv_util.h"
 #include "bench_dir.h"
-#include "tests/src/app/loopback_server.h"
 #include "tests/src/app/zip_fixture.h"
+#include "tests/testkit/loopback_server.h"
 
 namespace {
 

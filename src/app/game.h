@@ -367,6 +367,7 @@ class Game : public engine::Layer {
     engine::RefPtr<Avatar> chef = {};  // null while no chef is employed
     engine::RefPtr<engine::Array<Avatar>> servers = {};
     engine::RefPtr<engine::Array<Avatar>> guests = {};
+    int guestCount = 0;  // guests that entered the own shop since it was loaded
 
     // --- Status bar and levelling (src/cafe/status_bar.cpp) ---
     // Each redraws its part of the top bar from the figures below; setExp also takes at most
@@ -399,6 +400,10 @@ class Game : public engine::Layer {
     // --- Catch-up for time away (src/cafe/catch_up.cpp) ---
     // Applies the time that passed without ticks.
     void calculateTime();
+
+    int timeStamp = 0;  // Unix seconds of the last tick or save; 0 or below: unknown
+    int currentTime = 0;
+    int elapsedTime = 0;
 
     // --- Animations (src/cafe/animations.cpp) ---
     // Figures find their animations in the engine's cache by name, so all of them are
@@ -505,7 +510,8 @@ class Game : public engine::Layer {
     // --- Loading the save and the music (src/save/save_load.cpp) ---
     // Asks Java for the save once the member is known, then polls for it.
     void readyLoadData();
-    // Ends on the first answer, builds what the start-up needs and hands over to the music.
+    // Ends on the first answer: loads the shop it holds and hands over to the music, or
+    // refuses an answer that holds no shop and asks Java again.
     void loadData(float dt);
     void loadBgMusic();
 
@@ -518,6 +524,10 @@ class Game : public engine::Layer {
     engine::Sprite* wallYSprites[kGridSide] = {};
     engine::Sprite* floorSprites[kGridSide][kGridSide] = {};
     engine::Sprite* doorSprites[3] = {};  // open, closed, frame; tagged with the door's id
+    int totalSeq = 0;                     // the last serial number given to a machine or kiosk
+    int defense = 0;                      // thief-alert tickets
+    // Set once the player's own shop has loaded; until then nothing may overwrite a save.
+    bool isShopLoaded = false;
 
     // --- Saving and server sync (src/save/save_data.cpp) ---
     // saveData keeps the shop locally and hands it to Java; syncData forces a server sync.
@@ -538,11 +548,15 @@ class Game : public engine::Layer {
 
     // --- Storage (src/edit/storage.cpp) ---
     int storagePage = 0;
+    int storageEnable = 0;  // storage slots
     engine::RefPtr<engine::Array<StorageItem>> storageItems = {};
     engine::RefPtr<engine::Array<StorageItem>> presentItems = {};
     // Null while not built.
     engine::Sprite* storageView = nullptr;
     StorageViewParts storageViewParts = {};
+
+    // --- Premium store (src/edit/premium_store.cpp) ---
+    bool isPaying = false;  // a Topaz package purchase awaits Java's result
 
     // ===== 6. Player progression screens: src/screens/ =====
     // Popup roots are null while not built; removePopup tears them down.
@@ -551,12 +565,22 @@ class Game : public engine::Layer {
     // Counts progress on the quests in the slots.
     void questCheck(const std::string& key, int id, int amount);
 
+    // The quests in the four slots and their progress.
+    int questList[4] = {};
+    int questStatus[4] = {};
+    int sub1_Goal[4] = {};
+    int sub2_Goal[4] = {};
+    int sub3_Goal[4] = {};
+    int repeatCnt[4] = {};
+
     // The dimming cover under the quest-completed popup and tutorial messages.
     engine::ColorLayer* questCover = nullptr;
 
     // --- Achievements (src/screens/achieve_check.cpp) ---
     // Marks the first open achievement of the key whose target the value has reached.
     void achieveCheck(const std::string& key, int value);
+
+    int achieveData[16] = {};  // achievement counters; -1 no longer counts
 
     // --- Achievement and recipe-mastery book (src/screens/mastery.cpp) ---
     engine::Sprite* masteryView = nullptr;  // id 11
@@ -594,9 +618,15 @@ class Game : public engine::Layer {
     ProfileViewParts profileViewParts = {};
 
     // --- Settings (src/screens/settings.cpp) ---
-    // Background music and sound effects on; kept with the player's settings.
+    // The player's switches: music, sound effects and three notifications in the settings
+    // store; the part-time application and theft notifications in the save.
     bool isBgm = false;
     bool isSound = false;
+    bool isHeartNoti = false;
+    bool isCookNoti = false;
+    bool isContestNoti = false;
+    int isApplyNoti = 0;
+    int isStealNoti = 0;
     engine::Sprite* settingView = nullptr;  // id 15
     SettingViewParts settingViewParts = {};
     engine::Sprite* creditView = nullptr;
@@ -622,6 +652,10 @@ class Game : public engine::Layer {
     // Daily limits over all friends, before any per-day record is read.
     int applyLeft = 0;
     int stealLeft = 0;
+    // Answers awaited from Java: a Topaz gift, an invitation, a social action.
+    bool isPresentPaying = false;
+    bool isInvitePending = false;
+    bool isSocialActionPending = false;
 
     // --- Friend list panel (src/social/friend_list.cpp) ---
     // The friend panel's sliding and filling.

@@ -20,6 +20,9 @@ std::string getLanguage() {
 std::string getLoadData() {
     return bridgeLoadData.get();
 }
+void clearLoadData() {
+    bridgeLoadData.set("");
+}
 std::string getPhoneNumber() {
     return bridgePhoneNumber.get();
 }

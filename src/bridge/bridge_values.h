@@ -9,6 +9,8 @@ std::string getDeviceID();
 std::string getMacAddress();
 std::string getLanguage();
 std::string getLoadData();
+// Drops an answer the game refused, so that the next poll waits for Java's new one.
+void clearLoadData();
 std::string getPhoneNumber();
 std::string getQvmId();
 std::string getQvmNickname();

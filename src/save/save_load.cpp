@@ -1,22 +1,33 @@
-// Loading the player's save after the login, and the music that ends the start-up. Until the
-// save reader is in, the first answer gives an empty shop and the game starts on it.
+// Loading the player's save after the login: the wait for Java's answer, the new player's
+// shop, the settings and the record loop, then the music that ends the start-up. An answer
+// that holds no shop builds nothing and is asked for again.
+#include <optional>
 #include <string>
 
 #include "app/game.h"
+#include "app/game_status.h"
 #include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/platform/settings_store.h"
 #include "engine/scene/color_layer.h"
+#include "engine/ui/menu_item.h"
 #include "engine/ui/progress_timer.h"
+#include "engine/ui/sprite.h"
+#include "save/new_player_text.h"
+#include "save/shop_reader.h"
 
 namespace {
 
 constexpr float kPollSeconds = 1.0f;
-constexpr const char* kServerError = "serverError";
+constexpr float kRetrySeconds = 5.0f;
+constexpr const char* kNoData = "no_data";
 constexpr const char* kMainMusic = "sound/tl_main_v3.mp3";
 constexpr float kMusicVolume = 0.5f;
 constexpr float kEffectsVolume = 0.7f;
+constexpr const char* kMemberPhotoFrame = "image/ui/popup/friend_character_1_small.png";
+constexpr const char* kLoginKey = "isLogin";
 
 constexpr engine::Color4B kCoverColor(0, 0, 0, 100);
 
@@ -34,22 +45,90 @@ void ensureList(engine::RefPtr<engine::Array<T>>& list) {
     if (!list) list = engine::makeRef<engine::Array<T>>();
 }
 
+// The player's switches; one never stored counts as on.
+struct Switch {
+    const char* key;
+    bool Game::*flag;
+};
+constexpr Switch kSwitches[] = {
+    {"isBgm", &Game::isBgm},
+    {"isSound", &Game::isSound},
+    {"isHeartNoti", &Game::isHeartNoti},
+    {"isCookNoti", &Game::isCookNoti},
+    {"isContestNoti", &Game::isContestNoti},
+};
+
+void readSwitches(Game& game) {
+    engine::SettingsStore& store = *game.userDefault;
+    for (const Switch& s : kSwitches) {
+        game.*s.flag = store.getString(s.key, "").empty() ? true : store.getBool(s.key, false);
+    }
+}
+
+void storeNewPlayerSwitches(Game& game) {
+    engine::SettingsStore& store = *game.userDefault;
+    for (const Switch& s : kSwitches) store.setBool(s.key, game.*s.flag);
+    store.setBool(kLoginKey, true);
+}
+
+void resetTransientState(Game& game) {
+    game.isFriendCafe = false;
+    game.guestCount = 0;
+    game.isPaying = false;
+    game.isPresentPaying = false;
+    game.isInvitePending = false;
+    game.isSocialActionPending = false;
+    game.isApplyNoti = 1;
+    game.isStealNoti = 1;
+}
+
+void showMemberPhoto(Game& game) {
+    if (game.memberProfileImg.empty()) return;
+    engine::RefPtr<engine::Sprite> photo = engine::Sprite::create(kMemberPhotoFrame);
+    GameStatus::sharedObject()->util->qvmProfileImage(photo.get(), game.memberProfileImg,
+                                                      game.memberId);
+    if (game.profileButton) game.profileButton->setNormalImage(photo.get());
+}
+
+// The shared nodes of the shop, once; the shop set-up builds the rest of them.
+void buildSharedNodes(Game& game) {
+    if (!game.popupCover) game.popupCover = addCover(game, depth::kPopupCover);
+    if (!game.alertCover) game.alertCover = addCover(game, depth::kAlertCover);
+    if (!game.questCover) game.questCover = addCover(game, depth::kQuestCover);
+    if (!game.sellInfoCover) game.sellInfoCover = addCover(game, depth::kSellInfoCover);
+    game.initAlertView();
+    game.initConfirmView();
+}
+
 }  // namespace
 
 void Game::readyLoadData() {
     startLoadData();
-    if (dataText == kServerError) {
-        java_doDataErrorAlert();
-        dataText.clear();
-    }
     schedule(&Game::loadData, kPollSeconds);
 }
 
 void Game::loadData(float /*dt*/) {
-    // Unlike the other answers, the save stays posted in the bridge.
+    // The answer stays posted until it is refused, so a later poll finds the same text.
     dataText = getLoadData();
     if (dataText.empty()) return;
     unschedule(&Game::loadData);
+
+    const bool isNewPlayer = dataText == kNoData;
+    const std::optional<int> mapSize =
+        isNewPlayer ? shopTextMapSize(kNewPlayerText) : shopTextMapSize(dataText);
+    if (!mapSize) {
+        // "serverError", or an answer that is no shop: the loading screen stays, nothing is
+        // built or saved over, and Java is asked again after a while.
+        java_doDataErrorAlert();
+        clearLoadData();
+        dataText.clear();
+        handOver(*this, &Game::readyLoadData, kRetrySeconds);
+        return;
+    }
+
+    readSwitches(*this);
+    resetTransientState(*this);
+    if (loadingBar) loadingBar->setPercentage(30);
 
     // The shop is built afresh; the storage, presents and friends are appended to.
     boxes = engine::makeRef<engine::Array<Box>>();
@@ -60,16 +139,21 @@ void Game::loadData(float /*dt*/) {
     ensureList(storageItems);
     ensureList(presentItems);
     ensureList(friends);
+    profileID = 0;
+    showMemberPhoto(*this);
 
-    popupCover = addCover(*this, depth::kPopupCover);
-    alertCover = addCover(*this, depth::kAlertCover);
-    questCover = addCover(*this, depth::kQuestCover);
-    sellInfoCover = addCover(*this, depth::kSellInfoCover);
-    initAlertView();
-    initConfirmView();
+    if (isNewPlayer) {
+        storeNewPlayerSwitches(*this);
+        dataText = kNewPlayerText;
+    }
+    cafeName = translate("Tamber Lodge");
+    mapSizeX = *mapSize;
+    mapSizeY = *mapSize;
+    readShopRecords(*this, dataText);
+    isShopLoaded = true;
 
-    tutorialStep = 0;
-    loadingBar->setPercentage(70);
+    buildSharedNodes(*this);
+    if (loadingBar) loadingBar->setPercentage(70);
     handOver(*this, &Game::loadBgMusic);
 }
 

@@ -7,7 +7,7 @@
 
 #include "app/game_status.h"
 #include "app/qv_util.h"
-#include "loopback_server.h"
+#include "testkit/loopback_server.h"
 #include "testkit/temp_dir.h"
 #include "zip_fixture.h"
 

@@ -17,9 +17,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
-#include "loopback_server.h"
 #include "testkit/game_fixture.h"
 #include "testkit/java_answers.h"
+#include "testkit/loopback_server.h"
 #include "zip_fixture.h"
 
 namespace testkit {

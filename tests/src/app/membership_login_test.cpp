@@ -20,10 +20,10 @@
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_field.h"
-#include "loopback_server.h"
 #include "testkit/game_fixture.h"
 #include "testkit/image_files.h"
 #include "testkit/java_answers.h"
+#include "testkit/loopback_server.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ class PopupsTest : public testkit::GameFixture {
         Game* g = launch(width, height);
         g->language = "en";
         if (withCafeScreen) g->initGameView();
-        testkit::postAnswer("nativeLoadData", "saved shop");
+        testkit::postAnswer("nativeLoadData", "level=1;mapSizeX=6;mapSizeY=6;");
         g->loadData(0);
         stepSeconds(1);  // the music step and the game start
         engine::AudioEngine::shared().clearCalls();

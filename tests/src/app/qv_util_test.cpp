@@ -16,8 +16,8 @@
 #include "engine/platform/log.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/sprite.h"
-#include "loopback_server.h"
 #include "testkit/image_files.h"
+#include "testkit/loopback_server.h"
 #include "testkit/temp_dir.h"
 #include "zip_fixture.h"
 

@@ -62,6 +62,7 @@ public final class HostTest {
             switch (args[1]) {
                 case "startup" -> startup();
                 case "saves" -> saves();
+                case "refused-save" -> refusedSave();
                 case "kept-save" -> keptSave();
                 case "new-member" -> newMember();
                 case "tree" -> tree();
@@ -282,6 +283,46 @@ public final class HostTest {
         check(ok("no-server-save", "--seconds", "4", "--server-dir", work.resolve("empty").toString())
                         .log.contains("2.30 native nativeLoadData no_data"),
                 "nothing kept: no_data");
+    }
+
+    // An answer that holds no shop is refused: Java shows its data-error alert, nothing is
+    // saved over the kept save, the loading screen stays and the save is asked for again.
+    private static void refusedSave() throws Exception {
+        String[][] cases = {
+            {"server-error", "serverError"},
+            {"no-shop", "coin=777;cafeName=달빛;"},
+        };
+        for (String[] c : cases) {
+            Path server = work.resolve("server-" + c[0]);
+            Files.createDirectories(server);
+            Files.writeString(server.resolve("save.txt"), "kept");
+            Path save = work.resolve(c[0] + ".txt");
+            Files.writeString(save, c[1]);
+            Run run = ok("refused-" + c[0], "--save", save.toString(), "--seconds", "12",
+                    "--dump-tree", "12", "--server-dir", server.toString());
+            List<String> java = run.events("java");
+            check(java.stream().filter(l -> l.equals("3.30 java doDataErrorAlert 1")).count() == 1,
+                    c[0] + ": one alert for the answer: " + java);
+            check(java.contains("8.30 java loadData start")
+                            && java.contains("9.30 java doDataErrorAlert 1"),
+                    c[0] + ": asked again 5 s later, and refused again: " + java);
+            check(java.stream().noneMatch(
+                            l -> l.contains(" java setData ") || l.contains(" java syncData ")),
+                    c[0] + ": nothing saved: " + java);
+            check(Files.readString(server.resolve("save.txt")).equals("kept"),
+                    c[0] + ": the kept save is left alone");
+            check(at(run.log, "12.00").stream().anyMatch(
+                            l -> l.contains("image=\"loading/960/loading_bg.jpg\"")
+                                    && l.contains("visible=1")),
+                    c[0] + ": the loading screen is still up at 12 s");
+            check(run.err.contains("the game ticked 0 times"), c[0] + ": no game started: " + run.err);
+        }
+        Run fresh = ok("refused-new-player", "--new-player", "--seconds", "5", "--server-dir",
+                work.resolve("server-new").toString());
+        check(fresh.events("java").stream().noneMatch(l -> l.contains("doDataErrorAlert")),
+                "a new player is no refusal");
+        check(!fresh.err.contains("the game ticked 0 times"),
+                "a new player's game starts: " + fresh.err);
     }
 
     // The Java side keeps what the game hands over, whole, where the next run finds it.

@@ -1,15 +1,33 @@
-// The save request after the login, the wait for Java's save text, and the music step that
-// hands over to the game start.
+// The save request after the login, the wait for Java's save text, the loader's steps before
+// the records, the answers it refuses, and the music step that hands over to the game start.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "app/game.h"
+#include "app/game_status.h"
+#include "app/qv_util.h"
 #include "bridge/bridge_values.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/platform/settings_store.h"
 #include "engine/scene/color_layer.h"
+#include "engine/ui/menu_item.h"
 #include "engine/ui/progress_timer.h"
+#include "engine/ui/sprite.h"
+#include "save/new_player_text.h"
 #include "testkit/game_fixture.h"
+#include "testkit/image_files.h"
 #include "testkit/java_answers.h"
+#include "testkit/loopback_server.h"
+#include "testkit/shop_fixture.h"
+#include "testkit/shop_texts.h"
 
 namespace {
 
@@ -17,6 +35,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 const JavaCall kSaveRequest{"loadData", "start", false};
+const JavaCall kDataErrorAlert{"doDataErrorAlert", "1", true};
+constexpr const char* kSwitchKeys[] = {"isBgm", "isSound", "isHeartNoti", "isCookNoti",
+                                       "isContestNoti"};
 
 class SaveLoadTest : public testkit::GameFixture {
   protected:
@@ -34,13 +55,18 @@ TEST_F(SaveLoadTest, ReadyLoadDataAsksForTheSaveAndPolls) {
     EXPECT_TRUE(game->isScheduled(&Game::loadData));
 }
 
-TEST_F(SaveLoadTest, ReadyLoadDataReportsAFailedLoad) {
+TEST_F(SaveLoadTest, AnEmptyAnswerKeepsThePollGoingEverySecond) {
     Game* game = start();
-    game->dataText = "serverError";
     game->readyLoadData();
-    EXPECT_THAT(java.calls(), ElementsAre(kSaveRequest, JavaCall{"doDataErrorAlert", "1", true}));
-    EXPECT_EQ(game->dataText, "");
+    stepSeconds(2.5);
+    testkit::postAnswer("nativeLoadData", "no_data");
+    stepSeconds(0.45);
     EXPECT_TRUE(game->isScheduled(&Game::loadData));
+    EXPECT_FALSE(game->isShopLoaded);
+    stepSeconds(0.05);
+    EXPECT_FALSE(game->isScheduled(&Game::loadData));
+    EXPECT_TRUE(game->isShopLoaded);
+    EXPECT_THAT(java.calls(), ElementsAre(kSaveRequest));
 }
 
 TEST_F(SaveLoadTest, LoadDataEndsOnTheFirstAnswer) {
@@ -61,7 +87,8 @@ TEST_F(SaveLoadTest, LoadDataEndsOnTheFirstAnswer) {
     testkit::postAnswer("nativeLoadData", "no_data");
     stepSeconds(1);
     EXPECT_FALSE(game->isScheduled(&Game::loadData));
-    EXPECT_EQ(game->dataText, "no_data");
+    // The new player's shop replaces the answer.
+    EXPECT_EQ(game->dataText, kNewPlayerText);
     // Never written back: the save stays posted.
     EXPECT_EQ(getLoadData(), "no_data");
 
@@ -80,7 +107,9 @@ TEST_F(SaveLoadTest, LoadDataEndsOnTheFirstAnswer) {
     // Saved friends are appended to the list that is there.
     EXPECT_EQ(game->friends, friends);
     EXPECT_EQ(game->friends->count(), 1u);
-    EXPECT_EQ(game->tutorialStep, 0);
+    // The text's step holds: the new player starts the tutorial.
+    EXPECT_EQ(game->tutorialStep, 1);
+    EXPECT_TRUE(game->isShopLoaded);
     EXPECT_FLOAT_EQ(game->loadingBar->percentage(), 70);
 
     struct Cover {
@@ -135,5 +164,285 @@ TEST_P(MusicTest, PlaysWhenOnAndStartsTheGameAfterThreeTenths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bgm, MusicTest, ::testing::Bool());
+
+// ---- the steps before the records, on a game with the sample catalogue
+
+class LoaderTest : public testkit::ShopFixture {
+  protected:
+    engine::SettingsStore& settings() { return engine::SettingsStore::shared(); }
+};
+
+TEST_F(LoaderTest, TheNewPlayerTextLetterForLetter) {
+    EXPECT_EQ(std::string(kNewPlayerText), testkit::fixtureA());
+    EXPECT_EQ(kNewPlayerText.size(), 1409u);
+}
+
+TEST_F(LoaderTest, SwitchesNeverStoredAreOnAndANewPlayerStoresThem) {
+    Game* game = launchWithCatalogue();
+    for (const char* key : kSwitchKeys) ASSERT_FALSE(settings().contains(key)) << key;
+    game->isBgm = game->isSound = game->isHeartNoti = game->isCookNoti = game->isContestNoti =
+        false;
+    loadAnswer(game, "no_data");
+    ASSERT_TRUE(game->isShopLoaded);
+    for (bool flag :
+         {game->isBgm, game->isSound, game->isHeartNoti, game->isCookNoti, game->isContestNoti})
+        EXPECT_TRUE(flag);
+    for (const char* key :
+         {"isBgm", "isSound", "isHeartNoti", "isCookNoti", "isContestNoti", "isLogin"})
+        EXPECT_EQ(settings().getString(key), "true") << key;
+}
+
+TEST_F(LoaderTest, AStoredSwitchCounts) {
+    settings().setBool("isSound", false);
+    settings().setBool("isCookNoti", true);
+    settings().setString("isHeartNoti", "maybe");  // stored, but no boolean
+    Game* game = launchWithCatalogue();
+    loadAnswer(game, testkit::fixtureB());
+    ASSERT_TRUE(game->isShopLoaded);
+    EXPECT_TRUE(game->isBgm);
+    EXPECT_FALSE(game->isSound);
+    EXPECT_FALSE(game->isHeartNoti);
+    EXPECT_TRUE(game->isCookNoti);
+    EXPECT_TRUE(game->isContestNoti);
+    // Only a new player stores them.
+    EXPECT_FALSE(settings().contains("isBgm"));
+    EXPECT_FALSE(settings().contains("isLogin"));
+}
+
+TEST_F(LoaderTest, TheRunningGamesAnswersAreForgotten) {
+    Game* game = launchWithCatalogue();
+    game->isFriendCafe = game->isPaying = game->isPresentPaying = game->isInvitePending =
+        game->isSocialActionPending = true;
+    game->guestCount = 12;
+    game->profileID = 4;
+    game->isApplyNoti = game->isStealNoti = 0;
+    loadAnswer(game, "level=2;mapSizeX=6;mapSizeY=6;");
+    ASSERT_TRUE(game->isShopLoaded);
+    for (bool flag : {game->isFriendCafe, game->isPaying, game->isPresentPaying,
+                      game->isInvitePending, game->isSocialActionPending})
+        EXPECT_FALSE(flag);
+    EXPECT_EQ(game->guestCount, 0);
+    EXPECT_EQ(game->profileID, 0);
+    // On without their records.
+    EXPECT_EQ(game->isApplyNoti, 1);
+    EXPECT_EQ(game->isStealNoti, 1);
+    EXPECT_EQ(game->level, 2);
+}
+
+struct CafeNameCase {
+    const char* language;
+    std::string text;
+    std::string name;
+};
+
+const std::string kBareShop = "level=1;mapSizeX=6;mapSizeY=6;";
+const CafeNameCase kCafeNameCases[] = {
+    {"en", kBareShop, "Tamber Lodge"},
+    {"ko", kBareShop, "탬버로지"},
+    {"ko", "cafeName=달빛;" + kBareShop, "달빛"},
+    {"en", kBareShop + "cafeName=a=b;", "a=b"},
+    {"en", kBareShop + "cafeName=;", ""},
+    {"en", "no_data", "Tamber Lodge"},
+};
+
+class CafeNameTest : public LoaderTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(CafeNameTest, TheLocalisedDefaultUnlessTheTextHasOne) {
+    const CafeNameCase& c = kCafeNameCases[GetParam()];
+    Game* game = launchWithCatalogue(c.language);
+    game->cafeName = "stale";
+    loadAnswer(game, c.text);
+    ASSERT_TRUE(game->isShopLoaded);
+    EXPECT_EQ(game->cafeName, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CafeNameTest,
+                         ::testing::Range(size_t{0}, std::size(kCafeNameCases)));
+
+TEST_F(LoaderTest, WithoutAMemberPhotoTheProfileButtonKeepsItsPicture) {
+    Game* game = launchWithCatalogue();
+    ASSERT_NE(game->profileButton, nullptr);
+    engine::Sprite* before = game->profileButton->normalImage();
+    loadAnswer(game, "no_data");
+    EXPECT_EQ(game->profileButton->normalImage(), before);
+    EXPECT_FALSE(std::filesystem::exists(writable.file("profile")));
+}
+
+TEST_F(LoaderTest, TheMemberPhotoIsFetchedUnderTheMemberId) {
+    testkit::LoopbackServer server;
+    const std::string jpeg = writable.file("source.jpg");
+    ASSERT_TRUE(testkit::writeJpeg(jpeg, 20, 30));
+    std::ifstream in(jpeg, std::ios::binary);
+    testkit::Route route;
+    route.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    server.route("/photo/me.jpg", route);
+    QvUtil& util = *GameStatus::sharedObject()->util;
+    const std::string savedFolder = util.writablePath;
+    util.writablePath = writable.path();
+
+    Game* game = launchWithCatalogue();
+    game->memberId = "1000001";
+    game->memberProfileImg = server.url("/photo/me.jpg");
+    loadAnswer(game, testkit::fixtureB());
+    const std::string picture = writable.file("profile/1000001.jpg");
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    ASSERT_NE(game->profileButton->normalImage(), nullptr);
+    EXPECT_EQ(game->profileButton->normalImage()->textureFile(), picture);
+    EXPECT_EQ(game->profileButton->normalImage()->contentSize(), engine::Size(20, 30));
+    EXPECT_THAT(server.requests(), ElementsAre("GET /photo/me.jpg"));
+    util.writablePath = savedFolder;
+}
+
+TEST_F(LoaderTest, AWrittenShopAndWhatTheServerAddsToIt) {
+    testkit::LoopbackServer server;
+    Game* game = launchWithCatalogue();
+    loadAnswer(game, testkit::fixtureB() + testkit::fixtureC(server.port()));
+    ASSERT_TRUE(game->isShopLoaded);
+    EXPECT_EQ(game->level, 3);
+    EXPECT_EQ(game->exp, 120);
+    EXPECT_EQ(game->mapSizeX, 6);
+    EXPECT_EQ(game->mapSizeY, 6);
+    EXPECT_EQ(game->action, 8);
+    EXPECT_EQ(game->actionLimit, 10);
+    EXPECT_EQ(game->actionTime, 95);
+    EXPECT_EQ(game->coin, 31250);
+    EXPECT_EQ(game->cash, 5);
+    EXPECT_EQ(game->tutorialStep, 0);
+    EXPECT_EQ(game->foodPoint, 42);
+    EXPECT_EQ(game->decoPoint, 30);
+    EXPECT_EQ(game->timeStamp, 1700000000);
+    EXPECT_EQ(game->totalSeq, 3);
+    // From the server's records: "sync_defense" has no reader.
+    EXPECT_EQ(game->defense, 2);
+    EXPECT_EQ(game->cafeName, "Mina Cafe");
+    EXPECT_THAT(java.calls(), ElementsAre(kSaveRequest));
+}
+
+// ---- answers that are no shop
+
+class RefusalTest : public testkit::ShopFixture {
+  protected:
+    // Nothing of the shop was built, and nothing would overwrite a save.
+    void expectNothingBuilt(Game* game) {
+        EXPECT_FALSE(game->isShopLoaded);
+        EXPECT_EQ(game->boxes, nullptr);
+        EXPECT_EQ(game->popupCover, nullptr);
+        EXPECT_EQ(game->alertView, nullptr);
+        ASSERT_NE(game->loadingView, nullptr);
+        EXPECT_TRUE(game->loadingView->isVisible());
+        EXPECT_FLOAT_EQ(game->loadingBar->percentage(), 60);
+        java.clear();
+        game->saveData();
+        game->syncData();
+        EXPECT_THAT(java.calls(), IsEmpty());
+        EXPECT_FALSE(engine::SettingsStore::shared().contains("data"));
+    }
+};
+
+std::string randomBytes() {
+    std::mt19937 draw(23);
+    std::string bytes(4096, '\0');
+    for (char& b : bytes) b = static_cast<char>(draw() & 0xff);
+    return bytes;
+}
+
+const std::string kNoShopAnswers[] = {
+    "serverError",
+    "no_data;",
+    randomBytes(),
+    "coin=5;",
+    "coin=777;cafeName=달빛;",
+    "level=3;mapSizeX=6;",
+    "level=3;mapSizeY=6;",
+    "mapSizeX=6;mapSizeY=6;",
+    "Level=3;mapSizeX=6;mapSizeY=6;",
+};
+
+class NoShopTest : public RefusalTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(NoShopTest, IsRefusedAndAskedForAgain) {
+    Game* game = launchWithCatalogue();
+    loadAnswer(game, kNoShopAnswers[GetParam()]);
+    EXPECT_FALSE(game->isScheduled(&Game::loadData));
+    EXPECT_THAT(java.calls(), ElementsAre(kSaveRequest, kDataErrorAlert));
+    EXPECT_EQ(getLoadData(), "");
+    EXPECT_EQ(game->dataText, "");
+    expectNothingBuilt(game);
+
+    // Asked again 5 s later, and the poll takes the new answer as before.
+    stepSeconds(4.95);
+    EXPECT_THAT(java.calls(), IsEmpty());
+    stepSeconds(0.05);
+    EXPECT_THAT(java.calls(), ElementsAre(kSaveRequest));
+    EXPECT_TRUE(game->isScheduled(&Game::loadData));
+    testkit::postAnswer("nativeLoadData", testkit::fixtureB());
+    stepSeconds(1);
+    EXPECT_TRUE(game->isShopLoaded);
+    EXPECT_EQ(game->level, 3);
+    EXPECT_THAT(java.calls(), ElementsAre(kSaveRequest));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NoShopTest,
+                         ::testing::Range(size_t{0}, std::size(kNoShopAnswers)));
+
+TEST_F(RefusalTest, ARefusalRepeatsAsLongAsTheAnswerDoes) {
+    Game* game = launchWithCatalogue();
+    loadAnswer(game, "serverError");
+    for (int round = 0; round < 3; ++round) {
+        stepSeconds(5);
+        testkit::postAnswer("nativeLoadData", "serverError");
+        stepSeconds(1);
+    }
+    EXPECT_THAT(java.calls(),
+                ElementsAre(kSaveRequest, kDataErrorAlert, kSaveRequest, kDataErrorAlert,
+                            kSaveRequest, kDataErrorAlert, kSaveRequest, kDataErrorAlert));
+    expectNothingBuilt(game);
+}
+
+class HostileRowTest : public RefusalTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(HostileRowTest, LoadsOrIsRefused) {
+    testkit::LoopbackServer server;
+    const std::vector<testkit::HostileRow> rows = testkit::hostileRows(server.port());
+    const testkit::HostileRow& row = rows.at(GetParam());
+    SCOPED_TRACE(testing::Message()
+                 << "row " << row.number << " (" << row.reader << "): " << row.text);
+    Game* game = launchWithCatalogue();
+    loadAnswer(game, row.answer());
+    EXPECT_EQ(game->isShopLoaded, !row.refused);
+    size_t alerts = 0;
+    for (const JavaCall& call : java.calls()) alerts += call == kDataErrorAlert ? 1 : 0;
+    EXPECT_EQ(alerts, row.refused ? 1u : 0u);
+    if (row.refused) expectNothingBuilt(game);
+    if (row.expect) row.expect(*game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HostileRowTest,
+                         ::testing::Range(size_t{0}, testkit::hostileRows(0).size()));
+
+TEST_F(RefusalTest, AWrittenShopCutAnywhereLoadsOrIsRefused) {
+    Game* game = launchWithCatalogue();
+    const std::string& text = testkit::fixtureB();
+    // Once the three records that make a shop are in, even as a bare key.
+    const size_t shopFrom = text.find("mapSizeY") + std::string("mapSizeY").size();
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        game->isShopLoaded = false;
+        java.clear();
+        testkit::postAnswer("nativeLoadData", text.substr(0, cut));
+        game->loadData(0);
+        game->stopAllActions();
+        const bool loaded = game->isShopLoaded;
+        EXPECT_EQ(loaded, cut >= shopFrom);
+        if (cut == 0) {
+            EXPECT_THAT(java.calls(), IsEmpty());  // no answer yet
+        } else if (!loaded) {
+            EXPECT_THAT(java.calls(), ElementsAre(kDataErrorAlert));
+        } else {
+            EXPECT_THAT(java.calls(), IsEmpty());
+            EXPECT_EQ(game->mapSizeX, 6);
+        }
+    }
+}
 
 }  // namespace

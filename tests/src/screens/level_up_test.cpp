@@ -45,7 +45,7 @@ class LevelUpTest : public testkit::GameFixture {
         Game* g = launch(width, height);
         g->language = "en";
         g->initGameView();
-        testkit::postAnswer("nativeLoadData", "saved shop");
+        testkit::postAnswer("nativeLoadData", "level=1;mapSizeX=6;mapSizeY=6;");
         g->loadData(0);
         stepSeconds(1);
         g->levels = testkit::levelRows(80);

@@ -1,0 +1,91 @@
+// The record loop: each key the start-up reader knows, in the order it compares them.
+#include "save/shop_reader.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/game.h"
+#include "save/shop_text.h"
+
+namespace {
+
+constexpr int kSmallestShop = 6;
+
+using RecordRule = void (*)(Game&, std::string_view value);
+
+template <int Game::*field>
+void setNumber(Game& game, std::string_view value) {
+    game.*field = shopNumber(value);
+}
+
+void ignore(Game&, std::string_view) {}
+
+void setCafeName(Game& game, std::string_view value) {
+    game.cafeName = std::string(value);
+}
+
+struct KeyRule {
+    std::string_view key;
+    RecordRule apply;
+};
+
+// The first matching key applies. The grid records and the player's lists are read by
+// their own rules, in their places in this table, once those are in; until then they are
+// skipped like any unknown key.
+constexpr KeyRule kRules[] = {
+    {"deviceID", ignore},
+    {"macAddress", ignore},
+    {"isApplyNoti", setNumber<&Game::isApplyNoti>},
+    {"isStealNoti", setNumber<&Game::isStealNoti>},
+    {"totalSeq", setNumber<&Game::totalSeq>},
+    {"tutorialStep", setNumber<&Game::tutorialStep>},
+    {"level", setNumber<&Game::level>},
+    {"exp", setNumber<&Game::exp>},
+    // The size was fixed before the loop, so that every cell check sees the final one.
+    {"mapSizeX", ignore},
+    {"mapSizeY", ignore},
+    {"action", setNumber<&Game::action>},
+    {"actionLimit", setNumber<&Game::actionLimit>},
+    {"actionTime", setNumber<&Game::actionTime>},
+    {"coin", setNumber<&Game::coin>},
+    {"cash", setNumber<&Game::cash>},
+    {"defense", setNumber<&Game::defense>},
+    {"cafeName", setCafeName},
+    {"foodPoint", setNumber<&Game::foodPoint>},
+    {"decoPoint", setNumber<&Game::decoPoint>},
+    {"timeStamp", setNumber<&Game::timeStamp>},
+};
+
+}  // namespace
+
+std::optional<int> shopTextMapSize(std::string_view text) {
+    bool hasLevel = false;
+    bool hasSizeY = false;
+    std::optional<int> sizeX;
+    ShopRecordCutter cutter(text);
+    ShopRecord record;
+    while (cutter.next(record)) {
+        if (record.key == "level") {
+            hasLevel = true;
+        } else if (record.key == "mapSizeX") {
+            sizeX = shopNumber(record.value);
+        } else if (record.key == "mapSizeY") {
+            hasSizeY = true;
+        }
+    }
+    if (!hasLevel || !hasSizeY || !sizeX) return std::nullopt;
+    return std::clamp(*sizeX, kSmallestShop, Game::kGridSide);
+}
+
+void readShopRecords(Game& game, std::string_view text) {
+    ShopRecordCutter cutter(text);
+    ShopRecord record;
+    while (cutter.next(record)) {
+        for (const KeyRule& rule : kRules) {
+            if (rule.key == record.key) {
+                rule.apply(game, record.value);
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+// A launched game with the sample catalogue, ready to load a save the way the start-up
+// does: the answer posted for the save request, then the poll that takes it.
+#pragma once
+
+#include <string>
+
+#include "testkit/game_fixture.h"
+
+class Game;
+
+namespace testkit {
+
+class ShopFixture : public GameFixture {
+  protected:
+    // The catalogue of assets/catalogue built as the start-up builds it, in the language
+    // Java posts; the chain is held where the login would start the save request.
+    Game* launchWithCatalogue(const std::string& language = "en", int width = 960,
+                              int height = 640);
+    // Java's answer to the save request, then the request and the poll that takes it.
+    void loadAnswer(Game* game, const std::string& answer);
+};
+
+}  // namespace testkit
