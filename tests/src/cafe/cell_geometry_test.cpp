@@ -10,7 +10,7 @@
 #include "data/item_id.h"
 #include "engine/ui/sprite.h"
 #include "screen_kit.h"
-#include "testkit/game_fixture.h"
+#include "testkit/shop_fixture.h"
 
 namespace {
 
@@ -71,31 +71,37 @@ TEST(CellStandingPoint, ABody200HighStandsWhereThePlainFormPutsIt) {
     }
 }
 
-class LaunchedGrid : public testkit::GameFixture, public ::testing::WithParamInterface<int> {};
+class LaunchedGrid : public testkit::ShopFixture, public ::testing::WithParamInterface<int> {};
 
 // The floor, walls and objects stand at the grid's own pixels on every screen; a figure
 // scaled by the small-screen layout would stand at half of them, off the shop.
 TEST_P(LaunchedGrid, FiguresStandOverTheirFloorTileOnEveryScreen) {
     const int width = GetParam();
-    Game* g = launch(width, width == 960 ? 640 : 720);
+    Game* g = launchWithCatalogue("en", width, width == 960 ? 640 : 720);
     ASSERT_NE(g, nullptr);
     EXPECT_FLOAT_EQ(g->layoutScale, width == 960 ? 0.5f : 1.0f);
+    std::string shop = "level=1;mapSizeX=16;mapSizeY=16;";
+    for (int x = 0; x < Game::kGridSide; ++x) {
+        for (int y = 0; y < Game::kGridSide; ++y)
+            shop += "floor=" + std::to_string(x) + ":" + std::to_string(y) + ":100003;";
+    }
+    loadAnswer(g, shop);
     for (int x = 0; x < Game::kGridSide; ++x) {
         for (int y = 0; y < Game::kGridSide; ++y) {
             SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            const engine::Sprite* tile = g->floorSprites[x][y];
+            ASSERT_NE(tile, nullptr);
+            ASSERT_EQ(tile->parent(), g->mapLayer);
             const Point cell(static_cast<float>(x), static_cast<float>(y));
-            // The floor tile of the cell, as the shop reader places it.
-            const float tileX = static_cast<float>(g->mapOriginX + (y - x) * g->tileStepX);
-            const float tileY = static_cast<float>(g->mapOriginY - (x + y) * g->tileStepY - 46);
             const Point p = g->getPositionFromPath(cell);
-            EXPECT_FLOAT_EQ(p.x, tileX);
-            EXPECT_FLOAT_EQ(p.y, tileY + 81);
+            EXPECT_FLOAT_EQ(p.x, tile->position().x);
+            EXPECT_FLOAT_EQ(p.y, tile->position().y + 81);
             const Point atScaleOne = cellStandingPoint(*g, cell, 1.0f);
             EXPECT_EQ(p.x, atScaleOne.x);
             EXPECT_EQ(p.y, atScaleOne.y);
             const Point tall = g->getPositionFromPath(cell, 120);
-            EXPECT_FLOAT_EQ(tall.x, tileX);
-            EXPECT_FLOAT_EQ(tall.y, tileY + 41);
+            EXPECT_FLOAT_EQ(tall.x, tile->position().x);
+            EXPECT_FLOAT_EQ(tall.y, tile->position().y + 41);
         }
     }
 }
