@@ -319,22 +319,37 @@ void buildChair(Game& game, Box& box, const BoxRecord& r) {
     box.infoSprite = back.get();
 }
 
+// Place p along the wall over x (the door's) or over y, inset from the corner by that many
+// pixels and raised above the origin.
+engine::Point wallPlace(const Game& game, int p, bool alongX, int inset, int rise) {
+    const int across = inset + game.tileStepX * p;
+    return {static_cast<float>(alongX ? game.mapOriginX - across : game.mapOriginX + across),
+            static_cast<float>(game.mapOriginY + rise - game.tileStepY * p)};
+}
+
 // A decoration hangs on the wall along x from x = 1 on, and at the corner when it faces
 // that wall; elsewhere on the wall along y. It takes the wallpaper piece's place.
 engine::Point wallDecoPosition(const Game& game, const BoxRecord& r) {
     const bool onWallX = r.x > 0 || (r.x == 0 && r.y == 0 && r.direction == 2);
-    if (onWallX) {
-        return {static_cast<float>(game.mapOriginX - kWallInset - game.tileStepX * r.x),
-                static_cast<float>(game.mapOriginY + kWallRise - game.tileStepY * r.x)};
-    }
-    return {static_cast<float>(game.mapOriginX + kWallInset + game.tileStepX * r.y),
-            static_cast<float>(game.mapOriginY + kWallRise - game.tileStepY * r.y)};
+    return wallPlace(game, onWallX ? r.x : r.y, onWallX, kWallInset, kWallRise);
+}
+
+// The "position:itemId" of a wall piece or the door.
+struct WallRecord {
+    int position;
+    int itemId;
+};
+
+WallRecord readWallRecord(std::string_view value) {
+    ShopFields fields(value);
+    const int position = fields.number();
+    return {position, fields.number()};
 }
 
 }  // namespace
 
-bool ShopGridBuilder::insideWall(int position, int wallLength) const {
-    return position >= 0 && position < std::min(wallLength, Game::kGridSide);
+bool ShopGridBuilder::withinSide(int position, int side) const {
+    return position >= 0 && position < std::min(side, Game::kGridSide);
 }
 
 void ShopGridBuilder::floor(std::string_view value) {
@@ -343,7 +358,7 @@ void ShopGridBuilder::floor(std::string_view value) {
     const int x = fields.number();
     const int y = fields.number();
     const int itemId = fields.number();
-    if (!insideWall(x, game_.mapSizeX) || !insideWall(y, game_.mapSizeY)) {
+    if (!withinSide(x, game_.mapSizeX) || !withinSide(y, game_.mapSizeY)) {
         ++skipped_;
         return;
     }
@@ -356,59 +371,43 @@ void ShopGridBuilder::floor(std::string_view value) {
 }
 
 void ShopGridBuilder::wallX(std::string_view value) {
-    if (!game_.mapLayer) return;
-    ShopFields fields(value);
-    const int p = fields.number();
-    const int itemId = fields.number();
-    if (!insideWall(p, game_.mapSizeX)) {
-        ++skipped_;
-        return;
-    }
-    const engine::Point at(static_cast<float>(game_.mapOriginX - kWallInset - game_.tileStepX * p),
-                           static_cast<float>(game_.mapOriginY + kWallRise - game_.tileStepY * p));
-    game_.wallXSprites[p] =
-        addToMap(game_, wallpaperPicture(game_.writeablePath, itemIndex(itemId), true, p), at,
-                 p * 10 + kWallXZ, itemId);
+    wallPiece(value, true);
 }
 
 void ShopGridBuilder::wallY(std::string_view value) {
+    wallPiece(value, false);
+}
+
+void ShopGridBuilder::wallPiece(std::string_view value, bool alongX) {
     if (!game_.mapLayer) return;
-    ShopFields fields(value);
-    const int p = fields.number();
-    const int itemId = fields.number();
-    if (!insideWall(p, game_.mapSizeY)) {
+    const auto [p, itemId] = readWallRecord(value);
+    if (!withinSide(p, alongX ? game_.mapSizeX : game_.mapSizeY)) {
         ++skipped_;
         return;
     }
-    const engine::Point at(static_cast<float>(game_.mapOriginX + kWallInset + game_.tileStepX * p),
-                           static_cast<float>(game_.mapOriginY + kWallRise - game_.tileStepY * p));
-    game_.wallYSprites[p] =
-        addToMap(game_, wallpaperPicture(game_.writeablePath, itemIndex(itemId), false, p), at,
-                 p * 10 + kWallYZ, itemId);
+    const std::string picture = wallpaperPicture(game_.writeablePath, itemIndex(itemId), alongX, p);
+    engine::Sprite* piece =
+        addToMap(game_, picture, wallPlace(game_, p, alongX, kWallInset, kWallRise),
+                 p * 10 + (alongX ? kWallXZ : kWallYZ), itemId);
+    (alongX ? game_.wallXSprites : game_.wallYSprites)[p] = piece;
 }
 
 void ShopGridBuilder::door(std::string_view value) {
     if (!game_.mapLayer) return;
-    ShopFields fields(value);
-    const int p = fields.number();
-    const int itemId = fields.number();
-    if (!insideWall(p, game_.mapSizeX)) {
+    const auto [p, itemId] = readWallRecord(value);
+    if (!withinSide(p, game_.mapSizeX)) {
         ++skipped_;
         return;
     }
     const DoorPictures pictures = doorPictures(game_.writeablePath, itemIndex(itemId));
-    const float x = static_cast<float>(game_.mapOriginX - kDoorInset - game_.tileStepX * p);
-    const float doorY = static_cast<float>(game_.mapOriginY + kWallRise - game_.tileStepY * p);
-    const float frameY = static_cast<float>(game_.mapOriginY + kFrameRise - game_.tileStepY * p);
+    const engine::Point at = wallPlace(game_, p, true, kDoorInset, kWallRise);
     const int z = p * 10 + kDoorZ;
-    game_.doorSprites[kClosedDoor] =
-        addToMap(game_, pictures.closed, engine::Point(x, doorY), z, itemId);
-    engine::Sprite* open =
-        addToMap(game_, pictures.open, engine::Point(x, doorY), kOpenDoorZ, itemId);
+    game_.doorSprites[kClosedDoor] = addToMap(game_, pictures.closed, at, z, itemId);
+    engine::Sprite* open = addToMap(game_, pictures.open, at, kOpenDoorZ, itemId);
     open->setVisible(false);
     game_.doorSprites[kOpenDoor] = open;
-    game_.doorSprites[kDoorFrame] =
-        addToMap(game_, pictures.frame, engine::Point(x, frameY), z, itemId);
+    game_.doorSprites[kDoorFrame] = addToMap(
+        game_, pictures.frame, wallPlace(game_, p, true, kDoorInset, kFrameRise), z, itemId);
 }
 
 void ShopGridBuilder::box(std::string_view value) {
@@ -418,7 +417,7 @@ void ShopGridBuilder::box(std::string_view value) {
     if (kind < 0) return;
     const Vending* vending = kind == kBoxKiosk ? game_.vendingForId(r.itemId) : nullptr;
     const Item* item = kind == kBoxKiosk ? nullptr : game_.itemForId(r.itemId);
-    const bool inside = r.x >= 0 && r.x < game_.mapSizeX && r.y >= 0 && r.y < game_.mapSizeY;
+    const bool inside = withinSide(r.x, game_.mapSizeX) && withinSide(r.y, game_.mapSizeY);
     if (!inside || (!vending && !item)) {
         ++skipped_;
         return;

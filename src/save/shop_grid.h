@@ -27,7 +27,9 @@ class ShopGridBuilder {
     void report() const;
 
   private:
-    bool insideWall(int position, int wallLength) const;
+    // A cell coordinate or wall place on a side of the shop, and inside the grid arrays.
+    bool withinSide(int position, int side) const;
+    void wallPiece(std::string_view value, bool alongX);
 
     Game& game_;
     int skipped_ = 0;
