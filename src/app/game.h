@@ -491,9 +491,9 @@ class Game : public engine::Layer {
     // under a popup that still acts on it.
     engine::RefPtr<Box> selectedBox = {};
 
-    // --- Cell geometry, table-chair pairing and the door (src/cafe/cell_geometry.cpp, door.cpp)
-    // --- Where a walking figure stands on a cell, in the map layer's units; the second form for a
-    // body of that pixel height.
+    // --- Cell geometry, table pairing and the door (src/cafe/cell_geometry.cpp, door.cpp) ---
+    // Where a walking figure stands on a cell, in the map layer's units; the second form for
+    // a body of that pixel height.
     engine::Point getPositionFromPath(engine::Point cell);
     engine::Point getPositionFromPath(engine::Point cell, int height);
     // An action callback half-way through a step: the figure takes the drawing order of the
