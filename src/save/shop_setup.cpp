@@ -1,9 +1,11 @@
 // The shop set-up after the records, in its fixed order: the HUD figures, an interrupted
 // tutorial put back to its start, the derived figures, the shared nodes and popups, the new
-// lists, the occupancy grids, then the hand-over to the music.
+// lists, the occupancy grids, the staff on the floor, the tables paired with their chairs,
+// the tutorial, then the hand-over to the music.
 #include "save/shop_setup.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "app/game.h"
@@ -27,6 +29,15 @@ constexpr int kTutorialCoin = 30000;
 constexpr int kTutorialLevel = 1;
 constexpr int kTutorialHearts = 20;
 constexpr size_t kTutorialEmployee = 1;
+
+constexpr size_t kCookIndex = 0;
+constexpr int kHiredAsCook = 1;
+constexpr int kHiredAsServer = 2;
+constexpr int kMachineIdle = 0;
+constexpr int kMachineOrdered = 1;
+constexpr uint8_t kFullOpacity = 255;
+constexpr const char* kShadow = "character/shadow.png";
+constexpr const char* kTrayPlaceholder = "/drink/1_drink_3.png";
 
 // The objects the tutorial has the player place, taken out again when it restarts.
 struct PlacedByTutorial {
@@ -161,6 +172,114 @@ void markOccupiedCells(Game& game) {
     }
 }
 
+int drawingOrder(engine::Point cell) {
+    return static_cast<int>((cell.x + cell.y) * 10 + 100);
+}
+
+engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engine::Point at, int z,
+                          bool visible = true) {
+    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create(picture);
+    sprite->setPositionInPixels(at);
+    sprite->setVisible(visible);
+    parent->addChild(sprite.get(), z);
+    return sprite.get();
+}
+
+std::string standingPicture(const std::string& name) {
+    return "character/" + name + "_s.png";
+}
+
+void takeOnFromEmployee(Avatar& figure, const Character& employee) {
+    figure.speed = employee.speed;
+    figure.sheetName = employee.sheetName;
+    figure.gender = employee.gender;
+}
+
+// The cook walks as its body and stands still as a twin of it; the twin shows first.
+void placeCook(Game& game, const Character& employee) {
+    auto cook = engine::makeRef<Avatar>();
+    game.chef = cook;
+    const std::string picture = standingPicture(employee.sheetName);
+    engine::RefPtr<engine::Sprite> body = engine::Sprite::create(picture);
+    cook->bodySprite = body.get();
+    takeOnFromEmployee(*cook, employee);
+    cook->cell = game.bestChefLocationFind();
+    const engine::Point at = game.getPositionFromPath(cook->cell);
+    body->setPosition(at);
+    const int z = drawingOrder(cook->cell);
+    body->setVisible(false);
+    game.mapLayer->addChild(body.get(), z);
+
+    engine::RefPtr<engine::Sprite> still = engine::Sprite::create(picture);
+    still->setPosition(at);
+    game.mapLayer->addChild(still.get(), z);
+    cook->chefSprite = still.get();
+
+    const engine::Size size = body->contentSizeInPixels();
+    const float w = size.width;
+    const float h = size.height;
+    cook->traySprite = addSprite(body.get(), game.writeablePath + kTrayPlaceholder,
+                                 engine::Point(w / 2 - 10, h / 2 + 10), 0, false);
+    cook->shadowSprite = addSprite(body.get(), kShadow, engine::Point(w / 2, h / 2 + 5), 0);
+    cook->chefShadowSprite = addSprite(still.get(), kShadow, engine::Point(w / 2, h / 2 + 5), 0);
+    game.initCharacterAnimation(employee.sheetName, employee.gender);
+}
+
+void placeServer(Game& game, const Character& employee) {
+    auto server = engine::makeRef<Avatar>();
+    engine::RefPtr<engine::Sprite> body =
+        engine::Sprite::create(standingPicture(Game::getGender(employee.gender) + "body"));
+    server->bodySprite = body.get();
+    takeOnFromEmployee(*server, employee);
+    server->cell = game.bestServerLocationFind();
+    const engine::Size size = body->contentSizeInPixels();
+    const float w = size.width;
+    const float h = size.height;
+    body->setPosition(game.getPositionFromPath(server->cell, static_cast<int>(h)));
+    game.mapLayer->addChild(body.get(), drawingOrder(server->cell));
+    // The next server's cell is sought with this one standing.
+    game.servers->append(server.get());
+
+    server->hairSprite =
+        addSprite(body.get(), standingPicture(employee.sheetName), engine::Point(w / 2, h / 2), 0);
+    server->traySprite = addSprite(body.get(), game.writeablePath + kTrayPlaceholder,
+                                   engine::Point(w / 2 - 10, h / 2), 1, false);
+    server->shadowSprite = addSprite(body.get(), kShadow, engine::Point(w / 2, h / 2 + 5), 0);
+    game.initCharacterAnimation(employee.sheetName, employee.gender);
+}
+
+// An order paid before the restart waits for the cook again, in the shop's order; without a
+// cook nobody would take it, so the machine stands idle.
+void requeueOrders(Game& game) {
+    if (!game.boxes) return;
+    for (Box* box : *game.boxes) {
+        if ((box->kind != kBoxCoffeeMachine && box->kind != kBoxOven) ||
+            box->state != kMachineOrdered)
+            continue;
+        if (game.chef) {
+            game.chef->todo.append(box);
+        } else {
+            box->state = kMachineIdle;
+            if (box->sprite) box->sprite->setOpacity(kFullOpacity);
+        }
+    }
+    if (game.chef && !game.chef->todo.empty()) game.doNextTodo();
+}
+
+void placeStaff(Game& game) {
+    if (game.mapLayer && game.characters) {
+        for (size_t i = 0; i < game.characters->count(); ++i) {
+            const Character& employee = *game.characters->at(i);
+            if (i == kCookIndex && employee.state == kHiredAsCook) {
+                placeCook(game, employee);
+            } else if (employee.state == kHiredAsServer) {
+                placeServer(game, employee);
+            }
+        }
+    }
+    requeueOrders(game);
+}
+
 }  // namespace
 
 void setUpShop(Game& game) {
@@ -184,8 +303,10 @@ void setUpShop(Game& game) {
 
     makeLists(game);
     markOccupiedCells(game);
+    placeStaff(game);
 
     setBar(game, 60);
+    game.linkTableChair();
     if (game.tutorialStep > 0) {
         game.initTutorialView();
         game.refreshTutorial();

@@ -9,9 +9,9 @@
 
 #include "app/game.h"
 #include "data/item_id.h"
-#include "engine/ui/sprite.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_timer.h"
+#include "engine/ui/sprite.h"
 
 namespace testkit {
 

@@ -176,6 +176,54 @@ TEST_F(ShopSetUpTest, TheGridsAreClearedWholeBeforeTheObjectsAreMarked) {
     }
 }
 
+struct WallDecoCase {
+    const char* record;
+    bool onXWall;
+    int index;
+};
+
+class WallDecoMarkTest : public ShopSetUpTest,
+                         public ::testing::WithParamInterface<WallDecoCase> {};
+
+TEST_P(WallDecoMarkTest, MarksTheWallItHangsOnAndNoCell) {
+    const WallDecoCase& c = GetParam();
+    Game* game = loadOnce(kBareShop + c.record);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->boxes->count(), 1u);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(game->wallXDecoMap[i], c.onXWall && i == c.index ? 1 : 0) << "x " << i;
+        EXPECT_EQ(game->wallYDecoMap[i], !c.onXWall && i == c.index ? 1 : 0) << "y " << i;
+    }
+    for (int cell = 0; cell < 16 * 16; ++cell) EXPECT_EQ(game->objectMap[cell], 0) << cell;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, WallDecoMarkTest,
+                         ::testing::Values(WallDecoCase{"box=0:0:90000:2:0:0:0:0;", true, 0},
+                                           WallDecoCase{"box=0:0:90000:0:0:0:0:0;", false, 0},
+                                           WallDecoCase{"box=0:0:90000:4:0:0:0:0;", false, 0},
+                                           WallDecoCase{"box=0:3:90000:2:0:0:0:0;", false, 3},
+                                           WallDecoCase{"box=2:0:90000:0:0:0:0:0;", true, 2}));
+
+TEST_F(ShopSetUpTest, EveryOtherObjectMarksItsCellAndTablesPairWithTheirChairs) {
+    Game* game = loadOnce(testkit::fixtureA() + "box=5:5:110000:0:0:0:0:0;");
+    ASSERT_NE(game, nullptr);
+    std::vector<int> marked;
+    for (int cell = 0; cell < 16 * 16; ++cell)
+        if (game->objectMap[cell] == 1) marked.push_back(cell);
+    // Oven, coffee machine, the two counters, chairs, tables and the floor decoration.
+    EXPECT_THAT(marked, ElementsAre(2 * 16 + 0, 2 * 16 + 2, 2 * 16 + 3, 3 * 16 + 0, 3 * 16 + 2,
+                                    3 * 16 + 3, 4 * 16 + 0, 5 * 16 + 0, 5 * 16 + 5));
+    ASSERT_EQ(game->tables->count(), 2u);
+    ASSERT_EQ(game->chairs->count(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const Box* table = game->tables->at(i);
+        const Box* chair = game->chairs->at(i);
+        EXPECT_EQ(table->partner, chair);
+        EXPECT_EQ(chair->partner, table);
+        EXPECT_EQ(table->cell, engine::Point(chair->cell.x, chair->cell.y + 1));
+    }
+}
+
 TEST_F(ShopSetUpTest, TheListsAreNewAndEmpty) {
     Game* game = launchWithCatalogue();
     ASSERT_NE(game, nullptr);
