@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "ratio_report.h"
 
 namespace {
 
@@ -180,3 +181,9 @@ BENCHMARK(BM_PathFind)->DenseRange(kEmpty, kUnreachable);
 BENCHMARK(BM_TextbookAStar)->DenseRange(kEmpty, kUnreachable);
 BENCHMARK(BM_BestPathFind)->DenseRange(kEmpty, kUnreachable);
 BENCHMARK(BM_TextbookBestPath)->DenseRange(kEmpty, kUnreachable);
+
+int main(int argc, char** argv) {
+    return runWithRatios(
+        argc, argv,
+        {{"BM_PathFind", "BM_TextbookAStar"}, {"BM_BestPathFind", "BM_TextbookBestPath"}});
+}
