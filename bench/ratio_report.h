@@ -1,5 +1,5 @@
-// After the usual table, each measure as a ratio of its wall time to its baseline's from
-// the same run: on a busy machine the times wander, the ratios much less. With
+// After the usual table, each measure as a ratio to its baseline from the same run: on a
+// busy machine the times wander, the ratios much less. Wall times; with
 // --benchmark_repetitions the medians are compared.
 #pragma once
 
@@ -16,6 +16,9 @@
 struct RatioPair {
     std::string measure;   // a benchmark function name
     std::string baseline;  // the function it is compared with, same arguments
+    // Printed as the measure's time over the baseline's ("x the time"), or as how many
+    // times as fast the measure is ("x as fast").
+    bool asSpeed = false;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -45,16 +48,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
             for (const auto& [key, m] : measured_) {
                 if (key.first != pair.measure) continue;
                 auto base = measured_.find({pair.baseline, key.second});
-                if (base == measured_.end() || base->second.seconds <= 0) continue;
+                if (base == measured_.end() || base->second.seconds <= 0 || m.seconds <= 0) {
+                    continue;
+                }
                 if (!header) {
-                    std::printf("\nTime as a ratio to the baseline in this run (%s):\n",
+                    std::printf("\nAgainst the baseline in this run (%s):\n",
                                 m.repeated ? "medians" : "single runs");
                     header = true;
                 }
                 const std::string args = key.second.empty() ? "" : "/" + key.second;
-                const std::string name = pair.measure + args + " : " + pair.baseline + args;
-                std::printf("  %-52s %6.2f  %s\n", name.c_str(), m.seconds / base->second.seconds,
-                            m.label.c_str());
+                const std::string name = pair.measure + args + " vs " + pair.baseline + args;
+                const double ratio = pair.asSpeed ? base->second.seconds / m.seconds
+                                                  : m.seconds / base->second.seconds;
+                std::printf("  %-50s %5.2f x %-9s %s\n", name.c_str(), ratio,
+                            pair.asSpeed ? "as fast" : "the time", m.label.c_str());
             }
         }
         std::fflush(stdout);
