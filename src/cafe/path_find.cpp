@@ -116,13 +116,13 @@ std::string Game::pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish)
     const int directions = dirCount;
     int stepX[4];
     int stepY[4];
-    int back[4];        // the direction from a neighbour back to the cell
-    char backDigit[4];  // and from the cell on to the neighbour, as a route digit
+    int back[4];        // what dirMap keeps for a step in direction d: the way back
+    char stepDigit[4];  // the route digit of the step whose way back dirMap keeps as d
     for (int d = 0; d < directions; ++d) {
         stepX[d] = dirX[d];
         stepY[d] = dirY[d];
         back[d] = (d + directions / 2) % directions;
-        backDigit[d] = static_cast<char>('0' + back[d]);
+        stepDigit[d] = static_cast<char>('0' + back[d]);
     }
     const int width = gridWidth(*this);
     const int height = gridHeight(*this);
@@ -163,7 +163,7 @@ std::string Game::pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish)
             int cy = yf;
             while (cx != xs || cy != ys) {
                 const int j = dirMap[cx * kGridSide + cy];
-                *--first = backDigit[j];
+                *--first = stepDigit[j];
                 cx += stepX[j];
                 cy += stepY[j];
             }
