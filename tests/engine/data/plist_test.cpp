@@ -96,10 +96,12 @@ TEST(Plist, RepeatedKeyKeepsItsPlaceAndTheLastValue) {
 // The texts of a file live in one store its root keeps: a copy of any part owns its own,
 // and a tree moved elsewhere takes the store along.
 TEST(Plist, CopiesAndMovesKeepTheirTexts) {
+    // Forty keys out of order, so lookups go through the sorted places.
+    auto keyOf = [](int i) { return std::string("k").append(std::to_string(i * 17 % 40)); };
+    auto lineOf = [](int i) { return std::string("line ").append(std::to_string(i)) + ":1:2"; };
     std::string body = "<dict>";
     for (int i = 0; i < 40; ++i) {
-        body += "<key>k" + std::to_string(i * 17 % 40) + "</key><string>line " + std::to_string(i) +
-                ":1:2</string>";
+        body += "<key>" + keyOf(i) + "</key><string>" + lineOf(i) + "</string>";
     }
     body +=
         "<key>list</key><array><string>a line longer than any short string</string>"
@@ -112,9 +114,9 @@ TEST(Plist, CopiesAndMovesKeepTheirTexts) {
         ASSERT_TRUE(root.isDict());
         ASSERT_EQ(root.size(), 41u);
         for (int i = 0; i < 40; ++i) {
-            const PlistValue* value = root.find("k" + std::to_string(i * 17 % 40));
+            const PlistValue* value = root.find(keyOf(i));
             ASSERT_NE(value, nullptr) << i;
-            EXPECT_EQ(value->asString(), "line " + std::to_string(i) + ":1:2");
+            EXPECT_EQ(value->asString(), lineOf(i));
         }
         EXPECT_EQ(root.find("k40"), nullptr);
         whole = root;
