@@ -34,7 +34,6 @@ constexpr const char* kRebirthPopup = "image/ui/popup/popup_rebirth.png";
 constexpr const char* kCloseButton = "image/ui/popup/bt_close.png";
 constexpr const char* kCloseButtonOn = "image/ui/popup/bt_close_on.png";
 constexpr const char* kSpoiledCharacter = "image/ui/popup/social_cha_05.png";
-// Whatever shows a popup puts its own dish or kiosk there first.
 constexpr const char* kDishPlaceholder = "/drink/1_drink_1.png";
 constexpr const char* kKioskPlaceholder = "/item/vending/1_vending_1.png";
 
@@ -86,22 +85,6 @@ engine::Sprite* backgroundSprite(NodeKit& kit, engine::Node* parent, const char*
     return sprite;
 }
 
-// A popup root at the screen centre on the game layer, hidden, at the popups' scale.
-engine::Sprite* infoRoot(NodeKit& kit, const char* picture) {
-    engine::Sprite* root = kit.popupRoot(picture, kit.screenCentre(), depth::kCafePopup);
-    NodeKit::dropFromCache(picture);
-    return root;
-}
-
-ButtonSpec closeButton(void (Game::*callback)(engine::Node*)) {
-    return {kCloseButton, kCloseButtonOn, callback, kCloseTag};
-}
-
-ButtonSpec infoButton(const Game& game, std::string_view stem,
-                      void (Game::*callback)(engine::Node*), int tag) {
-    return languageButtonPair(game.language, stem, callback, tag);
-}
-
 // The name on a popup's ribbon, smaller outside Korean.
 TextStyle ribbonStyle(const Game& game, float size = 32) {
     return {size - static_cast<float>(game.fontSizeDelta), kWhite};
@@ -109,84 +92,108 @@ TextStyle ribbonStyle(const Game& game, float size = 32) {
 constexpr TextStyle kDetailStyle{25, kBrown};
 constexpr TextStyle kPriceStyle{32, kBrown};
 
-std::string itemPicture(const Game& game, const char* path) {
-    return game.writeablePath + path;
-}
+// One information popup as it is built: a root at the screen centre on the game layer,
+// hidden, at the popups' scale, and one menu whose buttons all reach the popup's callback.
+class InfoPopup {
+  public:
+    InfoPopup(Game& game, NodeKit& kit, const char* picture, void (Game::*callback)(engine::Node*))
+        : game_(game),
+          kit_(kit),
+          callback_(callback),
+          root_(kit.popupRoot(picture, kit.screenCentre(), depth::kCafePopup)),
+          size_(root_->contentSizeInPixels()),
+          menu_(kit.menu(root_)) {
+        NodeKit::dropFromCache(picture);
+    }
+
+    engine::Sprite* root() const { return root_; }
+    float width() const { return size_.width; }
+    float height() const { return size_.height; }
+
+    // "image/<language>/<stem>.png" and its pressed picture.
+    void button(std::string_view stem, int tag, engine::Point position) {
+        kit_.button(menu_, languageButtonPair(game_.language, stem, callback_, tag), position);
+    }
+    void closeButton(engine::Point position = at(565, 435)) {
+        kit_.button(menu_, {kCloseButton, kCloseButtonOn, callback_, kCloseTag}, position);
+    }
+    engine::Label* label(std::string_view text, const TextStyle& style, engine::Point position) {
+        return kit_.label(root_, text, style, position);
+    }
+    engine::Sprite* sprite(const std::string& picture, engine::Point position) {
+        return kit_.sprite(root_, picture, position);
+    }
+    // Whatever shows the popup puts its own dish or kiosk there first.
+    engine::Sprite* itemPicture(const char* path, engine::Point position) {
+        return sprite(game_.writeablePath + path, position);
+    }
+
+  private:
+    Game& game_;
+    NodeKit& kit_;
+    void (Game::*callback_)(engine::Node*);
+    engine::Sprite* root_;
+    engine::Size size_;
+    engine::Menu* menu_;
+};
 
 void buildCookInfo(Game& game, NodeKit& kit) {
-    engine::Sprite* root = infoRoot(kit, kSmallPopup);
-    const engine::Size size = sizeOf(*root);
-    engine::Menu* menu = kit.menu(root);
-    const auto callback = &Game::cookInfoCallback;
-    kit.button(menu, infoButton(game, "cooking_bt_info_throw", callback, kThrowAwayTag),
-               at(150, 0));
-    kit.button(menu, infoButton(game, "cooking_bt_info_imme", callback, kInstantTag), at(420, 0));
-    kit.button(menu, closeButton(callback), at(565, 435));
+    InfoPopup popup(game, kit, kSmallPopup, &Game::cookInfoCallback);
+    popup.button("cooking_bt_info_throw", kThrowAwayTag, at(150, 0));
+    popup.button("cooking_bt_info_imme", kInstantTag, at(420, 0));
+    popup.closeButton();
 
     CookInfoViewParts& parts = game.cookInfoParts;
-    parts.nameLabel = kit.label(root, "딸기쥬스", ribbonStyle(game), at(290, 435));
-    parts.cookTimeLabel = kit.label(root, "00:00:00", kDetailStyle, at(290, 100));
-    parts.dishPicture = kit.sprite(root, itemPicture(game, kDishPlaceholder),
-                                   at(size.width / 2, size.height / 2 + 30));
-    parts.priceLabel = kit.label(root, "5", kPriceStyle, at(375, 0));
-    game.cookInfoView = root;
+    parts.nameLabel = popup.label("딸기쥬스", ribbonStyle(game), at(290, 435));
+    parts.cookTimeLabel = popup.label("00:00:00", kDetailStyle, at(290, 100));
+    parts.dishPicture =
+        popup.itemPicture(kDishPlaceholder, at(popup.width() / 2, popup.height() / 2 + 30));
+    parts.priceLabel = popup.label("5", kPriceStyle, at(375, 0));
+    game.cookInfoView = popup.root();
 }
 
 void buildBadInfo(Game& game, NodeKit& kit) {
-    engine::Sprite* root = infoRoot(kit, kRebirthPopup);
-    const engine::Size size = sizeOf(*root);
-    kit.sprite(root, kSpoiledCharacter, at(147, size.height / 2 - 7));
+    InfoPopup popup(game, kit, kRebirthPopup, &Game::badInfoCallback);
+    popup.sprite(kSpoiledCharacter, at(147, popup.height() / 2 - 7));
     const TextStyle message{20, kBrown, engine::Size(280 * game.fontScale, 100 * game.fontScale),
                             engine::TextAlignment::Center};
-    kit.label(root, game.translate("I messed up my recipe"), message, at(260, 150))
+    popup.label(game.translate("I messed up my recipe"), message, at(260, 150))
         ->setAnchorPoint(at(0, 0));
+    popup.button("cooking_bt_info_throw", kThrowAwayTag, at(150, 0));
+    popup.button("cooking_bt_info_rebirth", kRestoreTag, at(420, 0));
+    popup.closeButton(at(popup.width() - 20, popup.height() - 20));
 
-    engine::Menu* menu = kit.menu(root);
-    const auto callback = &Game::badInfoCallback;
-    kit.button(menu, infoButton(game, "cooking_bt_info_throw", callback, kThrowAwayTag),
-               at(150, 0));
-    kit.button(menu, infoButton(game, "cooking_bt_info_rebirth", callback, kRestoreTag),
-               at(420, 0));
-    kit.button(menu, closeButton(callback), at(size.width - 20, size.height - 20));
-
-    game.badInfoParts.badInfoPriceLabel = kit.label(root, "5", kPriceStyle, at(375, 0));
-    game.badInfoView = root;
+    game.badInfoParts.badInfoPriceLabel = popup.label("5", kPriceStyle, at(375, 0));
+    game.badInfoView = popup.root();
 }
 
 void buildCounterInfo(Game& game, NodeKit& kit) {
-    engine::Sprite* root = infoRoot(kit, kSmallPopup);
-    const engine::Size size = sizeOf(*root);
-    engine::Menu* menu = kit.menu(root);
-    const auto callback = &Game::counterInfoCallback;
-    kit.button(menu, infoButton(game, "cooking_bt_info_sell", callback, kSaleTag), at(280, 0));
-    kit.button(menu, closeButton(callback), at(565, 435));
+    InfoPopup popup(game, kit, kSmallPopup, &Game::counterInfoCallback);
+    popup.button("cooking_bt_info_sell", kSaleTag, at(280, 0));
+    popup.closeButton();
 
     CounterInfoViewParts& parts = game.counterInfoParts;
-    parts.nameLabel = kit.label(root, "레드러브한입케이크", ribbonStyle(game), at(290, 435));
-    parts.stockLabel = kit.label(root, "50개 남음", kDetailStyle, at(290, 140));
-    parts.profitLabel = kit.label(root, "수익: 200", kDetailStyle, at(290, 110));
-    parts.dishPicture = kit.sprite(root, itemPicture(game, kDishPlaceholder),
-                                   at(size.width / 2, size.height / 2 + 30));
-    parts.priceLabel = kit.label(root, "5", kPriceStyle, at(233, 0));
-    game.counterInfoView = root;
+    parts.nameLabel = popup.label("레드러브한입케이크", ribbonStyle(game), at(290, 435));
+    parts.stockLabel = popup.label("50개 남음", kDetailStyle, at(290, 140));
+    parts.profitLabel = popup.label("수익: 200", kDetailStyle, at(290, 110));
+    parts.dishPicture =
+        popup.itemPicture(kDishPlaceholder, at(popup.width() / 2, popup.height() / 2 + 30));
+    parts.priceLabel = popup.label("5", kPriceStyle, at(233, 0));
+    game.counterInfoView = popup.root();
 }
 
 void buildVendingInfo(Game& game, NodeKit& kit) {
-    engine::Sprite* root = infoRoot(kit, kSmallPopup);
-    const engine::Size size = sizeOf(*root);
-    engine::Menu* menu = kit.menu(root);
-    const auto callback = &Game::vendingInfoCallback;
-    kit.button(menu, infoButton(game, "cooking_bt_info_imme", callback, kInstantTag), at(280, 0));
-    kit.button(menu, closeButton(callback), at(565, 435));
+    InfoPopup popup(game, kit, kSmallPopup, &Game::vendingInfoCallback);
+    popup.button("cooking_bt_info_imme", kInstantTag, at(280, 0));
+    popup.closeButton();
 
     VendingInfoViewParts& parts = game.vendingInfoParts;
     // The kiosk's name keeps its size in every language.
-    parts.nameLabel = kit.label(root, "자판기", {32, kWhite}, at(290, 435));
-    parts.vendingTimeLabel = kit.label(root, "1시간 30분", kDetailStyle, at(size.width / 2, 100));
-    parts.picture =
-        kit.sprite(root, itemPicture(game, kKioskPlaceholder), at(size.width / 2, size.height / 2));
-    parts.priceLabel = kit.label(root, "5", kPriceStyle, at(230, 0));
-    game.vendingInfoView = root;
+    parts.nameLabel = popup.label("자판기", {32, kWhite}, at(290, 435));
+    parts.vendingTimeLabel = popup.label("1시간 30분", kDetailStyle, at(popup.width() / 2, 100));
+    parts.picture = popup.itemPicture(kKioskPlaceholder, at(popup.width() / 2, popup.height() / 2));
+    parts.priceLabel = popup.label("5", kPriceStyle, at(230, 0));
+    game.vendingInfoView = popup.root();
 }
 
 // Given in points; the kit places in pixels.
