@@ -5,23 +5,36 @@
 #include <string>
 
 #include "app/game.h"
+#include "engine/platform/log.h"
+#include "save/player_records.h"
 #include "save/shop_text.h"
 
 namespace {
 
 constexpr int kSmallestShop = 6;
 
-using RecordRule = void (*)(Game&, std::string_view value);
+// False when the record named nothing and was skipped.
+using RecordRule = bool (*)(Game&, std::string_view value);
 
 template <int Game::*field>
-void setNumber(Game& game, std::string_view value) {
+bool setNumber(Game& game, std::string_view value) {
     game.*field = shopNumber(value);
+    return true;
 }
 
-void ignore(Game&, std::string_view) {}
+template <int (Game::*list)[4]>
+bool setList(Game& game, std::string_view value) {
+    readShopList(value, game.*list);
+    return true;
+}
 
-void setCafeName(Game& game, std::string_view value) {
+bool ignore(Game&, std::string_view) {
+    return true;
+}
+
+bool setCafeName(Game& game, std::string_view value) {
     game.cafeName = std::string(value);
+    return true;
 }
 
 struct KeyRule {
@@ -29,9 +42,9 @@ struct KeyRule {
     RecordRule apply;
 };
 
-// The first matching key applies. The grid records and the player's lists are read by
-// their own rules, in their places in this table, once those are in; until then they are
-// skipped like any unknown key.
+// The first matching key applies. The grid records are read by their own rules, in their
+// places in this table, once those are in; until then they are skipped like any unknown
+// key.
 constexpr KeyRule kRules[] = {
     {"deviceID", ignore},
     {"macAddress", ignore},
@@ -50,10 +63,28 @@ constexpr KeyRule kRules[] = {
     {"coin", setNumber<&Game::coin>},
     {"cash", setNumber<&Game::cash>},
     {"defense", setNumber<&Game::defense>},
+    {"friend_list", readFriend},
     {"cafeName", setCafeName},
     {"foodPoint", setNumber<&Game::foodPoint>},
     {"decoPoint", setNumber<&Game::decoPoint>},
     {"timeStamp", setNumber<&Game::timeStamp>},
+    {"character", readCharacter},
+    {"food", readFood},
+    {"foodData", readFoodData},
+    {"collection", readCollection},
+    {"collectionReward", readCollectionReward},
+    {"storage", readStorage},
+    {"present", readPresent},
+    {"storageEnable", setNumber<&Game::storageEnable>},
+    {"achieveData", readAchieveData},
+    {"achieve", readAchieve},
+    {"questList", setList<&Game::questList>},
+    {"questStatus", setList<&Game::questStatus>},
+    {"sub1_Goal", setList<&Game::sub1_Goal>},
+    {"sub2_Goal", setList<&Game::sub2_Goal>},
+    {"sub3_Goal", setList<&Game::sub3_Goal>},
+    {"repeatCnt", setList<&Game::repeatCnt>},
+    {"contest", readContest},
 };
 
 }  // namespace
@@ -78,14 +109,16 @@ std::optional<int> shopTextMapSize(std::string_view text) {
 }
 
 void readShopRecords(Game& game, std::string_view text) {
+    int skipped = 0;
     ShopRecordCutter cutter(text);
     ShopRecord record;
     while (cutter.next(record)) {
         for (const KeyRule& rule : kRules) {
             if (rule.key == record.key) {
-                rule.apply(game, record.value);
+                if (!rule.apply(game, record.value)) ++skipped;
                 break;
             }
         }
     }
+    if (skipped > 0) engine::log("Skipped records of the save that name nothing: %d", skipped);
 }
