@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "save/player_records.h"
 #include "save/shop_text.h"
+#include "save/social_records.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ constexpr KeyRule kRules[] = {
     {"sub3_Goal", setList<&Game::sub3_Goal>},
     {"repeatCnt", setList<&Game::repeatCnt>},
     {"contest", readContest},
+    {"social_box", readSocialBox},
 };
 
 }  // namespace
