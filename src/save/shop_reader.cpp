@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "engine/platform/log.h"
 #include "save/player_records.h"
+#include "save/shop_grid.h"
 #include "save/shop_text.h"
 #include "save/social_records.h"
 
@@ -14,28 +15,41 @@ namespace {
 
 constexpr int kSmallestShop = 6;
 
-// False when the record named nothing and was skipped.
-using RecordRule = bool (*)(Game&, std::string_view value);
+// One run of the loop over a text: the game it applies to, what it builds on the grid and
+// how many of the player's records named nothing.
+struct RecordLoop {
+    Game& game;
+    ShopGridBuilder grid;
+    int skipped = 0;
+};
+
+using RecordRule = void (*)(RecordLoop&, std::string_view value);
 
 template <int Game::*field>
-bool setNumber(Game& game, std::string_view value) {
-    game.*field = shopNumber(value);
-    return true;
+void setNumber(RecordLoop& loop, std::string_view value) {
+    loop.game.*field = shopNumber(value);
 }
 
 template <int (Game::*list)[4]>
-bool setList(Game& game, std::string_view value) {
-    readShopList(value, game.*list);
-    return true;
+void setList(RecordLoop& loop, std::string_view value) {
+    readShopList(value, loop.game.*list);
 }
 
-bool ignore(Game&, std::string_view) {
-    return true;
+void ignore(RecordLoop&, std::string_view) {}
+
+void setCafeName(RecordLoop& loop, std::string_view value) {
+    loop.game.cafeName = std::string(value);
 }
 
-bool setCafeName(Game& game, std::string_view value) {
-    game.cafeName = std::string(value);
-    return true;
+template <void (ShopGridBuilder::*build)(std::string_view)>
+void onGrid(RecordLoop& loop, std::string_view value) {
+    (loop.grid.*build)(value);
+}
+
+// A player's record, counted when it names nothing.
+template <bool (*read)(Game&, std::string_view)>
+void checked(RecordLoop& loop, std::string_view value) {
+    if (!read(loop.game, value)) ++loop.skipped;
 }
 
 struct KeyRule {
@@ -43,9 +57,7 @@ struct KeyRule {
     RecordRule apply;
 };
 
-// The first matching key applies. The grid records are read by their own rules, in their
-// places in this table, once those are in; until then they are skipped like any unknown
-// key.
+// The first matching key applies.
 constexpr KeyRule kRules[] = {
     {"deviceID", ignore},
     {"macAddress", ignore},
@@ -64,29 +76,34 @@ constexpr KeyRule kRules[] = {
     {"coin", setNumber<&Game::coin>},
     {"cash", setNumber<&Game::cash>},
     {"defense", setNumber<&Game::defense>},
-    {"friend_list", readFriend},
+    {"friend_list", checked<readFriend>},
     {"cafeName", setCafeName},
     {"foodPoint", setNumber<&Game::foodPoint>},
     {"decoPoint", setNumber<&Game::decoPoint>},
     {"timeStamp", setNumber<&Game::timeStamp>},
-    {"character", readCharacter},
-    {"food", readFood},
-    {"foodData", readFoodData},
-    {"collection", readCollection},
-    {"collectionReward", readCollectionReward},
-    {"storage", readStorage},
-    {"present", readPresent},
+    {"floor", onGrid<&ShopGridBuilder::floor>},
+    {"door", onGrid<&ShopGridBuilder::door>},
+    {"wallX", onGrid<&ShopGridBuilder::wallX>},
+    {"wallY", onGrid<&ShopGridBuilder::wallY>},
+    {"box", onGrid<&ShopGridBuilder::box>},
+    {"character", checked<readCharacter>},
+    {"food", checked<readFood>},
+    {"foodData", checked<readFoodData>},
+    {"collection", checked<readCollection>},
+    {"collectionReward", checked<readCollectionReward>},
+    {"storage", checked<readStorage>},
+    {"present", checked<readPresent>},
     {"storageEnable", setNumber<&Game::storageEnable>},
-    {"achieveData", readAchieveData},
-    {"achieve", readAchieve},
+    {"achieveData", checked<readAchieveData>},
+    {"achieve", checked<readAchieve>},
     {"questList", setList<&Game::questList>},
     {"questStatus", setList<&Game::questStatus>},
     {"sub1_Goal", setList<&Game::sub1_Goal>},
     {"sub2_Goal", setList<&Game::sub2_Goal>},
     {"sub3_Goal", setList<&Game::sub3_Goal>},
     {"repeatCnt", setList<&Game::repeatCnt>},
-    {"contest", readContest},
-    {"social_box", readSocialBox},
+    {"contest", checked<readContest>},
+    {"social_box", checked<readSocialBox>},
 };
 
 }  // namespace
@@ -111,16 +128,21 @@ std::optional<int> shopTextMapSize(std::string_view text) {
 }
 
 void readShopRecords(Game& game, std::string_view text) {
-    int skipped = 0;
+    RecordLoop loop{game, ShopGridBuilder(game)};
     ShopRecordCutter cutter(text);
     ShopRecord record;
     while (cutter.next(record)) {
         for (const KeyRule& rule : kRules) {
             if (rule.key == record.key) {
-                if (!rule.apply(game, record.value)) ++skipped;
+                rule.apply(loop, record.value);
                 break;
             }
         }
     }
-    if (skipped > 0) engine::log("Skipped records of the save that name nothing: %d", skipped);
+    loop.grid.report();
+    if (loop.skipped > 0) {
+        engine::log("shop: %d player record(s) skipped: naming nothing in the shop or the "
+                    "catalogue",
+                    loop.skipped);
+    }
 }

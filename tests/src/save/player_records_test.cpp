@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kDefaultPhoto = "image/ui/popup/profile_1_74.jpg";
-constexpr const char* kSkipLine = "Skipped records of the save that name nothing: 1";
+constexpr const char* kSkipLine = "shop: 1 player record(s) skipped";
 
 class PlayerRecordsTest : public testkit::ShopFixture {
   protected:
@@ -205,7 +205,7 @@ TEST_P(RecordCaseTest, SetsWhatTheRecordSays) {
     if (c.before) c.before(game());
     readShopRecords(game(), c.text);
     c.expect(game());
-    EXPECT_EQ(log.countContaining("Skipped"), 0u);
+    EXPECT_EQ(log.countContaining("player record(s) skipped"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordCaseTest,
@@ -267,8 +267,8 @@ TEST_F(PlayerRecordsTest, OneLogLineCountsEverySkippedRecord) {
     readShopRecords(game(),
                     "character=9:1;level=4;food=9999:1:1;achieve=0:3:61:;collection=5:2;"
                     "storage=99999:1;");
-    EXPECT_EQ(log.countContaining("Skipped"), 1u);
-    EXPECT_EQ(log.countContaining("Skipped records of the save that name nothing: 4"), 1u);
+    EXPECT_EQ(log.countContaining("player record(s) skipped"), 1u);
+    EXPECT_EQ(log.countContaining("shop: 4 player record(s) skipped"), 1u);
     // What names something still applies, in the same record too.
     EXPECT_EQ(game().level, 4);
     EXPECT_EQ(reachedAchievements(game()), (std::vector<int>{3}));

@@ -107,7 +107,7 @@ TEST_F(SocialRecordsTest, NewsTakeTheFieldsInConstructorOrder) {
     EXPECT_EQ(game().newsList->at(1)->status, 0);
     EXPECT_EQ(game().newsList->at(2)->kind, 4);
     EXPECT_EQ(game().newsList->at(2)->itemId, 30001);
-    EXPECT_EQ(log.countContaining("Skipped records of the save that name nothing: 2"), 1u);
+    EXPECT_EQ(log.countContaining("shop: 2 player record(s) skipped"), 1u);
 }
 
 // ---- a friend at the player's kiosk
@@ -198,7 +198,7 @@ TEST_F(SocialRecordsTest, OnlyTheFirstObjectWithTheSerialNumberIsLookedAt) {
     EXPECT_EQ(kiosk->partTimerId, 0);
     EXPECT_EQ(counter->state, 1);
     EXPECT_EQ(game().newsList->count(), 0u);
-    EXPECT_EQ(log.countContaining("Skipped records of the save that name nothing: 2"), 1u);
+    EXPECT_EQ(log.countContaining("shop: 2 player record(s) skipped"), 1u);
 }
 
 // ---- thefts and restores
