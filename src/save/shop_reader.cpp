@@ -141,8 +141,8 @@ void readShopRecords(Game& game, std::string_view text) {
     }
     loop.grid.report();
     if (loop.skipped > 0) {
-        engine::log("shop: %d player record(s) skipped: naming nothing in the shop or the "
-                    "catalogue",
-                    loop.skipped);
+        constexpr const char* kSkipped =
+            "shop: %d player record(s) skipped: naming nothing in the shop or the catalogue";
+        engine::log(kSkipped, loop.skipped);
     }
 }

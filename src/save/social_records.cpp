@@ -43,6 +43,8 @@ constexpr int kMachineStolen = 7;
 // A part-timer works through a round in this share of the kiosk's own time.
 constexpr double kPartTimeShare = 0.7;
 constexpr int kMasteredCookBonus = 3;
+constexpr int kDrinkKind = 0;
+constexpr int kCakeKind = 1;
 constexpr const char* kStolenPicture = "image/ui/etc/smile.png";
 constexpr const char* kRestoredPicture = "image/ui/etc/info_rebirth.png";
 
@@ -113,14 +115,8 @@ void takePartTimer(Box& kiosk, const SocialRecord& r, const Game& game) {
 
 // The drink of a coffee machine or the cake of an oven; null when the number names none.
 const Food* foodOfMachine(const Game& game, const Box& machine) {
-    if (!game.foods) return nullptr;
-    const int number = machine.food % kItemIdUnit;
-    const int drinks = game.drinkFoodCount;
-    const int ofKind =
-        machine.kind == kBoxOven ? static_cast<int>(game.foods->count()) - drinks : drinks;
-    if (number < 1 || number > ofKind) return nullptr;
-    return game.foods->at(
-        static_cast<size_t>(number - 1 + (machine.kind == kBoxOven ? drinks : 0)));
+    const int kind = machine.kind == kBoxOven ? kCakeKind : kDrinkKind;
+    return game.foodForId(kind * kItemIdUnit + machine.food % kItemIdUnit);
 }
 
 int saturated(int64_t value) {

@@ -162,6 +162,16 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
             ++index;
         }
     };
+    // The new player's objects as they were read, no news.
+    auto socialUntouched = [](const Game& g) {
+        expectNewPlayerShop(g, 8);
+        for (const Box* box : *g.boxes) {
+            EXPECT_EQ(box->state, 0);
+            EXPECT_EQ(box->elapsed, 0);
+            EXPECT_EQ(box->partTimerId, 0);
+        }
+        EXPECT_EQ(g.newsList->count(), 0u);
+    };
     auto noFriendFile = [](const Game& g) {
         EXPECT_EQ(g.friends->count(), 1u);
         const std::filesystem::path folder(g.writeablePath);
@@ -190,7 +200,7 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
         {16, "coin=99999999999;", kLoader, false, false, coins(INT_MAX)},
         {17, "friend_list=../../x|5|Evil|http://127.0.0.1:PORT/x.jpg|x;", kPlayer, false, false,
          noFriendFile},
-        {18, "social_box=3|0|59999|1|777||M;", kPlayer},
+        {18, "social_box=3|0|59999|1|777||M;", kPlayer, false, false, socialUntouched},
         // The figures of fixture A stand.
         {19, ";;", kLoader, false, false, coins(30000)},
         // All key: "coin" with an empty value.
@@ -202,6 +212,9 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
         {24, "present=123456:1:2;", kPlayer, false, false,
          [](const Game& g) { EXPECT_EQ(g.presentItems->count(), 0u); }},
         {25, "contest=3:2147483647:3:0;", kPlayer, false, false, contests},
+        {26, "social_box=0|2|30000|0|777||M;", kPlayer, false, false, socialUntouched},
+        {27, "social_box=99|0|50000|1|777||M;", kPlayer, false, false, socialUntouched},
+        {28, "social_box=|||||;social_box=1|2;", kPlayer, false, false, socialUntouched},
     };
     for (HostileRow& row : rows) row.text = withPort(row.text, port);
     return rows;

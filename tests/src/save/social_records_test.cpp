@@ -8,14 +8,18 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "data/item_id.h"
+#include "engine/platform/clock.h"
 #include "engine/ui/sprite.h"
 #include "save/shop_reader.h"
 #include "testkit/image_files.h"
+#include "testkit/java_answers.h"
 #include "testkit/loopback_server.h"
 #include "testkit/shop_fixture.h"
+#include "testkit/shop_texts.h"
 
 namespace {
 
@@ -301,5 +305,93 @@ TEST_F(SocialRecordsTest, TheTimeAwayIsCountedIn64Bits) {
     EXPECT_EQ(game().currentTime, kNow);
     EXPECT_EQ(game().elapsedTime, INT_MAX);
 }
+
+// ---- what the server adds to a written shop
+
+struct ServerCase {
+    int away;  // seconds from fixture B's save to the load
+    int ovenState;
+    int ovenElapsed;
+};
+
+// Cake 3 cooks for 100 s in this catalogue; the oven had cooked it for 40 s.
+const ServerCase kServerCases[] = {{59, 2, 40}, {60, 7, 0}};
+
+class ServerRecordsTest : public testkit::ShopFixture,
+                          public ::testing::WithParamInterface<ServerCase> {
+  protected:
+    static constexpr int kSaved = 1700000000;
+};
+
+TEST_P(ServerRecordsTest, OnAWrittenShop) {
+    const ServerCase c = GetParam();
+    testkit::LoopbackServer server;
+    const std::string jpeg = writable.file("source.jpg");
+    ASSERT_TRUE(testkit::writeJpeg(jpeg, 20, 30));
+    std::ifstream in(jpeg, std::ios::binary);
+    testkit::Route route;
+    route.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    server.route("/777_74.jpg", route);
+
+    Game* game = launchWithCatalogue();
+    ASSERT_NE(game, nullptr);
+    Food& cookie = *game->foods->at(static_cast<size_t>(game->drinkFoodCount + 2));
+    ASSERT_EQ(cookie.number, 3);
+    cookie.cookTime = 100;
+    engine::Clock::place(kSaved + c.away);
+    testkit::postAnswer("nativeLoadData", testkit::fixtureB() + testkit::fixtureC(server.port()));
+    game->loadData(0);
+    ASSERT_TRUE(game->isShopLoaded);
+
+    EXPECT_EQ(game->defense, 2);
+    EXPECT_EQ(game->cafeName, "Mina Cafe");
+
+    // 778 has level 0.
+    const std::string photo = writable.file("profile/777.jpg");
+    EXPECT_TRUE(std::filesystem::exists(photo));
+    ASSERT_EQ(game->friends->count(), 2u);
+    const Friend& mina = *game->friends->at(1);
+    EXPECT_EQ(mina.id, 777);
+    EXPECT_EQ(mina.level, 12);
+    EXPECT_TRUE(mina.hasPicture);
+    ASSERT_NE(mina.picture, nullptr);
+    EXPECT_EQ(mina.picture->key(), photo);
+
+    const Box& kiosk = *game->boxes->at(8);
+    ASSERT_EQ(kiosk.kind, kBoxKiosk);
+    ASSERT_EQ(kiosk.seq, 3);
+    EXPECT_EQ(kiosk.state, 5);
+    EXPECT_EQ(kiosk.elapsed, 300);
+    EXPECT_EQ(kiosk.duration, static_cast<int>(0.7 * game->vendings->at(0)->duration));
+    EXPECT_EQ(kiosk.duration, 1260);
+    EXPECT_EQ(kiosk.partTimerId, 777);
+    EXPECT_EQ(kiosk.partTimerName, "Mina");
+    EXPECT_TRUE(kiosk.partTimerFrame->isVisible());
+    EXPECT_FALSE(kiosk.infoSprite->isVisible());
+    EXPECT_FALSE(kiosk.readySprite->isVisible());
+    EXPECT_EQ(kiosk.partTimerPicture->textureFile(), photo);
+
+    const Box& oven = *game->boxes->at(0);
+    ASSERT_EQ(oven.kind, kBoxOven);
+    ASSERT_EQ(oven.duration, 100);
+    EXPECT_EQ(oven.state, c.ovenState);
+    EXPECT_EQ(oven.elapsed, c.ovenElapsed);
+    EXPECT_EQ(oven.readySprite->isVisible(), c.ovenState == 7);
+    EXPECT_EQ(game->elapsedTime, c.away);
+
+    ASSERT_EQ(game->newsList->count(), 1u);
+    const News& news = *game->newsList->at(0);
+    EXPECT_EQ(news.kind, 1);
+    EXPECT_EQ(news.status, 3);
+    EXPECT_EQ(news.friendId, 778);
+    EXPECT_EQ(news.name, "Joon");
+    EXPECT_EQ(news.seq, 9);
+    EXPECT_EQ(news.itemId, 50000);
+
+    EXPECT_EQ(server.requests(), (std::vector<std::string>{"GET /777_74.jpg", "GET /777_74.jpg"}));
+    EXPECT_EQ(log.countContaining("record(s) skipped"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, ServerRecordsTest, ::testing::ValuesIn(kServerCases));
 
 }  // namespace
