@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -281,11 +280,9 @@ class FriendPhotoTest : public PlayerRecordsTest {
   protected:
     void SetUp() override {
         PlayerRecordsTest::SetUp();
-        const std::string jpeg = writable.file("source.jpg");
-        ASSERT_TRUE(testkit::writeJpeg(jpeg, 20, 30));
-        std::ifstream in(jpeg, std::ios::binary);
         testkit::Route route;
-        route.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        route.body = testkit::jpegBytes(writable, 20, 30);
+        ASSERT_FALSE(route.body.empty());
         server.route("/777_74.jpg", route);
         testkit::Route missing;
         missing.status = 404;

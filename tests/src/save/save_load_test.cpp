@@ -5,7 +5,6 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -273,11 +272,9 @@ TEST_F(LoaderTest, WithoutAMemberPhotoTheProfileButtonKeepsItsPicture) {
 
 TEST_F(LoaderTest, TheMemberPhotoIsFetchedUnderTheMemberId) {
     testkit::LoopbackServer server;
-    const std::string jpeg = writable.file("source.jpg");
-    ASSERT_TRUE(testkit::writeJpeg(jpeg, 20, 30));
-    std::ifstream in(jpeg, std::ios::binary);
     testkit::Route route;
-    route.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    route.body = testkit::jpegBytes(writable, 20, 30);
+    ASSERT_FALSE(route.body.empty());
     server.route("/photo/me.jpg", route);
     QvUtil& util = *GameStatus::sharedObject()->util;
     const std::string savedFolder = util.writablePath;

@@ -5,7 +5,6 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -163,11 +162,9 @@ TEST_F(SocialRecordsTest, AHiddenBalloonAndCoinOnAFinishedRound) {
 
 TEST_F(SocialRecordsTest, TheWorkersPhotoIsFetchedOntoTheKiosk) {
     testkit::LoopbackServer server;
-    const std::string jpeg = writable.file("source.jpg");
-    ASSERT_TRUE(testkit::writeJpeg(jpeg, 20, 30));
-    std::ifstream in(jpeg, std::ios::binary);
     testkit::Route route;
-    route.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    route.body = testkit::jpegBytes(writable, 20, 30);
+    ASSERT_FALSE(route.body.empty());
     server.route("/777_74.jpg", route);
 
     Box* kiosk = place({kBoxKiosk, 0, 3, 2, 0, 0, 1800});
@@ -326,11 +323,9 @@ class ServerRecordsTest : public testkit::ShopFixture,
 TEST_P(ServerRecordsTest, OnAWrittenShop) {
     const ServerCase c = GetParam();
     testkit::LoopbackServer server;
-    const std::string jpeg = writable.file("source.jpg");
-    ASSERT_TRUE(testkit::writeJpeg(jpeg, 20, 30));
-    std::ifstream in(jpeg, std::ios::binary);
     testkit::Route route;
-    route.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    route.body = testkit::jpegBytes(writable, 20, 30);
+    ASSERT_FALSE(route.body.empty());
     server.route("/777_74.jpg", route);
 
     Game* game = launchWithCatalogue();
