@@ -143,7 +143,8 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
     auto idleCoffee = [](const Game& g) { expectIdleMachine(g, kBoxCoffeeMachine, 0); };
     // Fixture A's staff, recipes, pieces, achievements and contests stand.
     auto staff = [](const Game& g) {
-        for (const Character* c : *g.characters) EXPECT_EQ(c->state, c == g.characters->at(0));
+        for (const Character* c : *g.characters)
+            EXPECT_EQ(c->state, c == g.characters->at(0) ? 1 : 0);
     };
     auto recipes = [](const Game& g) {
         for (const Food* f : *g.foods) EXPECT_EQ(f->cookCount, 0);
