@@ -509,7 +509,14 @@ TEST_F(ShopGridTest, MachineStatesShowTheirMarks) {
          "image/ui/etc/info.png",
          "cake/1_cake_3.png",
          255},
-        // A paid order with no cook to take it: the shop set-up makes it idle, not faded.
+        // A paid order waits for the cook again, faded as it was; with no cook to take it
+        // the shop set-up makes it idle.
+        {"character=0:1;box=1:1:30000:2:1:0:10003:0:4;",
+         1,
+         {true, true, false, false, false},
+         "image/ui/etc/info.png",
+         "cake/3_cake_3.png",
+         150},
         {"box=1:1:30000:2:1:0:10003:0:4;",
          0,
          {true, true, false, false, false},

@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game.h"
+#include "data/item_id.h"
+#include "engine/animation/animation_cache.h"
 #include "engine/app/director.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
+#include "testkit/image_files.h"
 #include "testkit/java_answers.h"
 #include "testkit/shop_fixture.h"
 #include "testkit/shop_texts.h"
@@ -241,6 +245,252 @@ TEST_F(ShopSetUpTest, TheListsAreNewAndEmpty) {
          {game->rewardDrops->count(), game->effectLayers->count(), game->guests->count(),
           game->servers->count(), game->tables->count(), game->chairs->count()})
         EXPECT_EQ(count, 0u);
+}
+
+// ---- with the player's records: the staff, the tutorial, the quests
+
+const std::string kExtraTutorialObjects =
+    "box=4:3:10001:2:0:0:0:0;box=4:2:20001:2:0:0:0:0;box=5:5:50000:2:2:0:0:0:4;";
+
+// Placed objects of a kind on a cell.
+size_t objectsAt(const Game& game, int kind, float x, float y) {
+    size_t found = 0;
+    for (const Box* box : *game.boxes)
+        found += box->kind == kind && box->cell == engine::Point(x, y) ? 1 : 0;
+    return found;
+}
+
+size_t mapSpritesTagged(const Game& game, int tag) {
+    size_t found = 0;
+    for (const engine::Node* child : game.mapLayer->children()) found += child->tag() == tag;
+    return found;
+}
+
+TEST_F(ShopSetUpTest, AnInterruptedTutorialStartsAgainWithTheStartingFigures) {
+    Game* game = loadOnce(testkit::fixtureB() + "tutorialStep=7;" + kExtraTutorialObjects);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->tutorialStep, 1);
+    EXPECT_EQ(game->cash, 5);
+    EXPECT_EQ(game->coin, 30000);
+    EXPECT_EQ(game->level, 1);
+    EXPECT_EQ(game->exp, 0);
+    EXPECT_EQ(game->action, 20);
+    EXPECT_EQ(game->nextLevelExp, game->levels->at(1)->exp);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(game->questList[i], i);
+        for (int value : {game->questStatus[i], game->sub1_Goal[i], game->sub2_Goal[i],
+                          game->sub3_Goal[i], game->repeatCnt[i]})
+            EXPECT_EQ(value, 0) << "slot " << i;
+    }
+    // Employee 1 was serving; now nobody does.
+    EXPECT_EQ(game->characters->at(1)->state, 0);
+    EXPECT_EQ(game->servers->count(), 0u);
+    ASSERT_NE(game->chef, nullptr);
+
+    for (const Box* box : *game->boxes) {
+        if (box->kind == kBoxCounter) {
+            EXPECT_EQ(box->food, 0);
+            EXPECT_EQ(box->stock, 0);
+            EXPECT_FALSE(box->foodSprite->isVisible());
+        } else if (box->kind == kBoxOven || box->kind == kBoxCoffeeMachine) {
+            EXPECT_EQ(box->state, 0);
+            EXPECT_EQ(box->food, 0);
+        }
+    }
+    // The three objects the tutorial places go, sprites and the chair's back with them;
+    // the second kiosk stays.
+    EXPECT_EQ(objectsAt(*game, kBoxKiosk, 0, 2), 0u);
+    EXPECT_EQ(objectsAt(*game, kBoxTable, 4, 3), 0u);
+    EXPECT_EQ(objectsAt(*game, kBoxChair, 4, 2), 0u);
+    EXPECT_EQ(objectsAt(*game, kBoxKiosk, 5, 5), 1u);
+    EXPECT_EQ(game->boxes->count(), 9u);
+    EXPECT_EQ(mapSpritesTagged(*game, 50000), 1u);
+    EXPECT_EQ(mapSpritesTagged(*game, 10001), 2u);
+    EXPECT_EQ(mapSpritesTagged(*game, 20001), 2u);
+    EXPECT_EQ(game->objectMap[0 * 16 + 2], 0);
+    EXPECT_EQ(game->objectMap[4 * 16 + 3], 0);
+    EXPECT_EQ(game->objectMap[5 * 16 + 5], 1);
+    // The present from Java is gone; the stored object stays.
+    EXPECT_EQ(game->presentItems->count(), 0u);
+    EXPECT_EQ(game->storageItems->count(), 1u);
+    // Kept as saved.
+    EXPECT_EQ(game->mapSizeX, 6);
+    EXPECT_EQ(game->foodPoint, 42);
+}
+
+class TutorialKeptTest : public ShopSetUpTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TutorialKeptTest, StepsBeforeTheSecondAreLoadedAsSaved) {
+    const int step = GetParam();
+    Game* game = loadOnce(testkit::fixtureB() + "tutorialStep=" + std::to_string(step) + ";" +
+                          kExtraTutorialObjects);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->tutorialStep, step);
+    EXPECT_EQ(game->coin, 31250);
+    EXPECT_EQ(game->level, 3);
+    EXPECT_EQ(game->questList[0], 4);
+    EXPECT_EQ(game->characters->at(1)->state, 2);
+    EXPECT_EQ(game->servers->count(), 1u);
+    EXPECT_EQ(objectsAt(*game, kBoxKiosk, 0, 2), 1u);
+    EXPECT_EQ(objectsAt(*game, kBoxTable, 4, 3), 1u);
+    EXPECT_EQ(objectsAt(*game, kBoxChair, 4, 2), 1u);
+    EXPECT_EQ(game->boxes->count(), 12u);
+    EXPECT_EQ(game->presentItems->count(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TutorialKeptTest, ::testing::Values(0, 1));
+
+struct BadgeCase {
+    const char* statuses;
+    bool shown;
+};
+
+class QuestBadgeTest : public ShopSetUpTest, public ::testing::WithParamInterface<BadgeCase> {};
+
+TEST_P(QuestBadgeTest, ShowsOnlyWhileAQuestIsUnseen) {
+    Game* game = loadOnce(testkit::fixtureB() + GetParam().statuses);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->questNewBadge->isVisible(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, QuestBadgeTest,
+                         ::testing::Values(BadgeCase{"", true},  // 1:1:0:2
+                                           BadgeCase{"questStatus=1:1:2:2;", false},
+                                           BadgeCase{"questStatus=0:1:2:2;", true}));
+
+TEST_F(ShopSetUpTest, TheCookStandsBesideTheMachinesAsAStillTwinOfItsHiddenBody) {
+    Game* game = loadOnce(testkit::fixtureA());
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->chef, nullptr);
+    const Avatar& cook = *game->chef;
+    // Next to the machines' mean cell (3, 0), which a counter takes.
+    EXPECT_EQ(cook.cell, engine::Point(3, 1));
+    EXPECT_EQ(cook.sheetName, "chef");
+    EXPECT_EQ(cook.speed, 3);
+    EXPECT_EQ(cook.gender, 2);
+    EXPECT_TRUE(cook.todo.empty());
+    EXPECT_FALSE(cook.isBusy);
+    const engine::Point at = game->getPositionFromPath(engine::Point(3, 1));
+    for (engine::Sprite* sprite : {cook.bodySprite, cook.chefSprite}) {
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->textureFile(), "character/chef_s.png");
+        EXPECT_EQ(sprite->parent(), game->mapLayer);
+        EXPECT_EQ(sprite->zOrder(), 140);
+        EXPECT_EQ(sprite->position(), at);
+    }
+    EXPECT_NE(cook.bodySprite, cook.chefSprite);
+    EXPECT_FALSE(cook.bodySprite->isVisible());
+    EXPECT_TRUE(cook.chefSprite->isVisible());
+
+    const engine::Size size = cook.bodySprite->contentSizeInPixels();
+    const float w = size.width;
+    const float h = size.height;
+    ASSERT_NE(cook.traySprite, nullptr);
+    EXPECT_EQ(cook.traySprite->parent(), cook.bodySprite);
+    EXPECT_EQ(cook.traySprite->textureFile(), game->writeablePath + "/drink/1_drink_3.png");
+    EXPECT_EQ(cook.traySprite->positionInPixels(), engine::Point(w / 2 - 10, h / 2 + 10));
+    EXPECT_FALSE(cook.traySprite->isVisible());
+    struct Shadow {
+        engine::Sprite* sprite;
+        engine::Sprite* parent;
+    };
+    for (Shadow s : {Shadow{cook.shadowSprite, cook.bodySprite},
+                     Shadow{cook.chefShadowSprite, cook.chefSprite}}) {
+        ASSERT_NE(s.sprite, nullptr);
+        EXPECT_EQ(s.sprite->parent(), s.parent);
+        EXPECT_EQ(s.sprite->textureFile(), "character/shadow.png");
+        EXPECT_EQ(s.sprite->positionInPixels(), engine::Point(w / 2, h / 2 + 5));
+        EXPECT_EQ(s.sprite->zOrder(), 0);
+        EXPECT_TRUE(s.sprite->isVisible());
+    }
+    // Its animations are registered.
+    EXPECT_NE(engine::AnimationCache::shared().animationByName("chefwalk_1"), nullptr);
+    EXPECT_EQ(game->servers->count(), 0u);
+}
+
+TEST_F(ShopSetUpTest, WithoutAHiredCookThereIsNone) {
+    Game* game = loadOnce(testkit::fixtureA() + "character=0:0;");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->chef, nullptr);
+    for (const engine::Node* child : game->mapLayer->children())
+        EXPECT_NE(static_cast<const engine::Sprite*>(child)->textureFile(), "character/chef_s.png");
+}
+
+TEST_F(ShopSetUpTest, ServersSpreadOverFreeCellsEachPlacedAfterTheOnesBefore) {
+    ASSERT_TRUE(testkit::placePicture(assets, "character/manbody_s.png", 80, 120));
+    ASSERT_TRUE(testkit::placePicture(assets, "character/girlbody_s.png", 70, 110));
+    Game* game = loadOnce(testkit::fixtureA() + "character=1:2;character=2:2;character=3:2;");
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->chef, nullptr);
+    ASSERT_EQ(game->servers->count(), 3u);
+    struct Expected {
+        engine::Point cell;
+        const char* body;
+        const char* head;
+        std::string sheet;
+        int speed;
+    };
+    // Around the mean cell (2, 1) of the counters and tables, past the cook on (3, 1).
+    const Expected expected[] = {
+        {{2, 1}, "character/manbody_s.png", "character/ryan_s.png", "ryan", 0},
+        {{1, 1}, "character/girlbody_s.png", "character/grace_s.png", "grace", 1},
+        {{1, 2}, "character/girlbody_s.png", "character/bella_s.png", "bella", 0},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Avatar& server = *game->servers->at(i);
+        const Expected& e = expected[i];
+        EXPECT_EQ(server.cell, e.cell);
+        EXPECT_EQ(game->objectMap[static_cast<int>(e.cell.x) * 16 + static_cast<int>(e.cell.y)], 0);
+        EXPECT_EQ(server.sheetName, e.sheet);
+        EXPECT_EQ(server.speed, e.speed);
+        engine::Sprite* body = server.bodySprite;
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->textureFile(), e.body);
+        EXPECT_EQ(body->parent(), game->mapLayer);
+        EXPECT_TRUE(body->isVisible());
+        EXPECT_EQ(body->zOrder(), static_cast<int>((e.cell.x + e.cell.y) * 10 + 100));
+        const engine::Size size = body->contentSizeInPixels();
+        const float w = size.width;
+        const float h = size.height;
+        EXPECT_EQ(body->position(), game->getPositionFromPath(e.cell, static_cast<int>(h)));
+        EXPECT_EQ(server.hairSprite->textureFile(), e.head);
+        EXPECT_EQ(server.hairSprite->parent(), body);
+        EXPECT_EQ(server.hairSprite->positionInPixels(), engine::Point(w / 2, h / 2));
+        EXPECT_EQ(server.traySprite->parent(), body);
+        EXPECT_EQ(server.traySprite->zOrder(), 1);
+        EXPECT_EQ(server.traySprite->positionInPixels(), engine::Point(w / 2 - 10, h / 2));
+        EXPECT_FALSE(server.traySprite->isVisible());
+        EXPECT_EQ(server.shadowSprite->textureFile(), "character/shadow.png");
+        EXPECT_EQ(server.shadowSprite->positionInPixels(), engine::Point(w / 2, h / 2 + 5));
+        EXPECT_TRUE(server.todo.empty());
+    }
+    // The body sheets and head animations are registered.
+    engine::AnimationCache& animations = engine::AnimationCache::shared();
+    for (const char* name :
+         {"manwalk_1", "girlwalk_1", "ryanwalk_1", "gracewalk_1", "bellaserving_7"})
+        EXPECT_NE(animations.animationByName(name), nullptr) << name;
+}
+
+TEST_F(ShopSetUpTest, OrdersPaidBeforeTheRestartAreQueuedOnTheCookInShopOrder) {
+    std::string text = testkit::fixtureA();
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"box=5:0:30000:2:0:0:0:0:1;",
+                                              "box=5:0:30000:2:1:0:10003:0:1;"},
+          {"box=4:0:60000:2:0:0:0:0:2;", "box=4:0:60000:2:1:0:2:0:2;"}})
+        text.replace(text.find(from), from.size(), to);
+    Game* game = loadOnce(text + "tutorialStep=0;");
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->chef, nullptr);
+    ASSERT_EQ(game->chef->todo.count(), 2u);
+    EXPECT_EQ(game->chef->todo.at(0), game->boxes->at(0));  // the oven
+    EXPECT_EQ(game->chef->todo.at(1), game->boxes->at(1));  // the coffee machine
+    for (const Box* machine : game->chef->todo) {
+        EXPECT_EQ(machine->state, 1);
+        EXPECT_EQ(machine->sprite->opacity(), 150);
+    }
+    EXPECT_EQ(game->boxes->at(0)->food, 10003);
+    EXPECT_EQ(game->boxes->at(1)->food, 2);
 }
 
 }  // namespace

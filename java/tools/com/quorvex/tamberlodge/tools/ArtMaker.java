@@ -491,7 +491,7 @@ public final class ArtMaker {
     private static void shadow(Graphics2D g, double w, double h) {
         g.setPaint(new RadialGradientPaint((float) (w / 2), (float) (h / 2),
                 (float) (Math.max(w, h) / 2), new float[] {0, 1},
-                new Color[] {new Color(0, 0, 0, 110), new Color(0, 0, 0, 0)}));
+                new Color[] {new Color(0, 0, 0, 70), new Color(0, 0, 0, 0)}));
         g.fill(new Ellipse2D.Double(0, 0, w, h));
     }
 
