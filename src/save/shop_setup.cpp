@@ -67,6 +67,13 @@ bool isPlacedByTutorial(const Box& box) {
                        });
 }
 
+// A paid order was loaded faded; idle, the machine shows as any idle one.
+void makeIdle(Box& machine) {
+    if (machine.state == kMachineOrdered && machine.sprite)
+        machine.sprite->setOpacity(kFullOpacity);
+    machine.state = kMachineIdle;
+}
+
 void takeOut(Box& box) {
     if (box.infoSprite) box.infoSprite->removeFromParent(true);
     if (box.sprite) box.sprite->removeFromParent(true);
@@ -101,7 +108,7 @@ void restartTutorial(Game& game) {
                 if (box.foodSprite) box.foodSprite->setVisible(false);
             } else if (box.kind == kBoxCoffeeMachine || box.kind == kBoxOven) {
                 box.food = 0;
-                box.state = 0;
+                makeIdle(box);
             } else if (isPlacedByTutorial(box)) {
                 takeOut(box);
                 game.boxes->removeAt(i);
@@ -259,8 +266,7 @@ void requeueOrders(Game& game) {
         if (game.chef) {
             game.chef->todo.append(box);
         } else {
-            box->state = kMachineIdle;
-            if (box->sprite) box->sprite->setOpacity(kFullOpacity);
+            makeIdle(*box);
         }
     }
     if (game.chef && !game.chef->todo.empty()) game.doNextTodo();

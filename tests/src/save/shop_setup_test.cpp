@@ -318,6 +318,21 @@ TEST_F(ShopSetUpTest, AnInterruptedTutorialStartsAgainWithTheStartingFigures) {
     EXPECT_EQ(game->foodPoint, 42);
 }
 
+TEST_F(ShopSetUpTest, AnOrderLeftInAnInterruptedTutorialIsDroppedAndTheMachineShowsIdle) {
+    std::string text = testkit::fixtureA();
+    const std::string oven = "box=5:0:30000:2:0:0:0:0:1;";
+    text.replace(text.find(oven), oven.size(), "box=5:0:30000:2:1:0:10003:0:1;");
+    Game* game = loadOnce(text + "tutorialStep=3;");
+    ASSERT_NE(game, nullptr);
+    const Box& machine = *game->boxes->at(0);
+    ASSERT_EQ(machine.kind, kBoxOven);
+    EXPECT_EQ(machine.state, 0);
+    EXPECT_EQ(machine.food, 0);
+    EXPECT_EQ(machine.sprite->opacity(), 255);
+    ASSERT_NE(game->chef, nullptr);
+    EXPECT_TRUE(game->chef->todo.empty());
+}
+
 class TutorialKeptTest : public ShopSetUpTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TutorialKeptTest, StepsBeforeTheSecondAreLoadedAsSaved) {
