@@ -3,6 +3,7 @@
 // sprite holds them, so each lives only as long as its node.
 #include "save/shop_nodes.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -203,6 +204,12 @@ void placeInPoints(engine::Node& node, float x, float y) {
 
 }  // namespace
 
+float collectionBannerRestingY(const Game& game, const engine::Node& banner) {
+    const float formula = isSmallScreen(game.screenWidth) ? -40.0f : -90 * game.fontScale;
+    const float halfHeight = banner.contentSize().height * banner.scaleY() / 2;
+    return std::min(formula, -halfHeight);
+}
+
 void buildCovers(Game& game) {
     if (!game.popupCover) game.popupCover = addCover(game, depth::kPopupCover);
     if (!game.alertCover) game.alertCover = addCover(game, depth::kAlertCover);
@@ -292,9 +299,8 @@ void buildBanners(Game& game) {
     if (!game.collectionBanner) {
         engine::Sprite* banner =
             backgroundSprite(kit, &game, kCollectionBanner, at(0, 0), kCollectionBannerZ);
-        placeInPoints(*banner, centreX,
-                      isSmallScreen(game.screenWidth) ? -40.0f : -90 * game.fontScale);
         banner->setScale(game.uiScale);
+        placeInPoints(*banner, centreX, collectionBannerRestingY(game, *banner));
         const engine::Size size = sizeOf(*banner);
         CollectionBannerParts& parts = game.collectionBannerParts;
         parts.nameLabel =

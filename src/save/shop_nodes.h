@@ -5,6 +5,9 @@
 #pragma once
 
 class Game;
+namespace engine {
+class Node;
+}
 
 // Full-screen dark layers under the popups, hidden.
 void buildCovers(Game& game);
@@ -15,3 +18,8 @@ void buildObjectInfoPopups(Game& game);
 void buildEditNodes(Game& game);
 // The collection banner and the achievement banner, below the screen's lower edge.
 void buildBanners(Game& game);
+// Where the collection banner waits, in points: -40 under 700 pixels wide, else
+// -90 x the font scale, but never so high that its top shows above the lower edge (at the
+// halved font scale of 960 and 1136 wide screens the formula alone would leave a third of
+// it on the screen). Whatever slides the banner out sends it back here.
+float collectionBannerRestingY(const Game& game, const engine::Node& banner);

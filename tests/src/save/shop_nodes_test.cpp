@@ -52,15 +52,17 @@ struct Layout {
     float ui;         // popups and banners
     float font;       // text sizes
     float editPanel;  // the edit panel's scale
-    float bannerY;    // the collection banner, in points
-    float hintBarY;   // the edit hint bar, in points
+    // The collection banner, in points: at 960 wide -90 x 0.5 would leave the top of the
+    // 150-high banner on the screen, so it waits at minus half its height.
+    float bannerY;
+    float hintBarY;  // the edit hint bar, in points
 };
 void PrintTo(const Layout& l, std::ostream* out) {
     *out << l.width << " x " << l.height;
 }
 const Layout kLayouts[] = {
     {480, 320, 0.5f, 1.0f, 1.0f, -40, -60},
-    {960, 640, 1.0f, 0.5f, 1.0f, -45, -30},
+    {960, 640, 1.0f, 0.5f, 1.0f, -75, -30},
     {1280, 720, 1.0f, 1.0f, 1.2f, -90, -60},
 };
 
