@@ -298,6 +298,9 @@ class Game : public engine::Layer {
     engine::Array<Item>* itemArrayOfCategory(int category) const;
     Item* itemForId(int itemId) const;
     Vending* vendingForId(int itemId) const;
+    // The drink (kind 0) or cake (kind 1) of a food id kind * 10000 + number, or null when
+    // the id names none, 0 and a bare 10000 among them.
+    Food* foodForId(int foodId) const;
 
     // --- Catalogue property lists (src/data/catalogue_readers.cpp) ---
     // Each reader appends one record per line of its key to the array, and does nothing
@@ -487,6 +490,20 @@ class Game : public engine::Layer {
     // The placed object last tapped. Held, so that a shop rebuilt meanwhile cannot free it
     // under a popup that still acts on it.
     engine::RefPtr<Box> selectedBox = {};
+
+    // --- Cell geometry, table pairing and the door (src/cafe/cell_geometry.cpp, door.cpp) ---
+    // Where a walking figure stands on a cell, in the map layer's units; the second form for
+    // a body of that pixel height.
+    engine::Point getPositionFromPath(engine::Point cell);
+    engine::Point getPositionFromPath(engine::Point cell, int height);
+    // An action callback half-way through a step: the figure takes the drawing order of the
+    // cell it enters. The node is not used.
+    void reorderAvatar(engine::Node* node, Avatar* avatar);
+    // Refills tables and chairs with the pairs of a table and the first chair facing it.
+    void linkTableChair();
+    // Swap the door's open and closed pictures; both do nothing before a door is built.
+    void openDoor();
+    void closeDoor();
 
     // --- Java answers in the tick (src/cafe/tick_answers.cpp) ---
     // Takes up what Java has posted, in their fixed order; true when an answer ends the tick.

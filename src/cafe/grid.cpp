@@ -2,6 +2,7 @@
 #include "cafe/grid.h"
 
 #include "app/game.h"
+#include "engine/app/director.h"
 
 namespace {
 
@@ -11,6 +12,20 @@ constexpr int kMapOriginX = 1340;
 constexpr int kMapOriginY = 1070;
 constexpr int kStepX[] = {1, 0, -1, 0};
 constexpr int kStepY[] = {0, 1, 0, -1};
+
+// How far above the cell's origin a figure's anchor stands: plainly, and for the height
+// form before half the body's height is added.
+constexpr float kStandingLift = 35;
+constexpr float kBodyDrop = 65;
+
+float standingX(const Game& game, engine::Point cell) {
+    return static_cast<float>(game.mapOriginX) -
+           (cell.x - cell.y) * static_cast<float>(game.tileStepX);
+}
+
+float cellRise(const Game& game, engine::Point cell) {
+    return (cell.x + cell.y) * static_cast<float>(game.tileStepY);
+}
 
 }  // namespace
 
@@ -24,4 +39,19 @@ void setGridConstants(Game& game) {
         game.dirX[d] = kStepX[d];
         game.dirY[d] = kStepY[d];
     }
+}
+
+engine::Point cellStandingPoint(const Game& game, engine::Point cell, float scale) {
+    const float y = static_cast<float>(game.mapOriginY) + kStandingLift - cellRise(game, cell);
+    return {standingX(game, cell) * scale, y * scale};
+}
+
+engine::Point cellStandingPoint(const Game& game, engine::Point cell, int height, float scale) {
+    const float y = static_cast<float>(game.mapOriginY) + static_cast<float>(height / 2) -
+                    kBodyDrop - cellRise(game, cell);
+    return {standingX(game, cell) * scale, y * scale};
+}
+
+float mapLayerUnit() {
+    return 1.0f / engine::Director::shared().contentScaleFactor();
 }

@@ -3,7 +3,19 @@
 // the start-up (a test or a benchmark) sets it the same way.
 #pragma once
 
+#include "engine/base/types.h"
+
 class Game;
 
 // Direction d moves by (dirX[d], dirY[d]): 0 is +x, 1 is +y, 2 is -x, 3 is -y.
 void setGridConstants(Game& game);
+
+// Where a walking figure stands on a cell, the grid's pixels multiplied by scale, in single
+// precision. The second form lifts a body of that pixel height (halved, truncated) so that
+// its feet meet the floor; a body 200 high stands where the first form puts it.
+engine::Point cellStandingPoint(const Game& game, engine::Point cell, float scale);
+engine::Point cellStandingPoint(const Game& game, engine::Point cell, int height, float scale);
+
+// Map-layer units per pixel of the grid constants. The world keeps its full pixel extent on
+// every screen here, so this is 1 wherever the engine's content scale is.
+float mapLayerUnit();

@@ -66,8 +66,7 @@ void letGuestArrive(Game& game) {
         engine::Sprite::createWithSpriteFrameName("npc" + g + "_1_01.png");
     const engine::Size size = body->contentSizeInPixels();
     guest->cell = kStreetPath[0];
-    // PENDING(i24): body->setPosition(game.getPositionFromPath(guest->cell,
-    // static_cast<int>(size.height)));
+    body->setPosition(game.getPositionFromPath(guest->cell, static_cast<int>(size.height)));
     game.mapLayer->addChild(body.get(), kGuestZ);
     guest->bodySprite = body.get();
     game.guests->append(guest.get());

@@ -114,9 +114,7 @@ void dispatchServer(Game& game, DispatchLists& lists) {
 void runOneSecond(Game& game) {
     notify(TickStep::kOneSecond);
     // Later seconds count on without closing the door again.
-    if (++game.doorTime == kDoorOpenSeconds) {
-        // PENDING(i24): game.closeDoor();
-    }
+    if (++game.doorTime == kDoorOpenSeconds) game.closeDoor();
     letGuestArrive(game);
     {
         DispatchLists lists;

@@ -10,6 +10,7 @@
 #include "cafe/tick_steps.h"
 #include "cafe/time_texts.h"
 #include "data/item_id.h"
+#include "data/item_pictures.h"
 #include "engine/animation/animate.h"
 #include "engine/animation/animation_cache.h"
 #include "engine/render/texture_cache.h"
@@ -47,6 +48,7 @@ constexpr int kTableSeconds = 4;
 constexpr int kFoodPointsLostByWaiting = 2;
 
 constexpr int kMasteryBonusPercent = 3;
+constexpr int kServedView = 3;  // the dish as it is served
 constexpr float kAnimationSeconds = 1.0f;
 constexpr const char* kIdleAnimation = "cooking_zzz";
 constexpr const char* kSteamAnimation = "cooking_steam";
@@ -95,12 +97,10 @@ void setPicture(engine::Sprite* sprite, const std::string& path) {
 
 // --- Cooking machines ---
 
-// A coffee machine cooks drinks, an oven cakes; the number is the food's within its kind.
+// The loaders keep a machine's food one of its kind: a drink in a coffee machine, a cake in
+// an oven.
 const Food* machineFood(const Game& game, const Box& machine) {
-    if (!game.foods) return nullptr;
-    const int index =
-        machine.food % kItemIdUnit - 1 + (machine.kind == kBoxOven ? game.drinkFoodCount : 0);
-    return index < 0 ? nullptr : game.foods->at(static_cast<size_t>(index));
+    return game.foodForId(machine.food);
 }
 
 const Item* machineItem(const Game& game, const Box& machine) {
@@ -130,11 +130,9 @@ double keepingTime(const Game& game, const Food& food) {
     return food.keepTime * (1 + (game.decoPoint + 5) * 0.1 / 10);
 }
 
-// PENDING(i24): foodPicture(game.writeablePath, machine.kind == kBoxOven, number, 3)
 std::string finishedDishPicture(const Game& game, const Box& machine) {
-    const std::string word = machine.kind == kBoxOven ? "cake" : "drink";
-    return game.writeablePath + "/" + word + "/" + std::to_string(machine.food % kItemIdUnit) +
-           "_" + word + "_3.png";
+    return foodPicture(game.writeablePath, machine.kind == kBoxOven, machine.food % kItemIdUnit,
+                       kServedView);
 }
 
 // PENDING(i26): the cook-info popup and its time label.
@@ -349,8 +347,9 @@ void sendGuestAway(Game& game, Avatar& guest) {
         at.y += static_cast<float>(game.dirY[d]);
         guest.path.push_back(at);
     }
-    // PENDING(i24): if (body) body->setPosition(game.getPositionFromPath(guest.path.front(),
-    // static_cast<int>(size.height)));
+    if (body)
+        body->setPosition(
+            game.getPositionFromPath(guest.path.front(), static_cast<int>(size.height)));
     guest.step = 0;
     guest.isWalking = true;
     guest.state = kGuestLeaving;

@@ -46,3 +46,13 @@ Vending* Game::vendingForId(int itemId) const {
     if (itemId < 0 || itemCategory(itemId) != kCategoryKiosk || !vendings) return nullptr;
     return vendings->at(static_cast<size_t>(itemIndex(itemId)));
 }
+
+Food* Game::foodForId(int foodId) const {
+    if (foodId < 0 || !foods) return nullptr;
+    const int kind = foodId / kItemIdUnit;
+    const int number = foodId % kItemIdUnit;
+    if (kind > 1 || number < 1) return nullptr;
+    // Drinks fill the list up to drinkFoodCount; a drink number past them is no drink.
+    if (kind == 0 && number > drinkFoodCount) return nullptr;
+    return foods->at(static_cast<size_t>(number - 1 + kind * drinkFoodCount));
+}

@@ -21,8 +21,10 @@ std::string keyed(const std::string& folder, const char* dir, const std::string&
 const char* facingSuffix(int kind, int facing) {
     if (facing == 0) return "7";
     if (kind == kBoxChair) {
+        // A chair saved with a facing it cannot take is drawn from behind.
+        if (facing == 2) return "1";
         if (facing == 4) return "3";
-        if (facing == 6) return "5";
+        return "5";
     }
     return "1";
 }
@@ -73,4 +75,10 @@ std::string wallpaperPicture(const std::string& folder, int index, bool doorWall
 DoorPictures doorPictures(const std::string& folder, int index) {
     const std::string base = folder + "/item/door/" + std::to_string(index + 1) + "_door_";
     return {base + "close.png", base + "open.png", base + "frame_f.png"};
+}
+
+std::string foodPicture(const std::string& folder, bool isCake, int number, int view) {
+    const char* name = isCake ? "cake" : "drink";
+    return folder + "/" + name + "/" + std::to_string(number) + "_" + name + "_" +
+           std::to_string(view) + ".png";
 }

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// Suffix of the picture for a facing (0, 2, 4 or 6) of an object of the given BoxKind.
+// Suffix of the picture for a facing (0, 2, 4 or 6) of an object of the given BoxKind:
+// "7" for 0 and "1" otherwise; chairs "7", "1", "3" and "5" for any other facing.
 const char* facingSuffix(int kind, int facing);
 
 // Chairs seen from behind (facings 4 and 6) get a chair back drawn over the guest.
@@ -26,3 +27,7 @@ struct DoorPictures {
     std::string frame;
 };
 DoorPictures doorPictures(const std::string& folder, int index);
+
+// A food's picture in the writable folder: view 1 the menu card, 2 on a counter, 3 served,
+// carried or finished in a machine.
+std::string foodPicture(const std::string& folder, bool isCake, int number, int view);

@@ -5,23 +5,35 @@
 #include <string>
 
 #include "app/game.h"
+#include "save/shop_grid.h"
 #include "save/shop_text.h"
 
 namespace {
 
 constexpr int kSmallestShop = 6;
 
-using RecordRule = void (*)(Game&, std::string_view value);
+// One run of the loop over a text: the game it applies to and what it builds on the grid.
+struct RecordLoop {
+    Game& game;
+    ShopGridBuilder grid;
+};
+
+using RecordRule = void (*)(RecordLoop&, std::string_view value);
 
 template <int Game::*field>
-void setNumber(Game& game, std::string_view value) {
-    game.*field = shopNumber(value);
+void setNumber(RecordLoop& loop, std::string_view value) {
+    loop.game.*field = shopNumber(value);
 }
 
-void ignore(Game&, std::string_view) {}
+void ignore(RecordLoop&, std::string_view) {}
 
-void setCafeName(Game& game, std::string_view value) {
-    game.cafeName = std::string(value);
+void setCafeName(RecordLoop& loop, std::string_view value) {
+    loop.game.cafeName = std::string(value);
+}
+
+template <void (ShopGridBuilder::*build)(std::string_view)>
+void onGrid(RecordLoop& loop, std::string_view value) {
+    (loop.grid.*build)(value);
 }
 
 struct KeyRule {
@@ -29,9 +41,9 @@ struct KeyRule {
     RecordRule apply;
 };
 
-// The first matching key applies. The grid records and the player's lists are read by
-// their own rules, in their places in this table, once those are in; until then they are
-// skipped like any unknown key.
+// The first matching key applies. The player's lists are read by their own rules, in
+// their places in this table, once those are in; until then they are skipped like any
+// unknown key.
 constexpr KeyRule kRules[] = {
     {"deviceID", ignore},
     {"macAddress", ignore},
@@ -54,6 +66,11 @@ constexpr KeyRule kRules[] = {
     {"foodPoint", setNumber<&Game::foodPoint>},
     {"decoPoint", setNumber<&Game::decoPoint>},
     {"timeStamp", setNumber<&Game::timeStamp>},
+    {"floor", onGrid<&ShopGridBuilder::floor>},
+    {"door", onGrid<&ShopGridBuilder::door>},
+    {"wallX", onGrid<&ShopGridBuilder::wallX>},
+    {"wallY", onGrid<&ShopGridBuilder::wallY>},
+    {"box", onGrid<&ShopGridBuilder::box>},
 };
 
 }  // namespace
@@ -78,14 +95,16 @@ std::optional<int> shopTextMapSize(std::string_view text) {
 }
 
 void readShopRecords(Game& game, std::string_view text) {
+    RecordLoop loop{game, ShopGridBuilder(game)};
     ShopRecordCutter cutter(text);
     ShopRecord record;
     while (cutter.next(record)) {
         for (const KeyRule& rule : kRules) {
             if (rule.key == record.key) {
-                rule.apply(game, record.value);
+                rule.apply(loop, record.value);
                 break;
             }
         }
     }
+    loop.grid.report();
 }

@@ -13,5 +13,6 @@ class Game;
 std::optional<int> shopTextMapSize(std::string_view text);
 
 // Applies every record of the text in its order, the map size already set. Records of
-// keys the loop does not know are skipped.
+// keys the loop does not know are skipped; grid records that fail their checks too, with
+// one log line giving their count.
 void readShopRecords(Game& game, std::string_view text);

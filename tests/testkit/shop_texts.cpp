@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 
 #include "app/game.h"
+#include "data/item_id.h"
+#include "engine/ui/sprite.h"
 
 namespace testkit {
 
@@ -17,6 +20,40 @@ std::string withPort(std::string text, uint16_t port) {
     for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
         text.replace(at, mark.size(), std::to_string(port));
     return text;
+}
+
+// The new player's shop as it loads, with what a row adds after its eight objects.
+void expectNewPlayerShop(const Game& game, size_t objects) {
+    const int kinds[] = {kBoxOven,  kBoxCoffeeMachine, kBoxCounter, kBoxCounter,
+                         kBoxChair, kBoxChair,         kBoxTable,   kBoxTable};
+    ASSERT_TRUE(game.boxes);
+    ASSERT_EQ(game.boxes->count(), objects);
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        EXPECT_EQ(game.boxes->at(i)->kind, kinds[i]) << "object " << i;
+    }
+    int tiles = 0;
+    int walls = 0;
+    for (const engine::Node* child : game.mapLayer->children()) {
+        if (child->tag() == 100003) ++tiles;
+        if (child->tag() == 70002) ++walls;
+    }
+    EXPECT_EQ(tiles, 36);
+    EXPECT_EQ(walls, 12);
+    for (const engine::Sprite* door : game.doorSprites) EXPECT_NE(door, nullptr);
+}
+
+// A machine the row adds last, standing idle and empty.
+void expectIdleMachine(const Game& game, int kind, int food) {
+    expectNewPlayerShop(game, 9);
+    if (!game.boxes || game.boxes->count() != 9) return;
+    const Box& machine = *game.boxes->last();
+    EXPECT_EQ(machine.kind, kind);
+    EXPECT_EQ(machine.state, 0);
+    EXPECT_EQ(machine.food, food);
+    EXPECT_EQ(machine.duration, 0);
+    ASSERT_NE(machine.idleSprite, nullptr);
+    EXPECT_TRUE(machine.idleSprite->isVisible());
+    EXPECT_FALSE(machine.readySprite->isVisible());
 }
 
 }  // namespace
@@ -100,16 +137,19 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
         };
     };
     auto coins = [](int coin) { return [coin](const Game& g) { EXPECT_EQ(g.coin, coin); }; };
+    auto skipped = [](const Game& g) { expectNewPlayerShop(g, 8); };
+    auto idleOven = [](const Game& g) { expectIdleMachine(g, kBoxOven, 10000); };
+    auto idleCoffee = [](const Game& g) { expectIdleMachine(g, kBoxCoffeeMachine, 0); };
     std::vector<HostileRow> rows = {
-        {1, "box=99:0:30000:2:0:0:0:0:1;", kObjects},
-        {2, "box=-1:0:30000:2:0:0:0:0:1;", kObjects},
-        {3, "floor=16:0:100003;", kObjects},
-        {4, "wallX=40:70002;", kObjects},
+        {1, "box=99:0:30000:2:0:0:0:0:1;", kObjects, false, false, skipped},
+        {2, "box=-1:0:30000:2:0:0:0:0:1;", kObjects, false, false, skipped},
+        {3, "floor=16:0:100003;", kObjects, false, false, skipped},
+        {4, "wallX=40:70002;", kObjects, false, false, skipped},
         {5, "mapSizeX=40;", kLoader, false, false, shopSize(16)},
         {5, "mapSizeX=0;", kLoader, false, false, shopSize(6)},
-        {6, "box=1:1:30099:2:0:0:0:0:1;", kObjects},
-        {7, "box=5:0:30000:2:3:0:19999:0:1;", kObjects},
-        {8, "box=4:0:60000:2:3:0:10000:0:2;", kObjects},
+        {6, "box=1:1:30099:2:0:0:0:0:1;", kObjects, false, false, skipped},
+        {7, "box=5:0:30000:2:3:0:19999:0:1;", kObjects, false, false, idleOven},
+        {8, "box=4:0:60000:2:3:0:10000:0:2;", kObjects, false, false, idleCoffee},
         {9, "character=12:1;", kPlayer},
         {10, "food=9999:1:1;", kPlayer},
         {11, "collection=30:1;", kPlayer},

@@ -104,6 +104,38 @@ TEST_F(ItemIds, IdsWithoutARowFindNothing) {
     EXPECT_EQ(empty.vendingForId(50000), nullptr);
 }
 
+TEST(FoodIds, NameADrinkOrACakeByKindAndNumber) {
+    Game game;
+    game.foods = engine::makeRef<engine::Array<Food>>();
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int number = 1; number <= 3 - kind; ++number) {
+            auto food = engine::makeRef<Food>(kind, number, number, 0,
+                                              (kind ? "cake" : "drink") + std::to_string(number), 1,
+                                              60, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            game.foods->append(food.get());
+        }
+    }
+    game.drinkFoodCount = 3;
+    const struct {
+        int id;
+        const char* name;  // nullptr: no food
+    } cases[] = {
+        {1, "drink1"},    {3, "drink3"},    {10001, "cake1"}, {10002, "cake2"},
+        {0, nullptr},     {4, nullptr},     {9999, nullptr},  {10000, nullptr},
+        {10003, nullptr}, {20001, nullptr}, {-1, nullptr},    {-10001, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Food* food = game.foodForId(c.id);
+        if (c.name) {
+            ASSERT_NE(food, nullptr) << c.id;
+            EXPECT_EQ(food->name, c.name) << c.id;
+        } else {
+            EXPECT_EQ(food, nullptr) << c.id;
+        }
+    }
+    EXPECT_EQ(Game().foodForId(1), nullptr) << "before the catalogue";
+}
+
 TEST(ItemPictures, PlacedObjectsByKindAndFacing) {
     struct Case {
         int kind;
@@ -121,6 +153,10 @@ TEST(ItemPictures, PlacedObjectsByKindAndFacing) {
         {kBoxChair, 1, "", 2, "/w/item/chair/2_chair_1.png"},
         {kBoxChair, 1, "", 4, "/w/item/chair/2_chair_3.png"},
         {kBoxChair, 1, "", 6, "/w/item/chair/2_chair_5.png"},
+        {kBoxChair, 1, "", 1, "/w/item/chair/2_chair_5.png"},
+        {kBoxChair, 1, "", 3, "/w/item/chair/2_chair_5.png"},
+        {kBoxChair, 1, "", -2, "/w/item/chair/2_chair_5.png"},
+        {kBoxTable, 1, "", 3, "/w/item/table/2_table_1.png"},
         {kBoxOven, 3, "oven_4", 0, "/w/item/oven/oven_4_7.png"},
         {kBoxOven, 3, "oven_4", 6, "/w/item/oven/oven_4_1.png"},
         {kBoxCoffeeMachine, 0, "drip", 2, "/w/item/coffeemachine/drip_1.png"},
@@ -164,6 +200,12 @@ TEST(ItemPictures, FloorsWallsAndDoors) {
     EXPECT_EQ(door.closed, "/w/item/door/1_door_close.png");
     EXPECT_EQ(door.open, "/w/item/door/1_door_open.png");
     EXPECT_EQ(door.frame, "/w/item/door/1_door_frame_f.png");
+}
+
+TEST(ItemPictures, FoodsByKindNumberAndView) {
+    EXPECT_EQ(foodPicture("/w", false, 2, 3), "/w/drink/2_drink_3.png");
+    EXPECT_EQ(foodPicture("/w", true, 3, 2), "/w/cake/3_cake_2.png");
+    EXPECT_EQ(foodPicture("/w", true, 12, 1), "/w/cake/12_cake_1.png");
 }
 
 }  // namespace

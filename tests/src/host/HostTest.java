@@ -62,6 +62,7 @@ public final class HostTest {
             switch (args[1]) {
                 case "startup" -> startup();
                 case "saves" -> saves();
+                case "shop" -> shop();
                 case "refused-save" -> refusedSave();
                 case "kept-save" -> keptSave();
                 case "new-member" -> newMember();
@@ -215,9 +216,90 @@ public final class HostTest {
                 "0.60 java playActivity 0", "0.60 bar 100 Loading ..."), "second start");
 
         // Virtual time makes the run the same every time, whatever the machine's speed.
-        Run third = ok("startup-third", concat(args, "--writable",
-                work.resolve("writable-3").toString()));
-        check(withoutPort(third.log).equals(withoutPort(run.log)), "the same log twice");
+        Path thirdWritable = work.resolve("writable-3");
+        Run third = ok("startup-third", concat(args, "--writable", thirdWritable.toString()));
+        check(sameRun(third.log, thirdWritable).equals(sameRun(run.log, writable)),
+                "the same log twice");
+    }
+
+    // The new player's shop under the map layer, read from a dump: the floor, the walls with
+    // the gate, the door and the furniture, each at its drawing order.
+    private static void shop() throws Exception {
+        Run run = ok("shop", "--seconds", "6", "--new-player", "--server-dir",
+                work.resolve("server").toString(), "--dump-tree", "5");
+        Pattern node = Pattern.compile("5\\.00 node ([0-9]+) (.*)");
+        // The map layer's children at depth 3, their own children at 4; the pictures of the
+        // writable folder with the folder cut off.
+        List<String> map = new ArrayList<>();
+        boolean inside = false;
+        for (String line : run.events("node")) {
+            Matcher m = node.matcher(line);
+            if (!m.matches()) continue;
+            int depth = Integer.parseInt(m.group(1));
+            if (depth <= 2) {
+                inside = depth == 2 && line.contains("image=\"image/ui/etc/1x1.png\"");
+                continue;
+            }
+            if (inside) {
+                map.add(depth + " " + m.group(2).replaceAll(
+                        "image=\"[^\"]*/(item|drink|cake)/", "image=\".../$1/"));
+            }
+        }
+        check(count(map, 3, 40, 100003, true, ".../item/floor/4_floor_1.png") == 36,
+                "36 floor tiles:\n" + String.join("\n", map));
+        check(count(map, 3, 105, 70002, true, ".../item/gate/3_gate_1.png") == 1, "the gate");
+        for (int z : new int[] {95, 115, 125, 135, 145}) {
+            check(count(map, 3, z, 70002, true, ".../item/wallpaper/3_wall_1.png") == 1,
+                    "a piece of the wall along x at z " + z);
+        }
+        for (int z = 90; z <= 140; z += 10) {
+            check(count(map, 3, z, 70002, true, ".../item/wallpaper/3_wall_7.png") == 1,
+                    "a piece of the wall along y at z " + z);
+        }
+        check(count(map, 3, 106, 130000, true, ".../item/door/1_door_close.png") == 1,
+                "the closed door");
+        check(count(map, 3, 100, 130000, false, ".../item/door/1_door_open.png") == 1,
+                "the open door, hidden");
+        check(count(map, 3, 106, 130000, true, ".../item/door/1_door_frame_f.png") == 1,
+                "the door frame");
+        check(count(map, 3, 140, 60000, true, ".../item/coffeemachine/coffeemachine_1_1.png") == 1,
+                "the coffee machine");
+        for (int z : new int[] {120, 130}) {
+            check(count(map, 3, z, 40001, true, ".../item/counter/2_counter_1.png") == 1,
+                    "a counter at z " + z);
+        }
+        for (int z : new int[] {140, 150}) {
+            check(count(map, 3, z, 20001, true, ".../item/chair/2_chair_1.png") == 1,
+                    "a chair at z " + z);
+            check(count(map, 3, z + 9, -1, false, ".../item/chair/2_chairback_3.png") == 1,
+                    "its back, hidden, at z " + (z + 9));
+            check(count(map, 3, z + 10, 10001, true, ".../item/table/2_table_1.png") == 1,
+                    "a table at z " + (z + 10));
+        }
+        // The oven waits for an order, its balloon up.
+        int oven = -1;
+        for (int i = 0; i < map.size(); i++) {
+            if (map.get(i).matches(nodeLine(3, 150, 30000, true, ".../item/oven/oven_1_1.png"))) {
+                oven = i;
+            }
+        }
+        check(oven >= 0, "the oven at z 150");
+        boolean balloon = false;
+        for (int i = oven + 1; oven >= 0 && i < map.size() && map.get(i).startsWith("4 "); i++) {
+            balloon |= map.get(i).matches(nodeLine(4, 0, -1, true, "image/ui/etc/info.png"));
+        }
+        check(balloon, "the oven's balloon is shown");
+    }
+
+    private static String nodeLine(int depth, int z, int tag, boolean visible, String image) {
+        return depth + " sprite z=" + z + " tag=" + tag + " x=\\S+ y=\\S+ visible="
+                + (visible ? 1 : 0) + " image=\"" + Pattern.quote(image) + "\"";
+    }
+
+    private static long count(List<String> lines, int depth, int z, int tag, boolean visible,
+                              String image) {
+        String pattern = nodeLine(depth, z, tag, visible, image);
+        return lines.stream().filter(l -> l.matches(pattern)).count();
     }
 
     // The two top panels are the layers right under the game layer. Every picture in them
@@ -841,12 +923,14 @@ public final class HostTest {
         return out;
     }
 
-    private static List<String> withoutPort(List<String> log) {
+    private static List<String> sameRun(List<String> log, Path writable) {
         List<String> out = new ArrayList<>();
         for (String line : log) {
-            // Each run has its own snapshot folder; the file names stay.
+            // Each run has its own port, snapshot folder and writable folder, where the shop's
+            // pictures are read from; the file names stay.
             out.add(line.replaceAll("127\\.0\\.0\\.1:[0-9]+", "127.0.0.1:PORT")
-                            .replaceAll(" snapshot .*/", " snapshot "));
+                            .replaceAll(" snapshot .*/", " snapshot ")
+                            .replace(writable.toString(), "WRITABLE"));
         }
         return out;
     }

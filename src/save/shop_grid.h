@@ -1,0 +1,36 @@
+// The records of a shop text that build on the grid: floor tiles, the wallpaper of the two
+// back walls, the door and the placed objects, each with its sprites on the map layer.
+#pragma once
+
+#include <string_view>
+
+class Game;
+
+// One load's grid records, applied in text order. Every cell, wall position, catalogue row
+// and food is checked here, once, so what stands on the grid can be trusted by the rest of
+// the game: a record that fails builds nothing and is counted, a machine whose food is no
+// food of its kind stands idle and empty.
+class ShopGridBuilder {
+  public:
+    explicit ShopGridBuilder(Game& game) : game_(game) {}
+
+    void floor(std::string_view value);  // x:y:itemId
+    void wallX(std::string_view value);  // position:itemId; the door's wall, with the gate
+    void wallY(std::string_view value);  // position:itemId
+    void door(std::string_view value);   // position:itemId
+    // x:y:itemId:direction:state:elapsed:food:stock, and a ninth field for machines,
+    // kiosks and counters. An id of no placed kind builds nothing and is not counted.
+    void box(std::string_view value);
+
+    int skipped() const { return skipped_; }
+    // One log line with the count, when any record was skipped.
+    void report() const;
+
+  private:
+    // A cell coordinate or wall place on a side of the shop, and inside the grid arrays.
+    bool withinSide(int position, int side) const;
+    void wallPiece(std::string_view value, bool alongX);
+
+    Game& game_;
+    int skipped_ = 0;
+};
