@@ -14,7 +14,10 @@
 #include "engine/base/test_counters.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
+#include "engine/render/texture.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "screen_kit.h"
 #include "tick_kit.h"
 
 namespace {
@@ -301,6 +304,221 @@ TEST_F(DispatchTest, OneServerASecondAtMost) {
     engine::Random::script({0, 0, 0});
     ticks(1);
     EXPECT_EQ(second->state, 1);
+}
+
+// --- The door ---
+
+class DoorTest : public MainTickTest {
+  protected:
+    static bool isOpen(const Game* g) {
+        return g->doorSprites[0]->isVisible() && !g->doorSprites[1]->isVisible();
+    }
+};
+
+TEST_F(DoorTest, ClosesOnTheThirdSecondAfterTheLastOpening) {
+    Game* g = startShop(bareShop("door=1:130000;"));
+    ASSERT_NE(g->doorSprites[0], nullptr);
+    alignToSecond(g);
+    g->openDoor();
+    seconds(g, 2);
+    EXPECT_TRUE(isOpen(g));
+    EXPECT_EQ(g->doorTime, 2);
+    // Opened again: the count starts over.
+    g->openDoor();
+    seconds(g, 2);
+    EXPECT_TRUE(isOpen(g));
+    seconds(g, 1);
+    EXPECT_FALSE(isOpen(g));
+    EXPECT_EQ(g->doorTime, 3);
+
+    // Later seconds count on without closing it again.
+    g->doorSprites[0]->setVisible(true);
+    g->doorSprites[1]->setVisible(false);
+    seconds(g, 2);
+    EXPECT_TRUE(isOpen(g));
+    EXPECT_EQ(g->doorTime, 5);
+}
+
+TEST_F(DoorTest, WithoutADoorTheSecondsStillCount) {
+    Game* g = startShop();
+    alignToSecond(g);
+    g->doorTime = 0;
+    seconds(g, 4);
+    EXPECT_EQ(g->doorTime, 4);
+}
+
+// --- Guest arrival ---
+
+class ArrivalTest : public MainTickTest {
+  protected:
+    Game* startArrivals(int star) {
+        Game* g = startShop();
+        alignToSecond(g);
+        g->star = star;
+        return g;
+    }
+};
+
+struct ChanceCase {
+    int star;
+    long draw;
+    bool arrives;
+};
+
+class ArrivalChanceTest : public ArrivalTest, public ::testing::WithParamInterface<ChanceCase> {};
+
+TEST_P(ArrivalChanceTest, AGuestComesWhenTheDrawIsAMultipleOfTwelveLessTheHalfStars) {
+    const ChanceCase& c = GetParam();
+    Game* g = startArrivals(c.star);
+    engine::Random::script({c.draw, 0, 0, 0, 0});
+    const size_t before = draws();
+    ticks(1);
+    EXPECT_EQ(g->guests->count(), c.arrives ? 1u : 0u);
+    EXPECT_EQ(draws(), before + (c.arrives ? 5 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, ArrivalChanceTest,
+    ::testing::Values(ChanceCase{10, 0, true}, ChanceCase{10, 2, true},
+                      ChanceCase{10, 1, false}, ChanceCase{10, 2147483647, false},
+                      ChanceCase{0, 12, true}, ChanceCase{0, 24, true}, ChanceCase{0, 6, false},
+                      ChanceCase{0, 11, false}, ChanceCase{0, 2, false},
+                      ChanceCase{5, 7, true}, ChanceCase{5, 2, false},
+                      // A rating outside 0..10 counts as its nearest end.
+                      ChanceCase{12, 2, true}, ChanceCase{12, 1, false},
+                      ChanceCase{-3, 12, true}, ChanceCase{-3, 15, false}));
+
+struct GateCase {
+    const char* name;
+    int tutorialStep;
+    int editMode;
+    bool inFriendShop;
+    bool arrives;
+};
+
+class ArrivalGateTest : public ArrivalTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(ArrivalGateTest, NoGuestDuringTheTutorialOrInEditMode) {
+    const GateCase& c = GetParam();
+    Game* g = startArrivals(10);
+    g->tutorialStep = c.tutorialStep;
+    g->editMode = c.editMode;
+    g->isFriendCafe = c.inFriendShop;
+    engine::Random::script({0, 0, 0, 0, 0});
+    const size_t before = draws();
+    ticks(1);
+    EXPECT_EQ(g->guests->count(), c.arrives ? 1u : 0u);
+    EXPECT_EQ(draws(), before + (c.arrives ? 5 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, ArrivalGateTest,
+                         ::testing::Values(GateCase{"AtHome", 0, 0, false, true},
+                                           GateCase{"InAFriendsShop", 0, 0, true, true},
+                                           GateCase{"Tutorial", 1, 0, false, false},
+                                           GateCase{"LateTutorialStep", 44, 0, false, false},
+                                           GateCase{"EditMode", 0, 1, false, false},
+                                           GateCase{"PlacingAPurchase", 0, 2, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LooksCase {
+    const char* name;
+    long genderDraw, bottomDraw, topDraw, hairDraw;
+    const char* body;
+    const char* bottom;
+    const char* top;
+    const char* hair;
+};
+
+class ArrivalLooksTest : public ArrivalTest, public ::testing::WithParamInterface<LooksCase> {};
+
+TEST_P(ArrivalLooksTest, TheGuestIsDressedFromFourDrawsAndStandsOnTheStreet) {
+    const LooksCase& c = GetParam();
+    Game* g = startArrivals(10);
+    engine::Random::script({4, c.genderDraw, c.bottomDraw, c.topDraw, c.hairDraw});
+    ticks(1);
+    ASSERT_EQ(g->guests->count(), 1u);
+    const Avatar& guest = *g->guests->at(0);
+
+    EXPECT_EQ(guest.state, 0);
+    EXPECT_EQ(guest.gender, static_cast<int>(c.genderDraw % 2) + 1);
+    EXPECT_EQ(guest.bottomStyle, static_cast<int>(c.bottomDraw % 4) + 1);
+    EXPECT_EQ(guest.topStyle, static_cast<int>(c.topDraw % 4) + 1);
+    EXPECT_EQ(guest.hairStyle, static_cast<int>(c.hairDraw % 4) + 1);
+
+    const engine::Sprite* body = guest.bodySprite;
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->frameName(), c.body);
+    EXPECT_EQ(body->parent(), g->mapLayer);
+    EXPECT_EQ(body->zOrder(), 20);
+    const engine::Size size = body->contentSizeInPixels();
+    EXPECT_EQ(body->position(),
+              g->getPositionFromPath(engine::Point(1, -3), static_cast<int>(size.height)));
+    EXPECT_EQ(guest.cell, engine::Point(1, -3));
+
+    const float w = size.width;
+    const float h = size.height;
+    struct Layer {
+        const engine::Sprite* sprite;
+        const char* frame;
+    };
+    const Layer clothes[] = {{guest.bottomSprite, c.bottom},
+                             {guest.topSprite, c.top},
+                             {guest.hairSprite, c.hair}};
+    for (size_t i = 0; i < 3; ++i) {
+        const engine::Sprite* layer = clothes[i].sprite;
+        ASSERT_NE(layer, nullptr) << i;
+        EXPECT_EQ(layer->frameName(), clothes[i].frame);
+        EXPECT_EQ(layer->parent(), body);
+        EXPECT_EQ(layer->zOrder(), 10);
+        EXPECT_EQ(layer->positionInPixels(), engine::Point(w / 2, h / 2));
+    }
+    // Drawn over the body in this order.
+    EXPECT_LT(cafe_test::childIndex(guest.bottomSprite), cafe_test::childIndex(guest.topSprite));
+    EXPECT_LT(cafe_test::childIndex(guest.topSprite), cafe_test::childIndex(guest.hairSprite));
+
+    ASSERT_NE(guest.infoSprite, nullptr);
+    EXPECT_EQ(guest.infoSprite->textureFile(), "image/ui/etc/info.png");
+    EXPECT_EQ(guest.infoSprite->positionInPixels(), engine::Point(w / 2, h));
+    EXPECT_EQ(guest.infoSprite->zOrder(), 0);
+    EXPECT_FALSE(guest.infoSprite->isVisible());
+    ASSERT_NE(guest.faceSprite, nullptr);
+    EXPECT_EQ(guest.faceSprite->textureFile(), "image/ui/cafe/npc_smile.png");
+    EXPECT_EQ(guest.faceSprite->positionInPixels(), engine::Point(w / 2, h - 25));
+    EXPECT_EQ(guest.faceSprite->zOrder(), 10);
+    EXPECT_FALSE(guest.faceSprite->isVisible());
+    ASSERT_NE(guest.shadowSprite, nullptr);
+    EXPECT_EQ(guest.shadowSprite->textureFile(), "character/shadow.png");
+    EXPECT_EQ(guest.shadowSprite->positionInPixels(), engine::Point(w / 2, h / 2 + 5));
+    EXPECT_EQ(guest.shadowSprite->zOrder(), 0);
+    EXPECT_TRUE(guest.shadowSprite->isVisible());
+    for (const engine::Sprite* mark : {guest.infoSprite, guest.faceSprite, guest.shadowSprite})
+        EXPECT_EQ(mark->parent(), body);
+
+    EXPECT_THAT(guest.path, ElementsAre(engine::Point(1, -3), engine::Point(1, -2),
+                                        engine::Point(1, -1), engine::Point(1, 0)));
+    EXPECT_EQ(guest.step, 0);
+    EXPECT_TRUE(guest.isWalking);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guests, ArrivalLooksTest,
+    ::testing::Values(LooksCase{"Man", 4, 0, 1, 3, "npc_1_01.png", "npc_bottom1_1_01.png",
+                                "npc_top2_1_01.png", "npc_hair4_1_01.png"},
+                      LooksCase{"Woman", 1, 5, 2, 7, "npc_w_1_01.png", "npc_w_bottom2_1_01.png",
+                                "npc_w_top3_1_01.png", "npc_w_hair4_1_01.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ArrivalTest, EachGuestIsAddedAfterTheOnesBefore) {
+    Game* g = startArrivals(10);
+    engine::Random::script({0, 0, 0, 0, 0});
+    ticks(1);
+    ticks(1);  // no second passes on this tick
+    engine::Random::script({0, 1, 0, 0, 0});
+    ticks(1);
+    ASSERT_EQ(g->guests->count(), 2u);
+    EXPECT_EQ(g->guests->at(0)->gender, 1);
+    EXPECT_EQ(g->guests->at(1)->gender, 2);
+    EXPECT_NE(g->guests->at(0)->bodySprite, g->guests->at(1)->bodySprite);
 }
 
 }  // namespace

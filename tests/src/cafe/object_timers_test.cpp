@@ -511,6 +511,7 @@ TEST_F(ObjectTimersTest, AGuestWaitingTooLongLeavesUnhappyForTheDoor) {
         const engine::Point b = guest->path[i];
         EXPECT_EQ(std::abs(a.x - b.x) + std::abs(a.y - b.y), 1.0f) << i;
     }
+    EXPECT_EQ(guest->bodySprite->position(), g->getPositionFromPath(engine::Point(3, 2), 120));
     EXPECT_EQ(g->objectMap[3 * Game::kGridSide + 2], 1);
     EXPECT_EQ(guest->step, 0);
     EXPECT_TRUE(guest->isWalking);
