@@ -379,14 +379,13 @@ TEST_P(ArrivalChanceTest, AGuestComesWhenTheDrawIsAMultipleOfTwelveLessTheHalfSt
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, ArrivalChanceTest,
-    ::testing::Values(ChanceCase{10, 0, true}, ChanceCase{10, 2, true},
-                      ChanceCase{10, 1, false}, ChanceCase{10, 2147483647, false},
-                      ChanceCase{0, 12, true}, ChanceCase{0, 24, true}, ChanceCase{0, 6, false},
-                      ChanceCase{0, 11, false}, ChanceCase{0, 2, false},
-                      ChanceCase{5, 7, true}, ChanceCase{5, 2, false},
+    ::testing::Values(ChanceCase{10, 0, true}, ChanceCase{10, 2, true}, ChanceCase{10, 1, false},
+                      ChanceCase{10, 2147483647, false}, ChanceCase{0, 12, true},
+                      ChanceCase{0, 24, true}, ChanceCase{0, 6, false}, ChanceCase{0, 11, false},
+                      ChanceCase{0, 2, false}, ChanceCase{5, 7, true}, ChanceCase{5, 2, false},
                       // A rating outside 0..10 counts as its nearest end.
-                      ChanceCase{12, 2, true}, ChanceCase{12, 1, false},
-                      ChanceCase{-3, 12, true}, ChanceCase{-3, 15, false}));
+                      ChanceCase{12, 2, true}, ChanceCase{12, 1, false}, ChanceCase{-3, 12, true},
+                      ChanceCase{-3, 15, false}));
 
 struct GateCase {
     const char* name;
@@ -461,9 +460,8 @@ TEST_P(ArrivalLooksTest, TheGuestIsDressedFromFourDrawsAndStandsOnTheStreet) {
         const engine::Sprite* sprite;
         const char* frame;
     };
-    const Layer clothes[] = {{guest.bottomSprite, c.bottom},
-                             {guest.topSprite, c.top},
-                             {guest.hairSprite, c.hair}};
+    const Layer clothes[] = {
+        {guest.bottomSprite, c.bottom}, {guest.topSprite, c.top}, {guest.hairSprite, c.hair}};
     for (size_t i = 0; i < 3; ++i) {
         const engine::Sprite* layer = clothes[i].sprite;
         ASSERT_NE(layer, nullptr) << i;
