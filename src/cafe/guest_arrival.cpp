@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "cafe/tick_steps.h"
+#include "data/states.h"
 #include "engine/platform/random.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/sprite.h"
@@ -17,7 +18,6 @@ constexpr int kMostHalfStars = 10;
 constexpr long kGenders = 2;
 constexpr int kFemale = 2;
 constexpr long kStyles = 4;
-constexpr int kGuestEntering = 0;
 
 constexpr int kGuestZ = 20;
 constexpr int kClothesZ = 10;

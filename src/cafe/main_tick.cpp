@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "cafe/tick_steps.h"
 #include "data/item_id.h"
+#include "data/states.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
 #include "engine/ui/sprite.h"
@@ -20,11 +21,6 @@ constexpr int kTicksPerSave = 10;
 constexpr int kDoorOpenSeconds = 3;
 // The most coins a save accepts.
 constexpr int kCoinCeiling = 2147483546;
-
-constexpr int kServerIdle = 0;
-constexpr int kServerFetching = 1;
-constexpr int kTableWaiting = 1;
-constexpr int kTableServing = 2;
 
 TickObserver* tickObserver = nullptr;
 

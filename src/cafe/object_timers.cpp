@@ -11,6 +11,7 @@
 #include "cafe/time_texts.h"
 #include "data/item_id.h"
 #include "data/item_pictures.h"
+#include "data/states.h"
 #include "engine/animation/animate.h"
 #include "engine/animation/animation_cache.h"
 #include "engine/render/texture_cache.h"
@@ -23,26 +24,6 @@ namespace {
 
 constexpr int kHeartSeconds = 180;
 
-enum MachineState : int {
-    kMachineIdle = 0,
-    kMachineCooking = 2,
-    kMachineDone = 3,
-    kMachineSpoiled = 4,
-    kMachineRestored = 6,
-};
-enum KioskState : int {
-    kKioskRunning = 2,
-    kKioskDone = 3,
-    kPartTimeRunning = 5,
-    kPartTimeDone = 6,
-};
-enum TableState : int {
-    kTableFree = 0,
-    kTableWaiting = 1,
-    kTableDirty = 4,
-};
-constexpr int kChairFree = 0;
-constexpr int kGuestLeaving = 6;
 // A dirty table is cleared, and a waiting guest gives up, once more seconds than this passed.
 constexpr int kTableSeconds = 4;
 constexpr int kFoodPointsLostByWaiting = 2;
@@ -239,7 +220,7 @@ void refreshKioskPopup(Game& game, const Box& kiosk) {
 void kioskRound(Game& game, Box& kiosk) {
     // Kiosks do not stop for the tutorial.
     ++kiosk.elapsed;
-    if (kiosk.state == kPartTimeRunning && kiosk.partTimerId < 1) {
+    if (kiosk.state == kKioskPartTimeRunning && kiosk.partTimerId < 1) {
         // The part-timer has gone: the kiosk starts an ordinary round.
         kiosk.state = kKioskRunning;
         kiosk.elapsed = 0;
@@ -262,7 +243,7 @@ void kioskRound(Game& game, Box& kiosk) {
             show(game.popupCover, false);
         }
     } else {
-        kiosk.state = kPartTimeDone;
+        kiosk.state = kKioskPartTimeDone;
         show(kiosk.partTimerFrame);
         show(kiosk.applyDoneSprite);
         if (showsBox(game, game.partTimeWorkView, kiosk)) {
@@ -276,7 +257,7 @@ void kioskRound(Game& game, Box& kiosk) {
 void runKiosk(Game& game, Box& kiosk) {
     switch (kiosk.state) {
         case kKioskRunning:
-        case kPartTimeRunning:
+        case kKioskPartTimeRunning:
             kioskRound(game, kiosk);
             break;
         case kKioskDone:
@@ -285,7 +266,7 @@ void runKiosk(Game& game, Box& kiosk) {
                 show(kiosk.readySprite);
             }
             break;
-        case kPartTimeDone:
+        case kKioskPartTimeDone:
             show(kiosk.partTimerFrame);
             show(kiosk.applyDoneSprite);
             if (kiosk.partTimerId < 1) {
