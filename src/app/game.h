@@ -367,6 +367,8 @@ class Game : public engine::Layer {
     engine::RefPtr<Avatar> chef = {};  // null while no chef is employed
     engine::RefPtr<engine::Array<Avatar>> servers = {};
     engine::RefPtr<engine::Array<Avatar>> guests = {};
+    engine::RefPtr<engine::Array<engine::Sprite>> rewardDrops = {};
+    engine::RefPtr<engine::Array<engine::Layer>> effectLayers = {};
     int guestCount = 0;  // guests that entered the own shop since it was loaded
 
     // --- Status bar and levelling (src/cafe/status_bar.cpp) ---
@@ -513,6 +515,12 @@ class Game : public engine::Layer {
     // The next step of a figure's errand; the node is the figure's body.
     void guestCallback(engine::Node* node, Avatar* avatar);
     void doServerNextTodo(engine::Node* node, Avatar* server);
+    // One walking step of a server, or what it does on arriving.
+    void serverCallback(engine::Node* node, Avatar* server);
+
+    // --- Reward drops and effect chains (src/cafe/effect_chains.cpp) ---
+    // One stage of an effect on its node; the stage rides as the action's datum.
+    void doNextEffect(engine::Node* node, int stage);
 
     // ===== 4. Save data and synchronisation: src/save/ =====
 
