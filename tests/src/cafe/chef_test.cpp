@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,10 @@ struct TutorialCase {
     int after;
 };
 
+void PrintTo(const TutorialCase& c, std::ostream* out) {
+    *out << "step " << c.step;
+}
+
 class TutorialCookTest : public ChefTest, public ::testing::WithParamInterface<TutorialCase> {};
 
 TEST_P(TutorialCookTest, OnlyTheTwoCookingStepsMoveOn) {
@@ -258,6 +263,10 @@ struct BatchCase {
     int expGained;   // with the bonus
     int cookCountAfter;
 };
+
+void PrintTo(const BatchCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BatchTest : public ChefTest, public ::testing::WithParamInterface<BatchCase> {};
 
@@ -376,6 +385,10 @@ struct CounterCase {
     int after;
     bool reached;
 };
+
+void PrintTo(const CounterCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CookCounterTest : public ChefTest, public ::testing::WithParamInterface<CounterCase> {};
 
