@@ -2,6 +2,7 @@
 // and the contests' waits. A popup open on a timer's object is kept current, and closed
 // when the object's job ends.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -103,7 +104,7 @@ int cookBonusPercent(const Game& game, const Box& machine) {
 
 int effectiveCookTime(const Game& game, const Box& machine) {
     const double seconds = machine.duration * (1.0 - cookBonusPercent(game, machine) * 0.01);
-    return static_cast<int>(std::clamp(std::round(seconds), 0.0, 2147483647.0));
+    return static_cast<int>(std::clamp(std::round(seconds), 0.0, static_cast<double>(INT_MAX)));
 }
 
 // Not rounded: a dish spoils once its elapsed seconds reach this.
