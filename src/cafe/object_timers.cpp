@@ -2,6 +2,7 @@
 // and the contests' waits. A popup open on a timer's object is kept current, and closed
 // when the object's job ends.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -103,7 +104,7 @@ int cookBonusPercent(const Game& game, const Box& machine) {
 
 int effectiveCookTime(const Game& game, const Box& machine) {
     const double seconds = machine.duration * (1.0 - cookBonusPercent(game, machine) * 0.01);
-    return static_cast<int>(std::clamp(std::round(seconds), 0.0, 2147483647.0));
+    return static_cast<int>(std::clamp(std::round(seconds), 0.0, static_cast<double>(INT_MAX)));
 }
 
 // Not rounded: a dish spoils once its elapsed seconds reach this.
@@ -116,21 +117,14 @@ std::string finishedDishPicture(const Game& game, const Box& machine) {
                        kServedView);
 }
 
-// PENDING(i26): the cook-info popup and its time label.
-engine::Node* cookInfoPopup(const Game& /*game*/) {
-    return nullptr;
-}
-engine::Label* cookInfoTimeLabel(const Game& /*game*/) {
-    return nullptr;
-}
-
 void cookOneSecond(Game& game, Box& machine) {
     // Cooking stands still while the tutorial runs.
     if (game.tutorialStep == 0) ++machine.elapsed;
     const int cookTime = effectiveCookTime(game, machine);
     if (machine.elapsed < cookTime) {
-        if (showsBox(game, cookInfoPopup(game), machine))
-            setText(cookInfoTimeLabel(game), durationText(game, cookTime - machine.elapsed));
+        if (showsBox(game, game.cookInfoView, machine))
+            setText(game.cookInfoParts.cookTimeLabel,
+                    durationText(game, cookTime - machine.elapsed));
         replay(machine.steamSprite, kSteamAnimation);
         return;
     }
@@ -143,8 +137,8 @@ void cookOneSecond(Game& game, Box& machine) {
     show(machine.steamSprite, false);
     playFinishSound(game);
     setPicture(machine.readySprite, finishedDishPicture(game, machine));
-    if (showsBox(game, cookInfoPopup(game), machine)) {
-        show(cookInfoPopup(game), false);
+    if (showsBox(game, game.cookInfoView, machine)) {
+        show(game.cookInfoView, false);
         show(game.popupCover, false);
     }
 }
@@ -190,17 +184,10 @@ bool mayApplyHere(const Game& game) {
            game.isFriend == 1;
 }
 
-// PENDING(i26): the kiosk popup and its time label.
-engine::Node* vendingInfoPopup(const Game& /*game*/) {
-    return nullptr;
-}
-engine::Label* vendingInfoTimeLabel(const Game& /*game*/) {
-    return nullptr;
-}
-
 void refreshKioskPopup(Game& game, const Box& kiosk) {
-    if (showsBox(game, vendingInfoPopup(game), kiosk)) {
-        setText(vendingInfoTimeLabel(game), durationText(game, kiosk.duration - kiosk.elapsed));
+    if (showsBox(game, game.vendingInfoView, kiosk)) {
+        setText(game.vendingInfoParts.vendingTimeLabel,
+                durationText(game, kiosk.duration - kiosk.elapsed));
         return;
     }
     if (!showsBox(game, game.partTimeWorkView, kiosk)) return;
@@ -238,8 +225,8 @@ void kioskRound(Game& game, Box& kiosk) {
             show(kiosk.infoSprite);
             show(kiosk.readySprite);
         }
-        if (showsBox(game, vendingInfoPopup(game), kiosk)) {
-            show(vendingInfoPopup(game), false);
+        if (showsBox(game, game.vendingInfoView, kiosk)) {
+            show(game.vendingInfoView, false);
             show(game.popupCover, false);
         }
     } else {

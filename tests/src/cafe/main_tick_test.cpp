@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "screen_kit.h"
+#include "testkit/shop_texts.h"
 #include "tick_kit.h"
 
 namespace {
@@ -305,6 +306,36 @@ TEST_F(DispatchTest, OneServerASecondAtMost) {
     engine::Random::script({0, 0, 0});
     ticks(1);
     EXPECT_EQ(second->state, 1);
+}
+
+TEST_F(DispatchTest, OnALoadedShopTheHiredServerFetchesFromTheStockedCounter) {
+    // The written shop: a cook, one server, a counter with 12 servings of cake 3, two tables.
+    Game* g = startShop(testkit::fixtureB());
+    ASSERT_EQ(g->servers->count(), 1u);
+    Avatar& server = *g->servers->at(0);
+    Box* counter = nullptr;
+    std::vector<Box*> tables;
+    for (Box* box : *g->boxes) {
+        if (box->kind == kBoxCounter && box->food != 0) counter = box;
+        if (box->kind == kBoxTable) tables.push_back(box);
+    }
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(tables.size(), 2u);
+    tables[1]->state = 1;
+    alignToSecond(g);
+    // The arrival draw first, which a remainder of 1 always misses; then server, table and
+    // counter.
+    engine::Random::script({1, 0, 0, 0});
+    ticks(1);
+
+    EXPECT_EQ(engine::Random::scriptedLeft(), 0u);
+    EXPECT_EQ(server.state, 1);
+    ASSERT_EQ(server.todo.count(), 2u);
+    EXPECT_EQ(server.todo.at(0), counter);
+    EXPECT_EQ(server.todo.at(1), tables[1]);
+    EXPECT_EQ(tables[1]->state, 2);
+    EXPECT_EQ(tables[0]->state, 0);
+    EXPECT_EQ(counter->stock, 12);
 }
 
 // --- The door ---

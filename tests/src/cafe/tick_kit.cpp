@@ -58,9 +58,6 @@ Game* TickFixture::startShop(const std::string& text) {
     Game* g = launchWithCatalogue("en");
     if (!g) return nullptr;
     loadAnswer(g, text);
-    // PENDING(i26): the set-up after the records computes it.
-    if (g->levels && g->level >= 1 && static_cast<size_t>(g->level) < g->levels->count())
-        g->nextLevelExp = g->levels->at(static_cast<size_t>(g->level))->exp;
     for (int i = 0; i < kFramesToStart && !g->isScheduled(&Game::mainTimer); ++i) stepFrames(1);
     EXPECT_TRUE(g->isScheduled(&Game::mainTimer)) << "the game started";
     return g;
