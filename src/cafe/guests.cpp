@@ -352,6 +352,13 @@ void pay(Game& game, Avatar& guest) {
 
 }  // namespace
 
+Avatar* guestAtTable(const Game& game, const Box* table) {
+    if (!game.guests || !table) return nullptr;
+    for (Avatar* guest : *game.guests)
+        if (guest->table == table) return guest;
+    return nullptr;
+}
+
 void showSadFace(Avatar& guest) {
     if (guest.infoSprite) guest.infoSprite->setVisible(false);
     engine::Sprite* face = guest.faceSprite;

@@ -330,9 +330,10 @@ TEST_F(DispatchTest, OnALoadedShopTheHiredServerFetchesFromTheStockedCounter) {
 
     EXPECT_EQ(engine::Random::scriptedLeft(), 0u);
     EXPECT_EQ(server.state, 1);
-    ASSERT_EQ(server.todo.count(), 2u);
-    EXPECT_EQ(server.todo.at(0), counter);
-    EXPECT_EQ(server.todo.at(1), tables[1]);
+    // On its way to the counter, the table next in the queue.
+    EXPECT_EQ(server.target, counter);
+    ASSERT_EQ(server.todo.count(), 1u);
+    EXPECT_EQ(server.todo.at(0), tables[1]);
     EXPECT_EQ(tables[1]->state, 2);
     EXPECT_EQ(tables[0]->state, 0);
     EXPECT_EQ(counter->stock, 12);

@@ -27,11 +27,6 @@ void replaceOnce(std::string& text, const std::string& from, const std::string& 
 
 }  // namespace
 
-void VisitFixture::TearDown() {
-    engine::Random::clearScript();
-    TickFixture::TearDown();
-}
-
 std::string VisitFixture::furnishedShop(int foodPoint, const std::string& extraRecords) {
     std::string text(kNewPlayerText);
     replaceOnce(text, "tutorialStep=1;", "tutorialStep=0;");

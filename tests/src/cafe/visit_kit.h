@@ -23,8 +23,6 @@ class VisitFixture : public TickFixture {
     static constexpr int kCake3 = 10003;
     static constexpr engine::Point kDoor{1, 0};
 
-    void TearDown() override;
-
     // The new player's floor, walls, door, oven, coffee machine, counters, two tables and
     // chairs and cook, no tutorial, saved a moment before the start; Ryan (speed 0) serves.
     static std::string furnishedShop(int foodPoint = 60, const std::string& extraRecords = "");
