@@ -86,8 +86,8 @@ const char* facingOfChair(const Box* chair) {
 }
 
 // "npc" walking or "npceat" seated, for the body ("") or one of its layers.
-std::string animationOf(const Avatar& guest, const std::string& pose, const char* layer,
-                        int style, const char* facing) {
+std::string animationOf(const Avatar& guest, const std::string& pose, const char* layer, int style,
+                        const char* facing) {
     std::string name = pose + suffixOf(guest);
     if (*layer) name += std::string("_") + layer + std::to_string(style);
     return name + "_" + facing;
@@ -143,8 +143,8 @@ void walkStep(Game& game, Avatar& guest) {
             game.getPositionFromPath(to, bodyHeight(guest.bodySprite)), kStepSeconds,
             &Game::guestCallback);
     animateLayers(guest, "npc", facing, kStepSeconds);
-    const bool passesDoor = guest.state == kGuestEntering || guest.state == kGuestLeaving ||
-                            guest.state == kGuestGone;
+    const bool passesDoor =
+        guest.state == kGuestEntering || guest.state == kGuestLeaving || guest.state == kGuestGone;
     if (passesDoor && to == kDoorCell) game.openDoor();
 }
 
@@ -180,8 +180,7 @@ void takeChair(Game& game, Avatar& guest) {
         return;
     }
     const long count = static_cast<long>(freeChairs.size());
-    engine::RefPtr<Box> chair =
-        freeChairs[static_cast<size_t>(engine::Random::lrand48() % count)];
+    engine::RefPtr<Box> chair = freeChairs[static_cast<size_t>(engine::Random::lrand48() % count)];
     chair->state = kChairReserved;
     guest.target = chair;
 

@@ -152,7 +152,8 @@ void arriveAtCounter(Game& game, Avatar& server) {
     server.state = kServerCarrying;
     server.carriedFood = counter->food;
     if (engine::Sprite* tray = server.traySprite) {
-        tray->setTexture(engine::TextureCache::shared().addImage(servedPicture(game, counter->food)));
+        tray->setTexture(
+            engine::TextureCache::shared().addImage(servedPicture(game, counter->food)));
         tray->setVisible(true);
     }
     if (--counter->stock <= 0) {

@@ -42,8 +42,7 @@ class FigureTeardownTest : public cafe_test::VisitFixture {
                        const bool serverWalks = std::any_of(
                            g->servers->begin(), g->servers->end(),
                            [](const Avatar* s) { return s->state != 0 && s->isWalking; });
-                       return serverWalks &&
-                              any(g, [](const Avatar& a) { return a.state == 1; }) &&
+                       return serverWalks && any(g, [](const Avatar& a) { return a.state == 1; }) &&
                               any(g, [](const Avatar& a) { return a.state == 5; }) &&
                               any(g, [](const Avatar& a) { return a.isWalking; });
                    },
@@ -140,28 +139,29 @@ TEST_P(TakenOutTest, TheFigureFinishesItsErrandWithoutTheObject) {
 
 INSTANTIATE_TEST_SUITE_P(
     Objects, TakenOutTest,
-    ::testing::Values(
-        TakenOutCase{"TheTableWhileItsGuestEats",
-                     [](Game*, Avatar* guest) { return guest->state == 5; },
-                     [](Game*, Avatar* guest) { return guest->table.get(); },
-                     [](Game* g, Avatar* guest) {
-                         // Paid and gone, with nothing shown over a table that is not there.
-                         EXPECT_EQ(guest->state, 7);
-                         EXPECT_FALSE(g->guests->contains(guest));
-                         EXPECT_EQ(g->foodPoint, 61);
-                         EXPECT_TRUE(g->effectLayers->empty());
-                     }},
-        TakenOutCase{"TheCounterWhileTheServerFetches",
-                     [](Game* g, Avatar*) { return g->servers->at(0)->state == 1; },
-                     [](Game* g, Avatar*) { return g->servers->at(0)->target.get(); },
-                     [](Game* g, Avatar* guest) {
-                         // No counter with servings is left, so the guest is sent away.
-                         Avatar* server = g->servers->at(0);
-                         EXPECT_EQ(server->state, 0);
-                         EXPECT_FALSE(server->target);
-                         EXPECT_EQ(guest->state, 7);
-                         EXPECT_EQ(g->foodPoint, 58);
-                     }}),
+    ::testing::Values(TakenOutCase{"TheTableWhileItsGuestEats",
+                                   [](Game*, Avatar* guest) { return guest->state == 5; },
+                                   [](Game*, Avatar* guest) { return guest->table.get(); },
+                                   [](Game* g, Avatar* guest) {
+                                       // Paid and gone, with nothing shown over a table that is not
+                                       // there.
+                                       EXPECT_EQ(guest->state, 7);
+                                       EXPECT_FALSE(g->guests->contains(guest));
+                                       EXPECT_EQ(g->foodPoint, 61);
+                                       EXPECT_TRUE(g->effectLayers->empty());
+                                   }},
+                      TakenOutCase{"TheCounterWhileTheServerFetches",
+                                   [](Game* g, Avatar*) { return g->servers->at(0)->state == 1; },
+                                   [](Game* g, Avatar*) { return g->servers->at(0)->target.get(); },
+                                   [](Game* g, Avatar* guest) {
+                                       // No counter with servings is left, so the guest is sent
+                                       // away.
+                                       Avatar* server = g->servers->at(0);
+                                       EXPECT_EQ(server->state, 0);
+                                       EXPECT_FALSE(server->target);
+                                       EXPECT_EQ(guest->state, 7);
+                                       EXPECT_EQ(g->foodPoint, 58);
+                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

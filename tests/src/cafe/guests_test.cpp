@@ -81,7 +81,8 @@ TEST_F(GuestTest, AWholeVisitStepByStep) {
     ASSERT_GE(guest->path.size(), 2u);
     EXPECT_EQ(guest->path.front(), kDoor);
     EXPECT_EQ(guest->path.back(), chair->cell);
-    EXPECT_EQ(g->objectMap[static_cast<int>(chair->cell.x) * 16 + static_cast<int>(chair->cell.y)], 1);
+    EXPECT_EQ(g->objectMap[static_cast<int>(chair->cell.x) * 16 + static_cast<int>(chair->cell.y)],
+              1);
 
     ASSERT_GT(framesUntil([&] { return guest->state == 3; }), 0);
     EXPECT_EQ(guest->cell, chair->cell);
@@ -168,8 +169,9 @@ TEST_F(GuestTest, StepsTakeFifteenFramesAndTurnTheDrawingOrderHalfWay) {
     EXPECT_GE(half + whole, 15);
     EXPECT_LE(half + whole, 16);
     EXPECT_EQ(guest->cell, engine::Point(1, -1));
-    EXPECT_EQ(body->position(), g->getPositionFromPath(engine::Point(1, -2),
-                                        static_cast<int>(body->contentSizeInPixels().height)));
+    EXPECT_EQ(body->position(),
+              g->getPositionFromPath(engine::Point(1, -2),
+                                     static_cast<int>(body->contentSizeInPixels().height)));
 }
 
 TEST_F(GuestTest, TheDoorOpensUnderTheGuestAndClosesOnTheThirdSecondAfter) {
@@ -235,39 +237,39 @@ TEST_P(UnhappyTest, CostsTwoFoodPointsAndTurnsBackAtTheDoor) {
     for (size_t i = 0; i + 1 < sent.size(); ++i) EXPECT_TRUE(sent[i]->chair) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnhappyTest,
-    ::testing::Values(
-        UnhappyCase{"NoFreeChair",
-                    [](Game* g) -> Box* {
-                        for (Box* chair : *g->chairs) chair->state = 1;
-                        return nullptr;
-                    },
-                    1},
-        UnhappyCase{"NoRouteToTheChair",
-                    [](Game* g) -> Box* {
-                        // Only the chair at (3, 2) is free, walled in at (4, 2) and (3, 1).
-                        g->chairs->at(0)->state = 1;
-                        g->objectMap[4 * 16 + 2] = 1;
-                        g->objectMap[3 * 16 + 1] = 1;
-                        return g->chairs->at(1);
-                    },
-                    1},
-        UnhappyCase{"TwoGuestsOneChair",
-                    [](Game* g) -> Box* {
-                        g->chairs->at(0)->state = 1;
-                        return nullptr;
-                    },
-                    2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UnhappyTest,
+                         ::testing::Values(UnhappyCase{"NoFreeChair",
+                                                       [](Game* g) -> Box* {
+                                                           for (Box* chair : *g->chairs)
+                                                               chair->state = 1;
+                                                           return nullptr;
+                                                       },
+                                                       1},
+                                           UnhappyCase{"NoRouteToTheChair",
+                                                       [](Game* g) -> Box* {
+                                                           // Only the chair at (3, 2) is free,
+                                                           // walled in at (4, 2) and (3, 1).
+                                                           g->chairs->at(0)->state = 1;
+                                                           g->objectMap[4 * 16 + 2] = 1;
+                                                           g->objectMap[3 * 16 + 1] = 1;
+                                                           return g->chairs->at(1);
+                                                       },
+                                                       1},
+                                           UnhappyCase{"TwoGuestsOneChair",
+                                                       [](Game* g) -> Box* {
+                                                           g->chairs->at(0)->state = 1;
+                                                           return nullptr;
+                                                       },
+                                                       2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- The payment ---
 
 struct PaymentCase {
     const char* name;
-    int price;      // of cake 3; below 0: the counter shows a food the catalogue lacks
-    int coin;       // before
-    int paidCoin;   // after
+    int price;     // of cake 3; below 0: the counter shows a food the catalogue lacks
+    int coin;      // before
+    int paidCoin;  // after
     std::vector<int> digits;
 };
 
@@ -385,9 +387,10 @@ TEST_F(GuestTest, WithoutARouteFromTheSeatTheGuestGoesStraightToTheStreet) {
     EXPECT_EQ(guest->bodySprite->position(), seated);
     EXPECT_EQ(g->objectMap[static_cast<int>(seat.x) * 16 + static_cast<int>(seat.y)], 1);
     ASSERT_GT(framesUntil([&] { return guest->cell != engine::Point(1, -1); }), 0);
-    EXPECT_EQ(guest->bodySprite->position(),
-              g->getPositionFromPath(engine::Point(1, -1),
-                                     static_cast<int>(guest->bodySprite->contentSizeInPixels().height)));
+    EXPECT_EQ(
+        guest->bodySprite->position(),
+        g->getPositionFromPath(engine::Point(1, -1),
+                               static_cast<int>(guest->bodySprite->contentSizeInPixels().height)));
 }
 
 struct CountCase {
@@ -413,14 +416,13 @@ TEST_P(VisitorCountTest, CountsOnTheDoorCellAndChecksTheAchievementFromTheHundre
     EXPECT_EQ(g->achieves->at(16)->state, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, VisitorCountTest,
-    ::testing::Values(CountCase{"First", 0, false, 1, false},
-                      CountCase{"NinetyNinth", 98, false, 99, false},
-                      CountCase{"Hundredth", 99, false, 100, true},
-                      CountCase{"HundredAndFirst", 100, false, 101, true},
-                      CountCase{"InAFriendsShop", 99, true, 99, false},
-                      CountCase{"ANegativeCountStays", -5, false, -5, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, VisitorCountTest,
+                         ::testing::Values(CountCase{"First", 0, false, 1, false},
+                                           CountCase{"NinetyNinth", 98, false, 99, false},
+                                           CountCase{"Hundredth", 99, false, 100, true},
+                                           CountCase{"HundredAndFirst", 100, false, 101, true},
+                                           CountCase{"InAFriendsShop", 99, true, 99, false},
+                                           CountCase{"ANegativeCountStays", -5, false, -5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Speeds, PaceTest,
                                            PaceCase{2, 13},   // 0.625 s
                                            PaceCase{3, 10},   // 0.5 s
                                            PaceCase{9, 13}),  // as speed 2
-                         [](const auto& info) { return "Speed" + std::to_string(info.param.speed); });
+                         [](const auto& info) {
+                             return "Speed" + std::to_string(info.param.speed);
+                         });
 
 struct TrayCase {
     const char* name;
@@ -131,8 +133,9 @@ TEST_P(TrayTest, CarriedAwayTheDishGoesBehindTheBody) {
     const engine::Size size = server_->bodySprite->contentSizeInPixels();
     const float w = size.width;
     const float h = size.height;
-    EXPECT_EQ(server_->traySprite->positionInPixels(),
-              c.behind ? engine::Point(w / 2 + 10, h / 2 - 5) : engine::Point(w / 2 - 10, h / 2 - 5));
+    EXPECT_EQ(server_->traySprite->positionInPixels(), c.behind
+                                                           ? engine::Point(w / 2 + 10, h / 2 - 5)
+                                                           : engine::Point(w / 2 - 10, h / 2 - 5));
     EXPECT_EQ(server_->traySprite->zOrder(), c.behind ? -1 : 0);
     stepFrames(1);
     EXPECT_EQ(server_->bodySprite->frameName(), body);
