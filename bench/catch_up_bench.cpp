@@ -30,7 +30,8 @@ class AwayShop {
     AwayShop() {
         Game& game = shop_.game;
         game.drinkFoodCount = FullShop::kFoods / 2;
-        game.star = 7;
+        // Ten half stars: even 10 s sells a serving a counter, so every gap pays and reports.
+        game.star = 10;
         game.actionLimit = 40;
         const int kinds[] = {kBoxCoffeeMachine, kBoxOven, kBoxKiosk, kBoxCounter};
         int i = 0;
