@@ -9,37 +9,23 @@
 #include <vector>
 
 #include "app/game.h"
-#include "cafe/grid.h"
+#include "ratio_report.h"
+#include "tests/testkit/route_floors.h"
 
 namespace {
 
 constexpr int kSide = 16;
 
-enum FloorKind { kEmpty, kFurnished, kUnreachable };
-
-// Furnished: a 2 x 2 table group every four cells, a quarter of the floor, with aisles
-// between. Unreachable: the far corner closed off, so the whole floor is searched.
-void setUpFloor(Game& game, int kind) {
-    game.mapSizeX = kSide;
-    game.mapSizeY = kSide;
-    setGridConstants(game);
-    std::fill(std::begin(game.objectMap), std::end(game.objectMap), 0);
-    if (kind == kFurnished) {
-        for (int bx = 1; bx < kSide; bx += 4)
-            for (int by = 1; by < kSide; by += 4)
-                for (int x = bx; x < bx + 2; ++x)
-                    for (int y = by; y < by + 2; ++y) game.objectMap[x * kSide + y] = 1;
-    } else if (kind == kUnreachable) {
-        game.objectMap[14 * kSide + 15] = 1;
-        game.objectMap[15 * kSide + 14] = 1;
-    }
-}
+using testkit::kEmptyFloor;
+using testkit::kFurnishedFloor;
+using testkit::kUnreachableFloor;
+using testkit::setUpRouteFloor;
 
 const char* floorName(int kind) {
     switch (kind) {
-        case kEmpty:
+        case kEmptyFloor:
             return "empty";
-        case kFurnished:
+        case kFurnishedFloor:
             return "furnished";
         default:
             return "unreachable";
@@ -120,7 +106,7 @@ void setLabel(benchmark::State& state, int kind, const std::string& route) {
 void BM_PathFind(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     Game game;
-    setUpFloor(game, kind);
+    setUpRouteFloor(game, kind);
     std::string route;
     for (auto _ : state) {
         int xs = 0, ys = 0, xf = 15, yf = 15;
@@ -133,7 +119,7 @@ void BM_PathFind(benchmark::State& state) {
 void BM_TextbookAStar(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     Game game;
-    setUpFloor(game, kind);
+    setUpRouteFloor(game, kind);
     std::string route;
     for (auto _ : state) {
         route = textbookAStar(game, 0, 0, 15, 15);
@@ -146,7 +132,7 @@ void BM_TextbookAStar(benchmark::State& state) {
 void BM_BestPathFind(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     Game game;
-    setUpFloor(game, kind);
+    setUpRouteFloor(game, kind);
     game.objectMap[14 * kSide + 14] = 1;
     std::string route;
     for (auto _ : state) {
@@ -159,7 +145,7 @@ void BM_BestPathFind(benchmark::State& state) {
 void BM_TextbookBestPath(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     Game game;
-    setUpFloor(game, kind);
+    setUpRouteFloor(game, kind);
     game.objectMap[14 * kSide + 14] = 1;
     std::string route;
     for (auto _ : state) {
@@ -171,7 +157,13 @@ void BM_TextbookBestPath(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PathFind)->DenseRange(kEmpty, kUnreachable);
-BENCHMARK(BM_TextbookAStar)->DenseRange(kEmpty, kUnreachable);
-BENCHMARK(BM_BestPathFind)->DenseRange(kEmpty, kUnreachable);
-BENCHMARK(BM_TextbookBestPath)->DenseRange(kEmpty, kUnreachable);
+BENCHMARK(BM_PathFind)->DenseRange(kEmptyFloor, kUnreachableFloor);
+BENCHMARK(BM_TextbookAStar)->DenseRange(kEmptyFloor, kUnreachableFloor);
+BENCHMARK(BM_BestPathFind)->DenseRange(kEmptyFloor, kUnreachableFloor);
+BENCHMARK(BM_TextbookBestPath)->DenseRange(kEmptyFloor, kUnreachableFloor);
+
+int main(int argc, char** argv) {
+    return runWithRatios(
+        argc, argv,
+        {{"BM_PathFind", "BM_TextbookAStar"}, {"BM_BestPathFind", "BM_TextbookBestPath"}});
+}

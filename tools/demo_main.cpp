@@ -20,8 +20,8 @@ std::string describe(const engine::Node* node) {
     if (auto* label = dynamic_cast<const engine::Label*>(node))
         return " \"" + label->string() + "\"";
     if (auto* bar = dynamic_cast<const engine::ProgressTimer*>(node))
-        return " " + std::to_string(static_cast<int>(bar->percentage())) + "% of " +
-               (bar->sprite() ? bar->sprite()->textureFile() : std::string("nothing"));
+        return std::string(" ").append(std::to_string(static_cast<int>(bar->percentage()))) +
+               "% of " + (bar->sprite() ? bar->sprite()->textureFile() : std::string("nothing"));
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(node))
         return " " + sprite->textureFile();
     return "";

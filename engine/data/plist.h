@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -20,6 +20,7 @@ class PlistValue {
 
     PlistValue();
     ~PlistValue();
+    // A copy owns its texts, wherever the original's live.
     PlistValue(const PlistValue&);
     PlistValue(PlistValue&&) noexcept;
     PlistValue& operator=(const PlistValue&);
@@ -44,9 +45,11 @@ class PlistValue {
 
     // Each accessor gives an empty or zero value for a value of another kind, so a
     // reader walking an unexpected file reads nothing rather than failing.
-    const std::string& asString() const;  // also the text of a date, the bytes of data
-    int64_t asInteger() const;            // reals are truncated
-    double asReal() const;                // integers widen
+    // The text stays valid as long as the value, or the value read from a file that
+    // holds it, is alive.
+    std::string_view asString() const;  // also the text of a date, the bytes of data
+    int64_t asInteger() const;          // reals are truncated
+    double asReal() const;              // integers widen
     bool asBool() const;
     const Array& asArray() const;
     const Dict& asDict() const;
@@ -59,13 +62,22 @@ class PlistValue {
     size_t size() const;  // entries of a dictionary or items of an array
 
   private:
+    friend class PlistParser;
+    struct Children;
+    struct TextStore;
+
+    static PlistValue makeText(Kind kind, std::string text);
+    void copyTree(const PlistValue& from, TextStore& store);
+
+    // Only dictionaries and arrays carry children, so a scalar costs no allocation. A
+    // text points into a store: the one of a whole file read, shared by all its texts,
+    // or one of its own.
     Kind kind_ = Kind::None;
-    std::string text_;
     int64_t integer_ = 0;
     double real_ = 0;
-    Array items_;
-    Dict entries_;
-    std::unordered_map<std::string, size_t> index_;  // key -> position in entries_
+    std::string_view text_;
+    std::unique_ptr<Children> children_;
+    std::shared_ptr<const TextStore> texts_;  // set on the value that keeps the store
 };
 
 struct PlistEntry {

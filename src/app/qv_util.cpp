@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include "app/game_status.h"
@@ -220,13 +221,24 @@ bool isLinkEntry(const unz_file_info64& info) {
     return ((info.external_fa >> 16) & S_IFMT) == S_IFLNK;
 }
 
+// One read of the entry's record for the usual short name; a longer one is read again at
+// its length.
 bool readEntryInfo(::unzFile zip, unz_file_info64* info, std::string* name) {
-    if (unzGetCurrentFileInfo64(zip, info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+    constexpr size_t kUsualName = 256;
+    name->resize(kUsualName);
+    if (unzGetCurrentFileInfo64(zip, info, name->data(), kUsualName, nullptr, 0, nullptr, 0) !=
+        UNZ_OK) {
         return false;
     }
-    name->assign(info->size_filename, '\0');
-    return unzGetCurrentFileInfo64(zip, info, name->data(), info->size_filename, nullptr, 0,
-                                   nullptr, 0) == UNZ_OK;
+    if (info->size_filename > kUsualName) {
+        name->resize(info->size_filename);
+        if (unzGetCurrentFileInfo64(zip, info, name->data(), info->size_filename, nullptr, 0,
+                                    nullptr, 0) != UNZ_OK) {
+            return false;
+        }
+    }
+    name->resize(info->size_filename);
+    return true;
 }
 
 void logRefused(std::string_view name) {
@@ -274,9 +286,40 @@ Fd openFolders(int root, const std::vector<std::string>& parts, size_t count) {
     return current;
 }
 
-// Writes the open entry to a temporary file in its folder and renames it into place
-// once the whole entry has been read and its CRC checked.
-bool extractEntry(::unzFile zip, int folder, const std::string& leaf, uint64_t declaredSize) {
+// The folders files were unpacked into, kept open for the rest of the pack: most
+// entries then need no new walk down from the root. Bounded, so a pack of many folders
+// cannot use up the process's descriptors.
+class OpenFolders {
+  public:
+    // The folder of the file at path, opened or made as openFolders does; -1 when that
+    // fails.
+    int folderOf(int root, const std::vector<std::string>& parts) {
+        const size_t count = parts.size() - 1;
+        std::string key;
+        for (size_t i = 0; i < count; ++i) key.append(parts[i]).push_back('/');
+        auto found = open_.find(key);
+        if (found != open_.end()) return found->second.get();
+        Fd folder = openFolders(root, parts, count);
+        if (folder.get() < 0) return -1;
+        if (open_.size() >= kMaxOpen) open_.clear();
+        return open_.emplace(std::move(key), std::move(folder)).first->second.get();
+    }
+
+  private:
+    static constexpr size_t kMaxOpen = 64;
+    std::unordered_map<std::string, Fd> open_;
+};
+
+// The entry's bytes are read kUnzipChunk at a time and written in blocks of this size.
+constexpr size_t kUnzipWriteBlock = 64 * 1024;
+static_assert(kUnzipWriteBlock % QvUtil::kUnzipChunk == 0);
+
+// Writes the open entry to a temporary file in its folder and moves it into place once
+// the whole entry has been read and its size and CRC checked. The old file is removed
+// only then, just before the rename: renaming over a file makes the file system write
+// the new one out at once, on our thread.
+bool extractEntry(::unzFile zip, int folder, const std::string& leaf, uint64_t declaredSize,
+                  std::vector<char>& block) {
     static std::atomic<unsigned> serial{0};
     std::string temp;
     Fd out;
@@ -290,27 +333,40 @@ bool extractEntry(::unzFile zip, int folder, const std::string& leaf, uint64_t d
         unzCloseCurrentFile(zip);
         return false;
     }
-    char buffer[QvUtil::kUnzipChunk];
+    block.resize(kUnzipWriteBlock);
+    size_t filled = 0;
     uint64_t written = 0;
     bool ok = true;
     for (;;) {
-        int n = unzReadCurrentFile(zip, buffer, sizeof buffer);
+        if (filled + QvUtil::kUnzipChunk > block.size()) {
+            if (!writeAll(out.get(), block.data(), filled)) {
+                ok = false;
+                break;
+            }
+            filled = 0;
+        }
+        int n = unzReadCurrentFile(zip, block.data() + filled, QvUtil::kUnzipChunk);
         if (n < 0) {
             ok = false;
             break;
         }
         if (n == 0) break;
         written += static_cast<uint64_t>(n);
-        if (written > declaredSize || !writeAll(out.get(), buffer, static_cast<size_t>(n))) {
+        filled += static_cast<size_t>(n);
+        if (written > declaredSize) {
             ok = false;
             break;
         }
     }
+    if (ok && !writeAll(out.get(), block.data(), filled)) ok = false;
     // A short entry is never CRC-checked by minizip, so its size is checked here.
     if (written != declaredSize) ok = false;
     if (unzCloseCurrentFile(zip) != UNZ_OK) ok = false;
     if (::close(out.release()) != 0) ok = false;
-    if (ok && ::renameat(folder, temp.c_str(), folder, leaf.c_str()) == 0) return true;
+    if (ok) {
+        ::unlinkat(folder, leaf.c_str(), 0);
+        if (::renameat(folder, temp.c_str(), folder, leaf.c_str()) == 0) return true;
+    }
     ::unlinkat(folder, temp.c_str(), 0);
     return false;
 }
@@ -506,6 +562,8 @@ bool QvUtil::unzFile(const std::string& zipPath) {
     unz_file_info64 info{};
     std::string name;
     EntryPath path;
+    std::vector<char> block;
+    OpenFolders folders;
     while (ok) {
         if (unzOpenCurrentFile(zip) != UNZ_OK) {
             engine::log("Error occurs");
@@ -533,10 +591,10 @@ bool QvUtil::unzFile(const std::string& zipPath) {
                 break;
             }
         } else {
-            Fd folder = openFolders(root.get(), path.parts, path.parts.size() - 1);
-            if (folder.get() < 0 ||
-                !extractEntry(zip, folder.get(), path.parts.back(), info.uncompressed_size)) {
-                if (folder.get() < 0) unzCloseCurrentFile(zip);
+            const int folder = folders.folderOf(root.get(), path.parts);
+            if (folder < 0 ||
+                !extractEntry(zip, folder, path.parts.back(), info.uncompressed_size, block)) {
+                if (folder < 0) unzCloseCurrentFile(zip);
                 engine::log("Could not unpack an entry of the pack");
                 ok = false;
                 break;

@@ -1,7 +1,6 @@
 // Walking routes on the shop floor: an A* search over the grid cells, the best cell next
 // to an object, and where idle staff stand.
 #include <algorithm>
-#include <vector>
 
 #include "app/game.h"
 #include "cafe/path_node.h"
@@ -13,69 +12,58 @@ constexpr int kGridSide = Game::kGridSide;
 
 // An array min-heap on priority. Which of several equal nodes comes out first decides
 // which of several equally cheap routes is walked, so the sift rules are fixed: a node
-// rises only past strictly greater parents, and on equal children the right one moves.
+// rises only past strictly greater parents, on equal children the right one moves up,
+// and a lone left child moves up too. A cell is in the open list at most once, so a
+// floor's worth of slots always holds it.
 class NodeHeap {
   public:
-    bool empty() const { return nodes_.empty(); }
-    size_t size() const { return nodes_.size(); }
-    const Node& top() const { return nodes_.front(); }
-    void clear() { nodes_.clear(); }
-    void reserve(size_t n) { nodes_.reserve(n); }
+    bool empty() const { return count_ == 0; }
+    int size() const { return count_; }
+    const Node& top() const { return nodes_[0]; }
+    void clear() { count_ = 0; }
 
-    void push(const Node& node) {
-        nodes_.push_back(node);
-        siftUp(nodes_.size() - 1, node);
-    }
+    void push(const Node& node) { siftUp(count_++, node); }
 
+    // The hole left at the root sinks to a leaf, then the last node rises into it. The
+    // choice of child is a plain branch: the processor runs ahead on its guess, which
+    // beats waiting on every level's loads.
     void pop() {
-        const Node last = nodes_.back();
-        nodes_.pop_back();
-        const size_t count = nodes_.size();
-        if (count == 0) return;
-        size_t hole = 0;
-        while (2 * hole + 2 < count) {
-            // Branch-free: which child moves up is data the predictor cannot learn.
-            const size_t right = 2 * hole + 2;
-            const size_t child = right - static_cast<size_t>(nodes_[right - 1].getPriority() <
-                                                             nodes_[right].getPriority());
+        const int count = --count_;
+        const Node last = nodes_[count];
+        int hole = 0;
+        int child = 0;
+        while (child < (count - 1) / 2) {
+            child = 2 * child + 2;
+            if (nodes_[child].getPriority() > nodes_[child - 1].getPriority()) --child;
             nodes_[hole] = nodes_[child];
             hole = child;
         }
-        if (2 * hole + 1 < count) {
-            nodes_[hole] = nodes_[2 * hole + 1];
-            hole = 2 * hole + 1;
+        if (count % 2 == 0 && child == (count - 2) / 2) {
+            child = 2 * child + 1;
+            nodes_[hole] = nodes_[child];
+            hole = child;
         }
         siftUp(hole, last);
     }
 
   private:
-    void siftUp(size_t hole, const Node& node) {
-        while (hole > 0) {
-            const size_t parent = (hole - 1) / 2;
-            if (nodes_[parent].getPriority() <= node.getPriority()) break;
+    void siftUp(int hole, const Node& node) {
+        int parent = (hole - 1) / 2;
+        while (hole > 0 && nodes_[parent].getPriority() > node.getPriority()) {
             nodes_[hole] = nodes_[parent];
             hole = parent;
+            parent = (hole - 1) / 2;
         }
         nodes_[hole] = node;
     }
 
-    std::vector<Node> nodes_;
+    int count_ = 0;
+    Node nodes_[kGridSide * kGridSide];
 };
 
-// The two open-list heaps live from the first search until the library unloads; between
-// searches both are empty.
-struct SearchSpace {
-    NodeHeap heaps[2];
-    SearchSpace() {
-        heaps[0].reserve(kGridSide * kGridSide);
-        heaps[1].reserve(kGridSide * kGridSide);
-    }
-};
-
-SearchSpace& searchSpace() {
-    static SearchSpace space;
-    return space;
-}
+// The two open-list heaps: fixed storage, there from the start until the library
+// unloads. Between searches both are empty.
+NodeHeap openHeaps[2];
 
 void pour(NodeHeap& from, NodeHeap& to) {
     while (!from.empty()) {
@@ -126,75 +114,93 @@ std::string Game::pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish)
     const int xf = xFinish;
     const int yf = yFinish;
     const int directions = dirCount;
-    const int half = directions / 2;
     int stepX[4];
     int stepY[4];
+    int back[4];        // what dirMap keeps for a step in direction d: the way back
+    char stepDigit[4];  // the route digit of the step whose way back dirMap keeps as d
     for (int d = 0; d < directions; ++d) {
         stepX[d] = dirX[d];
         stepY[d] = dirY[d];
+        back[d] = (d + directions / 2) % directions;
+        stepDigit[d] = static_cast<char>('0' + back[d]);
     }
     const int width = gridWidth(*this);
     const int height = gridHeight(*this);
-    for (int x = 0; x < width; ++x) {
-        std::fill_n(openMap + x * kGridSide, height, 0);
-        std::fill_n(closedMap + x * kGridSide, height, 0);
+    if (height == kGridSide) {
+        std::fill_n(openMap, width * kGridSide, 0);
+        std::fill_n(closedMap, width * kGridSide, 0);
+    } else {
+        for (int x = 0; x < width; ++x) {
+            std::fill_n(openMap + x * kGridSide, height, 0);
+            std::fill_n(closedMap + x * kGridSide, height, 0);
+        }
     }
+    // Ten times a cell's estimate, kept from when it is opened: the finish does not move,
+    // so a cheaper way to an open cell changes its priority by the change of level alone.
+    int estimateAt[kGridSide * kGridSide];
 
-    SearchSpace& space = searchSpace();
     int active = 0;
+    NodeHeap* open = &openHeaps[active];
     // Inside Game the bare name is the engine's scene node, so the search node is ::Node.
     ::Node start(xs, ys, 0, 0);
     start.updatePriority(xf, yf);
-    space.heaps[active].push(start);
+    open->push(start);
     openMap[xs * kGridSide + ys] = start.getPriority();
 
-    while (!space.heaps[active].empty()) {
-        const ::Node current = space.heaps[active].top();
-        space.heaps[active].pop();
+    while (!open->empty()) {
+        const ::Node current = open->top();
+        open->pop();
         const int x = current.getxPos();
         const int y = current.getyPos();
         openMap[x * kGridSide + y] = 0;
         closedMap[x * kGridSide + y] = 1;
 
         if (x == xf && y == yf) {
-            std::string route;
+            // Walked back from the finish, so the steps are written from the end.
+            char steps[kGridSide * kGridSide];
+            char* first = std::end(steps);
             int cx = xf;
             int cy = yf;
             while (cx != xs || cy != ys) {
                 const int j = dirMap[cx * kGridSide + cy];
-                route.push_back(static_cast<char>('0' + (j + half) % directions));
+                *--first = stepDigit[j];
                 cx += stepX[j];
                 cy += stepY[j];
             }
-            std::reverse(route.begin(), route.end());
-            space.heaps[active].clear();
-            return route;
+            open->clear();
+            return std::string(first, std::end(steps));
         }
 
         for (int i = 0; i < directions; ++i) {
             const int nx = x + stepX[i];
             const int ny = y + stepY[i];
-            if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+            // One unsigned test a side: a step off the low edge wraps to a huge value.
+            if (static_cast<unsigned>(nx) >= static_cast<unsigned>(width) ||
+                static_cast<unsigned>(ny) >= static_cast<unsigned>(height)) {
+                continue;
+            }
             const int cell = nx * kGridSide + ny;
             if (objectMap[cell] == 1 || closedMap[cell] == 1) continue;
 
             ::Node child(nx, ny, current.getLevel(), current.getPriority());
             child.nextLevel(i);
-            child.updatePriority(xf, yf);
-            const int back = (i + half) % directions;
 
-            if (openMap[cell] == 0) {
+            const int known = openMap[cell];
+            if (known == 0) {
+                child.updatePriority(xf, yf);
+                estimateAt[cell] = child.getPriority() - child.getLevel();
                 openMap[cell] = child.getPriority();
-                space.heaps[active].push(child);
-                dirMap[cell] = back;
-            } else if (openMap[cell] > child.getPriority()) {
-                openMap[cell] = child.getPriority();
-                dirMap[cell] = back;
+                open->push(child);
+                dirMap[cell] = back[i];
+            } else if (const int priority = child.getLevel() + estimateAt[cell]; known > priority) {
+                child = ::Node(nx, ny, child.getLevel(), priority);
+                openMap[cell] = priority;
+                dirMap[cell] = back[i];
 
                 // Dig the stale node out through the other heap, then pour the smaller
                 // heap into the larger one.
-                NodeHeap& a = space.heaps[active];
-                NodeHeap& b = space.heaps[1 - active];
+                NodeHeap& a = openHeaps[active];
+                NodeHeap& b = openHeaps[1 - active];
                 while (!a.empty() && (a.top().getxPos() != nx || a.top().getyPos() != ny)) {
                     b.push(a.top());
                     a.pop();
@@ -207,6 +213,7 @@ std::string Game::pathFind(int& xStart, int& yStart, int& xFinish, int& yFinish)
                     pour(a, b);
                     b.push(child);
                     active = 1 - active;
+                    open = &b;
                 }
             }
         }

@@ -1,10 +1,12 @@
 // A node of the walking-route search: a grid cell with its cost so far and priority.
 #pragma once
 
+#include <array>
 #include <cmath>
 
 class Node {
   public:
+    Node() = default;
     Node(int xPos, int yPos, int level, int priority)
         : xPos(xPos), yPos(yPos), level(level), priority(priority) {}
 
@@ -19,7 +21,7 @@ class Node {
     int estimate(int xDest, int yDest) const {
         const int dx = xDest - xPos;
         const int dy = yDest - yPos;
-        return static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+        return truncatedRoot(dx * dx + dy * dy);
     }
 
     void updatePriority(int xDest, int yDest) { priority = level + 10 * estimate(xDest, yDest); }
@@ -28,8 +30,26 @@ class Node {
     friend bool operator<(const Node& a, const Node& b) { return a.priority > b.priority; }
 
   private:
-    int xPos;
-    int yPos;
-    int level;
-    int priority;
+    // The square root in double precision, truncated toward zero. The squares a 16 x 16
+    // floor holds come from a table, where the root is the largest r with r * r <= n, the
+    // same number: a root for every neighbour looked at was a fifth of a search's time.
+    static int truncatedRoot(int square) {
+        if (static_cast<unsigned>(square) < kRoots.size()) return kRoots[square];
+        return static_cast<int>(std::sqrt(static_cast<double>(square)));
+    }
+    static constexpr int kLargestSquare = 2 * 15 * 15;
+    static constexpr std::array<int, kLargestSquare + 1> kRoots = [] {
+        std::array<int, kLargestSquare + 1> roots{};
+        int root = 0;
+        for (int n = 0; n <= kLargestSquare; ++n) {
+            if ((root + 1) * (root + 1) <= n) ++root;
+            roots[n] = root;
+        }
+        return roots;
+    }();
+
+    int xPos = 0;
+    int yPos = 0;
+    int level = 0;
+    int priority = 0;
 };

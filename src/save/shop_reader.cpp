@@ -5,17 +5,22 @@
 #include <string>
 
 #include "app/game.h"
+#include "engine/platform/log.h"
+#include "save/player_records.h"
 #include "save/shop_grid.h"
 #include "save/shop_text.h"
+#include "save/social_records.h"
 
 namespace {
 
 constexpr int kSmallestShop = 6;
 
-// One run of the loop over a text: the game it applies to and what it builds on the grid.
+// One run of the loop over a text: the game it applies to, what it builds on the grid and
+// how many of the player's records named nothing.
 struct RecordLoop {
     Game& game;
     ShopGridBuilder grid;
+    int skipped = 0;
 };
 
 using RecordRule = void (*)(RecordLoop&, std::string_view value);
@@ -23,6 +28,11 @@ using RecordRule = void (*)(RecordLoop&, std::string_view value);
 template <int Game::*field>
 void setNumber(RecordLoop& loop, std::string_view value) {
     loop.game.*field = shopNumber(value);
+}
+
+template <int (Game::*list)[4]>
+void setList(RecordLoop& loop, std::string_view value) {
+    readShopList(value, loop.game.*list);
 }
 
 void ignore(RecordLoop&, std::string_view) {}
@@ -36,14 +46,18 @@ void onGrid(RecordLoop& loop, std::string_view value) {
     (loop.grid.*build)(value);
 }
 
+// A player's record, counted when it names nothing.
+template <bool (*read)(Game&, std::string_view)>
+void checked(RecordLoop& loop, std::string_view value) {
+    if (!read(loop.game, value)) ++loop.skipped;
+}
+
 struct KeyRule {
     std::string_view key;
     RecordRule apply;
 };
 
-// The first matching key applies. The player's lists are read by their own rules, in
-// their places in this table, once those are in; until then they are skipped like any
-// unknown key.
+// The first matching key applies.
 constexpr KeyRule kRules[] = {
     {"deviceID", ignore},
     {"macAddress", ignore},
@@ -62,6 +76,7 @@ constexpr KeyRule kRules[] = {
     {"coin", setNumber<&Game::coin>},
     {"cash", setNumber<&Game::cash>},
     {"defense", setNumber<&Game::defense>},
+    {"friend_list", checked<readFriend>},
     {"cafeName", setCafeName},
     {"foodPoint", setNumber<&Game::foodPoint>},
     {"decoPoint", setNumber<&Game::decoPoint>},
@@ -71,6 +86,24 @@ constexpr KeyRule kRules[] = {
     {"wallX", onGrid<&ShopGridBuilder::wallX>},
     {"wallY", onGrid<&ShopGridBuilder::wallY>},
     {"box", onGrid<&ShopGridBuilder::box>},
+    {"character", checked<readCharacter>},
+    {"food", checked<readFood>},
+    {"foodData", checked<readFoodData>},
+    {"collection", checked<readCollection>},
+    {"collectionReward", checked<readCollectionReward>},
+    {"storage", checked<readStorage>},
+    {"present", checked<readPresent>},
+    {"storageEnable", setNumber<&Game::storageEnable>},
+    {"achieveData", checked<readAchieveData>},
+    {"achieve", checked<readAchieve>},
+    {"questList", setList<&Game::questList>},
+    {"questStatus", setList<&Game::questStatus>},
+    {"sub1_Goal", setList<&Game::sub1_Goal>},
+    {"sub2_Goal", setList<&Game::sub2_Goal>},
+    {"sub3_Goal", setList<&Game::sub3_Goal>},
+    {"repeatCnt", setList<&Game::repeatCnt>},
+    {"contest", checked<readContest>},
+    {"social_box", checked<readSocialBox>},
 };
 
 }  // namespace
@@ -107,4 +140,9 @@ void readShopRecords(Game& game, std::string_view text) {
         }
     }
     loop.grid.report();
+    if (loop.skipped > 0) {
+        constexpr const char* kSkipped =
+            "shop: %d player record(s) skipped: naming nothing in the shop or the catalogue";
+        engine::log(kSkipped, loop.skipped);
+    }
 }

@@ -13,6 +13,7 @@ class Game;
 std::optional<int> shopTextMapSize(std::string_view text);
 
 // Applies every record of the text in its order, the map size already set. Records of
-// keys the loop does not know are skipped; grid records that fail their checks too, with
-// one log line giving their count.
+// keys the loop does not know are skipped; so are records that fail their checks (a cell
+// outside the shop, an index, item or object naming nothing), with a log line giving the
+// count of the grid's and one of the player's records.
 void readShopRecords(Game& game, std::string_view text);

@@ -39,6 +39,8 @@ class ShopFields {
 
     std::string_view text();
     int number();
+    // True once the last field has been read.
+    bool done() const { return done_; }
 
   private:
     std::string_view rest_;

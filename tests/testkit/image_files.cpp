@@ -4,6 +4,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include <jpeglib.h>
@@ -58,6 +60,18 @@ bool writeJpeg(const std::string& path, int width, int height) {
     jpeg_destroy_compress(&jpeg);
     std::fclose(file);
     return true;
+}
+
+std::string jpegBytes(const TempDir& scratch, int width, int height) {
+    const std::string path = scratch.file(".served.jpg");
+    if (!writeJpeg(path, width, height)) return {};
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::remove(path);
+    return bytes;
 }
 
 bool placePicture(const TempDir& assets, std::string_view path, int width, int height) {

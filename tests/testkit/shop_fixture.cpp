@@ -2,6 +2,8 @@
 #include "testkit/shop_fixture.h"
 
 #include "app/game.h"
+#include "app/game_status.h"
+#include "app/qv_util.h"
 #include "engine/platform/file_utils.h"
 #include "testkit/java_answers.h"
 
@@ -13,6 +15,18 @@ constexpr int kChainFrameLimit = 100;
 constexpr int kPollFrameLimit = 40;
 
 }  // namespace
+
+void ShopFixture::SetUp() {
+    GameFixture::SetUp();
+    QvUtil& util = *GameStatus::sharedObject()->util;
+    savedPhotoFolder_ = util.writablePath;
+    util.writablePath = writable.path();
+}
+
+void ShopFixture::TearDown() {
+    GameStatus::sharedObject()->util->writablePath = savedPhotoFolder_;
+    GameFixture::TearDown();
+}
 
 Game* ShopFixture::launchWithCatalogue(const std::string& language, int width, int height) {
     engine::FileUtils& files = engine::FileUtils::shared();

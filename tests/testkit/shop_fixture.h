@@ -12,12 +12,19 @@ namespace testkit {
 
 class ShopFixture : public GameFixture {
   protected:
+    // Photos the loader fetches land in this test's writable folder.
+    void SetUp() override;
+    void TearDown() override;
+
     // The catalogue of assets/catalogue built as the start-up builds it, in the language
     // Java posts; the chain is held where the login would start the save request.
     Game* launchWithCatalogue(const std::string& language = "en", int width = 960,
                               int height = 640);
     // Java's answer to the save request, then the request and the poll that takes it.
     void loadAnswer(Game* game, const std::string& answer);
+
+  private:
+    std::string savedPhotoFolder_;
 };
 
 }  // namespace testkit

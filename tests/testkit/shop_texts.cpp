@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <iterator>
 
 #include "app/game.h"
@@ -140,6 +141,45 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
     auto skipped = [](const Game& g) { expectNewPlayerShop(g, 8); };
     auto idleOven = [](const Game& g) { expectIdleMachine(g, kBoxOven, 10000); };
     auto idleCoffee = [](const Game& g) { expectIdleMachine(g, kBoxCoffeeMachine, 0); };
+    // Fixture A's staff, recipes, pieces, achievements and contests stand.
+    auto staff = [](const Game& g) {
+        for (const Character* c : *g.characters)
+            EXPECT_EQ(c->state, c == g.characters->at(0) ? 1 : 0);
+    };
+    auto recipes = [](const Game& g) {
+        for (const Food* f : *g.foods) EXPECT_EQ(f->cookCount, 0);
+    };
+    auto pieces = [](const Game& g) {
+        for (const Collection* c : *g.collections) EXPECT_EQ(c->count, 0);
+    };
+    auto noAchievement = [](const Game& g) {
+        for (const Achieve* a : *g.achieves) EXPECT_EQ(a->state, 0);
+    };
+    auto contests = [](const Game& g) {
+        int index = 0;
+        for (const Contest* c : *g.contests) {
+            EXPECT_EQ(c->state, index % 6 == 0 ? 1 : 0) << index;
+            EXPECT_EQ(c->elapsed, 0) << index;
+            ++index;
+        }
+    };
+    // The new player's objects as they were read, no news.
+    auto socialUntouched = [](const Game& g) {
+        expectNewPlayerShop(g, 8);
+        for (const Box* box : *g.boxes) {
+            EXPECT_EQ(box->state, 0);
+            EXPECT_EQ(box->elapsed, 0);
+            EXPECT_EQ(box->partTimerId, 0);
+        }
+        EXPECT_EQ(g.newsList->count(), 0u);
+    };
+    auto noFriendFile = [](const Game& g) {
+        EXPECT_EQ(g.friends->count(), 1u);
+        const std::filesystem::path folder(g.writeablePath);
+        EXPECT_FALSE(std::filesystem::exists(folder / "profile"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "x.jpg"));
+        EXPECT_FALSE(std::filesystem::exists(folder / ".." / "x.jpg"));
+    };
     std::vector<HostileRow> rows = {
         {1, "box=99:0:30000:2:0:0:0:0:1;", kObjects, false, false, skipped},
         {2, "box=-1:0:30000:2:0:0:0:0:1;", kObjects, false, false, skipped},
@@ -150,23 +190,32 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
         {6, "box=1:1:30099:2:0:0:0:0:1;", kObjects, false, false, skipped},
         {7, "box=5:0:30000:2:3:0:19999:0:1;", kObjects, false, false, idleOven},
         {8, "box=4:0:60000:2:3:0:10000:0:2;", kObjects, false, false, idleCoffee},
-        {9, "character=12:1;", kPlayer},
-        {10, "food=9999:1:1;", kPlayer},
-        {11, "collection=30:1;", kPlayer},
-        {12, "achieve=0:61:;", kPlayer},
-        {13, "contest=7:99:3:0;", kPlayer},
+        {9, "character=12:1;", kPlayer, false, false, staff},
+        {10, "food=9999:1:1;", kPlayer, false, false, recipes},
+        {11, "collection=30:1;", kPlayer, false, false, pieces},
+        {12, "achieve=0:61:;", kPlayer, false, false, noAchievement},
+        {13, "contest=7:99:3:0;", kPlayer, false, false, contests},
         {14, "actionLimit=0;", kSetUp},
         {15, "level=0;", kSetUp},
         {15, "level=200;", kSetUp},
         {16, "coin=99999999999;", kLoader, false, false, coins(INT_MAX)},
-        {17, "friend_list=../../x|5|Evil|http://127.0.0.1:PORT/x.jpg|x;", kPlayer},
-        {18, "social_box=3|0|59999|1|777||M;", kPlayer},
+        {17, "friend_list=../../x|5|Evil|http://127.0.0.1:PORT/x.jpg|x;", kPlayer, false, false,
+         noFriendFile},
+        {18, "social_box=3|0|59999|1|777||M;", kPlayer, false, false, socialUntouched},
         // The figures of fixture A stand.
         {19, ";;", kLoader, false, false, coins(30000)},
         // All key: "coin" with an empty value.
         {20, "coin;", kLoader, false, false, coins(0)},
         {21, "coin=777", kLoader, false, false, coins(777)},
         {22, "serverError", kLoader, true, true},
+        {23, "storage=99999:1;", kPlayer, false, false,
+         [](const Game& g) { EXPECT_EQ(g.storageItems->count(), 0u); }},
+        {24, "present=123456:1:2;", kPlayer, false, false,
+         [](const Game& g) { EXPECT_EQ(g.presentItems->count(), 0u); }},
+        {25, "contest=3:2147483647:3:0;", kPlayer, false, false, contests},
+        {26, "social_box=0|2|30000|0|777||M;", kPlayer, false, false, socialUntouched},
+        {27, "social_box=99|0|50000|1|777||M;", kPlayer, false, false, socialUntouched},
+        {28, "social_box=|||||;social_box=1|2;", kPlayer, false, false, socialUntouched},
     };
     for (HostileRow& row : rows) row.text = withPort(row.text, port);
     return rows;

@@ -53,7 +53,7 @@ TEST(Plist, ReadsEveryValueKind) {
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(level->isArray());
     std::vector<std::string> lines;
-    for (const PlistValue& line : level->asArray()) lines.push_back(line.asString());
+    for (const PlistValue& line : level->asArray()) lines.emplace_back(line.asString());
     EXPECT_EQ(lines, (std::vector<std::string>{"Hi:0:100:2:3:50:1:30:2.5", "  spaced : text ", " ",
                                                "", "a & <b>"}));
 
@@ -91,6 +91,55 @@ TEST(Plist, RepeatedKeyKeepsItsPlaceAndTheLastValue) {
     EXPECT_EQ(root.asDict()[0].key, "a");
     EXPECT_EQ(root.find("a")->asInteger(), 3);
     EXPECT_EQ(root.asDict()[1].key, "b");
+}
+
+// The texts of a file live in one store its root keeps: a copy of any part owns its own,
+// and a tree moved elsewhere takes the store along.
+TEST(Plist, CopiesAndMovesKeepTheirTexts) {
+    // Forty keys out of order, so lookups go through the sorted places.
+    auto keyOf = [](int i) { return std::string("k").append(std::to_string(i * 17 % 40)); };
+    auto lineOf = [](int i) { return std::string("line ").append(std::to_string(i)) + ":1:2"; };
+    std::string body = "<dict>";
+    for (int i = 0; i < 40; ++i) {
+        body += "<key>" + keyOf(i) + "</key><string>" + lineOf(i) + "</string>";
+    }
+    body +=
+        "<key>list</key><array><string>a line longer than any short string</string>"
+        "<date> 2013-05-01T12:00:00Z </date></array></dict>";
+    PlistValue whole;
+    PlistValue line;
+    PlistValue moved;
+    {
+        PlistValue root = engine::parsePlist(wrap(body));
+        ASSERT_TRUE(root.isDict());
+        ASSERT_EQ(root.size(), 41u);
+        for (int i = 0; i < 40; ++i) {
+            const PlistValue* value = root.find(keyOf(i));
+            ASSERT_NE(value, nullptr) << i;
+            EXPECT_EQ(value->asString(), lineOf(i));
+        }
+        EXPECT_EQ(root.find("k40"), nullptr);
+        whole = root;
+        line = root.find("list")->asArray()[0];
+        moved = std::move(root);
+        EXPECT_TRUE(root.isNone());
+    }
+    EXPECT_EQ(line.asString(), "a line longer than any short string");
+    EXPECT_EQ(whole.find("k3")->asString(), "line 19:1:2");
+    EXPECT_EQ(whole.asDict()[40].value.asArray()[1].asString(), "2013-05-01T12:00:00Z");
+    EXPECT_EQ(moved.find("k0")->asString(), "line 0:1:2");
+
+    PlistValue outer = PlistValue::makeDict();
+    outer.set("tree", std::move(moved));
+    outer.set("b", PlistValue::makeString("first"));
+    outer.set("a", PlistValue::makeString("second"));
+    outer.set("b", PlistValue::makeString("replaced"));
+    ASSERT_EQ(outer.size(), 3u);
+    EXPECT_EQ(outer.asDict()[1].key, "b");
+    EXPECT_EQ(outer.find("b")->asString(), "replaced");
+    EXPECT_EQ(outer.find("a")->asString(), "second");
+    EXPECT_EQ(outer.find("tree")->find("list")->asArray()[0].asString(),
+              "a line longer than any short string");
 }
 
 TEST(Plist, MalformedOrHostileTextReadsAsNothing) {

@@ -53,7 +53,7 @@ class Board : public engine::Layer {
     explicit Board(Log* log) : log(log) { setTouchEnabled(true); }
     void record(const char* phase, const std::vector<Touch*>& touches) {
         std::string line = std::string("layer ") + phase;
-        for (Touch* t : touches) line += " " + std::to_string(t->id());
+        for (Touch* t : touches) line.append(" ").append(std::to_string(t->id()));
         log->push_back(line);
         last.assign(touches.begin(), touches.end());
         if (phase == std::string("moved") && touches.size() == 2) {

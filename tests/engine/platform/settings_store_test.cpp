@@ -34,7 +34,7 @@ TEST_F(SettingsStoreTest, AllFourTypesSurviveAFlushAndReadBackAsText) {
         store.setBool("isLogin", true);
         store.setInt("count", -42);
         for (size_t i = 0; i < tricky.size(); ++i)
-            store.setString("s" + std::to_string(i), tricky[i]);
+            store.setString(std::string("s").append(std::to_string(i)), tricky[i]);
         ASSERT_TRUE(store.flush());
     }
     SettingsStore store(filePath());
@@ -46,7 +46,8 @@ TEST_F(SettingsStoreTest, AllFourTypesSurviveAFlushAndReadBackAsText) {
     EXPECT_EQ(store.getInt("count"), -42);
     EXPECT_EQ(store.getString("count"), "-42");
     for (size_t i = 0; i < tricky.size(); ++i)
-        EXPECT_EQ(store.getString("s" + std::to_string(i)), tricky[i]) << "value " << i;
+        EXPECT_EQ(store.getString(std::string("s").append(std::to_string(i))), tricky[i])
+            << "value " << i;
 }
 
 TEST_F(SettingsStoreTest, AbsentOrMistypedKeysGiveTheDefault) {

@@ -357,6 +357,34 @@ TEST_F(UnzipTest, UnpacksFilesAndFoldersInPlace) {
                                         "top.txt"}));
 }
 
+// Entries are written in blocks of many reads, and the folders stay open from entry to
+// entry: sizes either side of a block and a pack that hops between folders must still
+// land byte for byte, over the files already there.
+TEST_F(UnzipTest, EntriesOfEverySizeLandWholeWhereverTheirFolder) {
+    const size_t sizes[] = {1, 4095, 4096, 4097, 65535, 65536, 65537, 69632, 300001};
+    std::vector<ZipEntry> entries;
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        const std::string folder = i % 3 == 0 ? "a/" : i % 3 == 1 ? "b/deep/" : "a/b/";
+        entries.push_back({.name = folder + std::to_string(sizes[i]) + ".png",
+                           .data = testkit::noiseBytes(sizes[i], static_cast<uint32_t>(i)),
+                           .method = i % 2 == 0 ? Z_DEFLATED : 0});
+        expected.push_back(entries.back().name);
+    }
+    fs::create_directories(at("b/deep"));
+    writeFile(at("b/deep/4095.png"), "an older picture");
+    writeFile(at("a/65537.png"), "an older picture");
+
+    EXPECT_TRUE(unpack(pack(entries))) << testing::PrintToString(log);
+
+    for (const ZipEntry& entry : entries) {
+        EXPECT_EQ(readFile(at(entry.name)), entry.data) << entry.name;
+    }
+    expected.insert(expected.end(), {"a", "a/b", "b", "b/deep"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listTree(root / "w"), expected);
+}
+
 TEST_F(UnzipTest, SkipsMacMetadata) {
     std::string path = pack({
         {.name = "__MACOSX/", .data = ""},

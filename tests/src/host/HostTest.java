@@ -63,6 +63,7 @@ public final class HostTest {
                 case "startup" -> startup();
                 case "saves" -> saves();
                 case "shop" -> shop();
+                case "social-records" -> socialRecords();
                 case "refused-save" -> refusedSave();
                 case "kept-save" -> keptSave();
                 case "new-member" -> newMember();
@@ -289,6 +290,64 @@ public final class HostTest {
             balloon |= map.get(i).matches(nodeLine(4, 0, -1, true, "image/ui/etc/info.png"));
         }
         check(balloon, "the oven's balloon is shown");
+    }
+
+    // A friend working at the player's kiosk, from the records the server adds to a save:
+    // the part-timer's frame shows under the kiosk, the friend's photo lands in "profile/",
+    // and a friend whose id is no number writes nothing anywhere.
+    private static void socialRecords() throws Exception {
+        int port;
+        try (ServerSocket free = new ServerSocket(0, 1, InetAddress.getByName("127.0.0.1"))) {
+            port = free.getLocalPort();
+        }
+        String photo = "http://127.0.0.1:" + port + "/tamberlodge_v2/update/data-ko-and.plist";
+        Path save = work.resolve("social.txt");
+        Files.writeString(save, "level=3;mapSizeX=6;mapSizeY=6;tutorialStep=0;"
+                + "box=0:2:50000:0:2:300:0:0:3;social_box=3|0|50000|1|777||Mina;"
+                + "friend_list=777|12|Mina|" + photo + "|x;"
+                + "friend_list=../../evil|5|Evil|" + photo + "|x;");
+        Path writable = work.resolve("social").resolve("writable");
+        Run run = ok("social", "--save", save.toString(), "--port", String.valueOf(port),
+                "--writable", writable.toString(), "--seconds", "9", "--dump-tree", "8",
+                "--server-dir", work.resolve("server").toString());
+
+        // The kiosk's own children follow it in the dump, one level deeper.
+        Pattern node = Pattern.compile("8\\.00 node ([0-9]+) (.*)");
+        List<String> marks = new ArrayList<>();
+        int kiosk = -1;
+        for (String line : run.events("node")) {
+            Matcher m = node.matcher(line);
+            if (!m.matches()) continue;
+            int depth = Integer.parseInt(m.group(1));
+            if (kiosk < 0) {
+                if (m.group(2).matches("sprite z=\\S+ tag=50000 .*/item/vending/vending_1_7\\.png\"")) {
+                    kiosk = depth;
+                }
+            } else if (depth <= kiosk) {
+                break;
+            } else if (depth == kiosk + 1) {
+                marks.add(m.group(2).replaceAll(" x=\\S+ y=\\S+", ""));
+            }
+        }
+        check(kiosk >= 0, "the kiosk in the dump:\n" + String.join("\n", run.events("node")));
+        String child = "sprite z=0 tag=-1 visible=";
+        check(marks.contains(child + "1 image=\"image/ui/popup/profile_1_74.jpg\""),
+                "the part-timer's frame is shown: " + marks);
+        check(marks.contains(child + "0 image=\"image/ui/etc/info.png\"")
+                        && marks.contains(child + "0 image=\"image/ui/popup/levelup_coin.png\""),
+                "the balloon and the coin are hidden: " + marks);
+
+        check(Files.size(writable.resolve("profile/777.jpg")) > 0, "the friend's photo is kept");
+        try (Stream<Path> profile = Files.list(writable.resolve("profile"))) {
+            check(profile.map(p -> p.getFileName().toString()).toList().equals(List.of("777.jpg")),
+                    "nothing else in profile/");
+        }
+        try (Stream<Path> all = Files.walk(work)) {
+            List<Path> evil = all.filter(p -> p.getFileName().toString().contains("evil")).toList();
+            check(evil.isEmpty(), "no file of the hostile friend: " + evil);
+        }
+        check(run.err.contains("shop: 1 player record(s) skipped"), "the hostile friend is told: "
+                + run.err);
     }
 
     private static String nodeLine(int depth, int z, int tag, boolean visible, String image) {

@@ -5,7 +5,6 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -16,12 +15,15 @@
 #include "app/qv_util.h"
 #include "bridge/bridge_values.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/settings_store.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
 #include "save/new_player_text.h"
+#include "save/shop_reader.h"
+#include "save/shop_text_writer.h"
 #include "testkit/game_fixture.h"
 #include "testkit/image_files.h"
 #include "testkit/java_answers.h"
@@ -270,11 +272,9 @@ TEST_F(LoaderTest, WithoutAMemberPhotoTheProfileButtonKeepsItsPicture) {
 
 TEST_F(LoaderTest, TheMemberPhotoIsFetchedUnderTheMemberId) {
     testkit::LoopbackServer server;
-    const std::string jpeg = writable.file("source.jpg");
-    ASSERT_TRUE(testkit::writeJpeg(jpeg, 20, 30));
-    std::ifstream in(jpeg, std::ios::binary);
     testkit::Route route;
-    route.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    route.body = testkit::jpegBytes(writable, 20, 30);
+    ASSERT_FALSE(route.body.empty());
     server.route("/photo/me.jpg", route);
     QvUtil& util = *GameStatus::sharedObject()->util;
     const std::string savedFolder = util.writablePath;
@@ -316,6 +316,33 @@ TEST_F(LoaderTest, AWrittenShopAndWhatTheServerAddsToIt) {
     EXPECT_EQ(game->defense, 2);
     EXPECT_EQ(game->cafeName, "Mina Cafe");
     EXPECT_THAT(java.calls(), ElementsAre(kSaveRequest));
+}
+
+// Every record the writer writes is read back to the same value: the text of a written shop,
+// read as the loader reads it and written again, is that text with a new time.
+TEST_F(LoaderTest, AWrittenShopReadAndWrittenAgain) {
+    Game* game = launchWithCatalogue();
+    testkit::postAnswer("nativeSetDeviceId", "dev-01");
+    testkit::postAnswer("nativeSetMacAddress", "02:00:00:00:00:00");
+    settings().setString("itemVer", "1.000000");
+    engine::Clock::place(1700003600);
+
+    // The loader's steps up to the records, without the shop set-up that follows them.
+    const std::string& text = testkit::fixtureB();
+    game->boxes = engine::makeRef<engine::Array<Box>>();
+    game->newsList = engine::makeRef<engine::Array<News>>();
+    game->mapSizeX = game->mapSizeY = shopTextMapSize(text).value_or(0);
+    readShopRecords(*game, text);
+    std::string written;
+    writeShopText(*game, written);
+
+    std::string expected = text;
+    const std::string saved = "timeStamp=1700000000;";
+    const size_t at = expected.find(saved);
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at, saved.size(), "timeStamp=1700003600;");
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(log.countContaining("skipped"), 0u);
 }
 
 // ---- answers that are no shop

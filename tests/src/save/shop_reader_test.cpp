@@ -125,7 +125,7 @@ TEST_F(ShopReaderTest, RecordsWithoutARuleChangeNothing) {
                     // Written, but no reader takes them.
                     "profileID=5;sync_defense=9;itemVer=2.0;"
                     "Level=9;level 9;=9;;unknown=1;"
-                    // Read by the grid and the player's lists, not by these rules.
+                    // Read by rules of their own, which leave these fields alone.
                     "box=1:1:30000:2:0:0:0:0:1;floor=0:0:100003;character=3:1;"
                     "friend_list=777|12|Mina||x;social_box=3|0|50000|1|777||Mina;");
     EXPECT_EQ(game().mapSizeX, 8);

@@ -1,0 +1,202 @@
+// What friends did while the player was away, applied at load: news, a part-timer at a
+// kiosk, and dishes stolen or restored. Every catalogue row is found through the placed
+// object the record names, never through the record's own item id.
+#include "save/social_records.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "app/game.h"
+#include "app/game_status.h"
+#include "app/qv_util.h"
+#include "data/item_id.h"
+#include "engine/platform/clock.h"
+#include "engine/render/texture_cache.h"
+#include "engine/ui/sprite.h"
+#include "save/shop_text.h"
+
+namespace {
+
+// What a friend did.
+constexpr int kPartTimeAtOwnKiosk = 0;
+constexpr int kOwnPartTimeElsewhere = 1;
+constexpr int kTheft = 2;
+constexpr int kRestore = 3;
+constexpr int kGift = 4;
+// How far it got.
+constexpr int kApplied = 0;
+constexpr int kWorking = 1;
+constexpr int kNotAccepted = 0;
+constexpr int kJobCompleted = 3;
+constexpr int kGiftArrived = 7;
+
+constexpr int kKioskPartTimeRunning = 5;
+constexpr int kKioskPartTimeDone = 6;
+constexpr int kMachineCooking = 2;
+constexpr int kMachineDone = 3;
+constexpr int kMachineSpoiled = 4;
+constexpr int kMachineRestored = 6;
+constexpr int kMachineStolen = 7;
+
+// A part-timer works through a round in this share of the kiosk's own time.
+constexpr double kPartTimeShare = 0.7;
+constexpr int kMasteredCookBonus = 3;
+constexpr int kDrinkKind = 0;
+constexpr int kCakeKind = 1;
+constexpr const char* kStolenPicture = "image/ui/etc/smile.png";
+constexpr const char* kRestoredPicture = "image/ui/etc/info_rebirth.png";
+
+struct SocialRecord {
+    int seq = 0;
+    int kind = 0;
+    int itemId = 0;
+    int status = 0;
+    int friendId = 0;
+    std::string imageUrl;
+    std::string name;
+};
+
+SocialRecord cut(std::string_view value) {
+    ShopFields fields(value, ShopFields::kServerSeparator);
+    SocialRecord r;
+    r.seq = fields.number();
+    r.kind = fields.number();
+    r.itemId = fields.number();
+    r.status = fields.number();
+    r.friendId = fields.number();
+    r.imageUrl = std::string(fields.text());
+    r.name = std::string(fields.text());
+    return r;
+}
+
+bool isNewsOnly(const SocialRecord& r) {
+    return (r.kind == kOwnPartTimeElsewhere &&
+            (r.status == kJobCompleted || r.status == kNotAccepted)) ||
+           (r.kind == kGift && r.status == kGiftArrived);
+}
+
+void appendNews(Game& game, const SocialRecord& r) {
+    if (!game.newsList) return;
+    game.newsList->append(
+        engine::makeRef<News>(r.kind, r.status, r.friendId, r.imageUrl, r.name, r.seq, r.itemId)
+            .get());
+}
+
+Box* boxWithSeq(const Game& game, int seq) {
+    if (seq < 1 || !game.boxes) return nullptr;
+    for (Box* box : *game.boxes) {
+        if (box->seq == seq) return box;
+    }
+    return nullptr;
+}
+
+void setVisible(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void takePartTimer(Box& kiosk, const SocialRecord& r, const Game& game) {
+    if (kiosk.state != kKioskPartTimeDone) kiosk.state = kKioskPartTimeRunning;
+    kiosk.partTimerId = r.friendId;
+    kiosk.partTimerName = r.name;
+    kiosk.partTimerImageUrl = r.imageUrl;
+    if (const Vending* row = game.vendingForId(makeItemId(kCategoryKiosk, kiosk.itemIndex)))
+        kiosk.duration = static_cast<int>(kPartTimeShare * row->duration);
+    setVisible(kiosk.infoSprite, false);
+    setVisible(kiosk.readySprite, false);
+    if (!r.imageUrl.empty()) {
+        if (kiosk.partTimerPicture) kiosk.partTimerPicture->removeAllChildren(true);
+        GameStatus::sharedObject()->util->qvmProfileImage(kiosk.partTimerPicture, r.imageUrl,
+                                                          intToStr(r.friendId));
+    }
+    setVisible(kiosk.partTimerFrame, true);
+}
+
+// The drink of a coffee machine or the cake of an oven; null when the number names none.
+const Food* foodOfMachine(const Game& game, const Box& machine) {
+    const int kind = machine.kind == kBoxOven ? kCakeKind : kDrinkKind;
+    return game.foodForId(kind * kItemIdUnit + machine.food % kItemIdUnit);
+}
+
+int saturated(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+// Whether the dish's span has passed by now, counting the time since the save. The saved
+// elapsed time stays as it is: the catch-up at the game start adds the time away once.
+bool hasPassedSinceTheSave(Game& game, const Box& machine, bool withKeeping) {
+    const Food* food = foodOfMachine(game, machine);
+    if (!food) return false;
+    const int64_t now = engine::Clock::time();
+    const int64_t away = std::max<int64_t>(0, now - game.timeStamp);
+    game.currentTime = saturated(now);
+    game.elapsedTime = saturated(away);
+
+    double bonus = 0;
+    if (food->mastery1 < food->cookCount) bonus += kMasteredCookBonus;
+    const int category = machine.kind == kBoxOven ? kCategoryOven : kCategoryCoffeeMachine;
+    const Item* item = game.itemForId(makeItemId(category, machine.itemIndex));
+    if (item && item->effectKind == kEffectCookTime) bonus += item->effectValue;
+    double span = machine.duration * (1 - bonus * 0.01);
+    if (withKeeping) span += food->keepTime * (1 + (game.decoPoint + 5) * 0.1 / 10);
+    return static_cast<double>(int64_t{machine.elapsed} + away) >= span;
+}
+
+void markStolen(Box& machine) {
+    machine.state = kMachineStolen;
+    machine.elapsed = 0;
+    setVisible(machine.badSprite, false);
+    if (machine.readySprite) {
+        machine.readySprite->removeAllChildren(true);
+        machine.readySprite->setTexture(engine::TextureCache::shared().addImage(kStolenPicture));
+    }
+    setVisible(machine.infoSprite, true);
+    setVisible(machine.readySprite, true);
+}
+
+void markRestored(Box& machine) {
+    machine.state = kMachineRestored;
+    machine.elapsed = 0;
+    if (machine.infoSprite) machine.infoSprite->removeAllChildren(true);
+    setVisible(machine.readySprite, true);
+    if (machine.infoSprite)
+        machine.infoSprite->setTexture(engine::TextureCache::shared().addImage(kRestoredPicture));
+    setVisible(machine.infoSprite, true);
+    setVisible(machine.badSprite, false);
+}
+
+bool isMachineWithFood(const Box& box) {
+    return (box.kind == kBoxCoffeeMachine || box.kind == kBoxOven) && box.food >= 1;
+}
+
+void applyToBox(Game& game, Box& box, const SocialRecord& r) {
+    if (r.kind == kPartTimeAtOwnKiosk && box.kind == kBoxKiosk) {
+        if (r.status == kApplied) appendNews(game, r);
+        if (r.status == kWorking) takePartTimer(box, r, game);
+    } else if (r.kind == kTheft && isMachineWithFood(box)) {
+        if (box.state == kMachineDone ||
+            (box.state == kMachineCooking && hasPassedSinceTheSave(game, box, false)))
+            markStolen(box);
+    } else if (r.kind == kRestore && isMachineWithFood(box)) {
+        if (box.state == kMachineSpoiled ||
+            ((box.state == kMachineCooking || box.state == kMachineDone) &&
+             hasPassedSinceTheSave(game, box, true)))
+            markRestored(box);
+    }
+}
+
+}  // namespace
+
+bool readSocialBox(Game& game, std::string_view value) {
+    const SocialRecord r = cut(value);
+    if (isNewsOnly(r)) {
+        appendNews(game, r);
+        return true;
+    }
+    // Only the first object with the serial number is looked at, whatever the rule.
+    Box* box = boxWithSeq(game, r.seq);
+    if (!box) return false;
+    applyToBox(game, *box, r);
+    return true;
+}
