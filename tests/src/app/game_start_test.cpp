@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "engine/audio/audio_engine.h"
@@ -65,6 +66,12 @@ class GameStartTest : public testkit::GameFixture {
     }
 
     static std::string badgePicture(const Game& g) { return g.noticeBadge->textureFile(); }
+
+    // What the start shows in any case.
+    static std::vector<const engine::Node*> hud(const Game& g) {
+        return {g.mapLayer,         g.topMoneyLayer,    g.topLevelLayer, g.questButton,
+                g.friendListButton, g.menuToggleButton, g.lottoButton,   g.contestButton};
+    }
 };
 
 struct NoticeCase {
@@ -111,13 +118,7 @@ TEST_F(GameStartTest, UncoversTheHudAndTearsDownTheStartUpScreens) {
     engine::Sprite* updatePanel = g->updateView;
     g->startGame();
 
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(g->mapLayer), static_cast<engine::Node*>(g->topMoneyLayer),
-          static_cast<engine::Node*>(g->topLevelLayer), static_cast<engine::Node*>(g->questButton),
-          static_cast<engine::Node*>(g->friendListButton),
-          static_cast<engine::Node*>(g->menuToggleButton),
-          static_cast<engine::Node*>(g->lottoButton), static_cast<engine::Node*>(g->contestButton)})
-        EXPECT_TRUE(node->isVisible());
+    for (const engine::Node* node : hud(*g)) EXPECT_TRUE(node->isVisible());
     EXPECT_FALSE(g->newsButton->isVisible());
     EXPECT_FALSE(g->homeButton->isVisible());
 
@@ -233,13 +234,7 @@ TEST_F(GameStartTest, TheMainCallbackStartsTheGameFromItsItemTaggedZero) {
     item->setTag(0);
     g->mainCallback(item.get());
     EXPECT_THAT(java.calls(), IsEmpty());
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(g->mapLayer), static_cast<engine::Node*>(g->topMoneyLayer),
-          static_cast<engine::Node*>(g->topLevelLayer), static_cast<engine::Node*>(g->questButton),
-          static_cast<engine::Node*>(g->friendListButton),
-          static_cast<engine::Node*>(g->menuToggleButton),
-          static_cast<engine::Node*>(g->lottoButton), static_cast<engine::Node*>(g->contestButton)})
-        EXPECT_TRUE(node->isVisible());
+    for (const engine::Node* node : hud(*g)) EXPECT_TRUE(node->isVisible());
     EXPECT_FALSE(g->noticeButton->isVisible());
     EXPECT_EQ(g->loadingView, nullptr);
     EXPECT_EQ(g->memberLoginView, nullptr);
