@@ -29,9 +29,10 @@ class ProgressTimer : public Node {
     ProgressBarType type() const { return type_; }
     void setType(ProgressBarType type) { type_ = type; }
 
-    // 0 to 100; other values are clamped.
+    // 0 to 100; other values are clamped. Virtual, so a test can see every value set
+    // between two frames.
     float percentage() const { return percentage_; }
-    void setPercentage(float percentage);
+    virtual void setPercentage(float percentage);
 
     // The shown part of the content, in the node's space.
     Rect filledRect() const;

@@ -350,6 +350,9 @@ class Game : public engine::Layer {
     // Cell (x, y) of the shop grid is at x * 16 + y; only mapSizeX x mapSizeY is used.
     static constexpr int kGridSide = 16;
     int objectMap[kGridSide * kGridSide] = {};  // 1 where a placed object blocks the cell
+    // 1 where a wall decoration hangs on the x wall at that x, or the y wall at that y.
+    int wallXDecoMap[kGridSide] = {};
+    int wallYDecoMap[kGridSide] = {};
     // Scratch space of the route search.
     int openMap[kGridSide * kGridSide] = {};
     int closedMap[kGridSide * kGridSide] = {};
@@ -367,6 +370,8 @@ class Game : public engine::Layer {
     engine::RefPtr<Avatar> chef = {};  // null while no chef is employed
     engine::RefPtr<engine::Array<Avatar>> servers = {};
     engine::RefPtr<engine::Array<Avatar>> guests = {};
+    engine::RefPtr<engine::Array<engine::Sprite>> rewardDrops = {};
+    engine::RefPtr<engine::Array<engine::Layer>> effectLayers = {};
     int guestCount = 0;  // guests that entered the own shop since it was loaded
 
     // --- Status bar and levelling (src/cafe/status_bar.cpp) ---
@@ -508,6 +513,32 @@ class Game : public engine::Layer {
     void openDoor();
     void closeDoor();
 
+    // --- Object information popups (src/cafe/object_info.cpp) ---
+    // Built hidden once by the shop set-up; a tap on an object fills and shows one.
+    engine::Sprite* cookInfoView = nullptr;
+    CookInfoViewParts cookInfoParts = {};
+    engine::Sprite* badInfoView = nullptr;
+    BadInfoViewParts badInfoParts = {};
+    engine::Sprite* counterInfoView = nullptr;
+    CounterInfoViewParts counterInfoParts = {};
+    engine::Sprite* vendingInfoView = nullptr;
+    VendingInfoViewParts vendingInfoParts = {};
+
+    // --- Touch input (src/cafe/touch_input.cpp) ---
+    // The shop-expansion arrows past the far ends of the floor, hidden once a side is full.
+    engine::Sprite* expandButton1 = nullptr;
+    engine::Sprite* expandButton2 = nullptr;
+
+    // --- Chef and work queue (src/cafe/chef.cpp) ---
+    // Walks the chef to the next queued object; callers start it only while the chef is
+    // not busy.
+    void doNextTodo();
+
+    // --- Reward drops and effect chains ---
+    // Waits below the screen until a collected piece slides it in.
+    engine::Sprite* collectionBanner = nullptr;
+    CollectionBannerParts collectionBannerParts = {};
+
     // ===== 4. Save data and synchronisation: src/save/ =====
 
     // --- Loading the save and the music (src/save/save_load.cpp) ---
@@ -561,6 +592,14 @@ class Game : public engine::Layer {
     // --- Premium store (src/edit/premium_store.cpp) ---
     bool isPaying = false;  // a Topaz package purchase awaits Java's result
 
+    // --- The edit nodes, built once by the shop set-up ---
+    // The panel over the picked object and the marker under it, on the map layer, hidden
+    // outside edit mode; the hint bar waits below the screen.
+    engine::Sprite* editPanel = nullptr;
+    EditPanelParts editPanelParts = {};
+    engine::Sprite* editCursor = nullptr;
+    engine::Sprite* editTextBar = nullptr;
+
     // ===== 6. Player progression screens: src/screens/ =====
     // Popup roots are null while not built; removePopup tears them down.
 
@@ -607,6 +646,9 @@ class Game : public engine::Layer {
     // 0 while no tutorial runs; the saved step otherwise.
     int tutorialStep = 0;
     engine::Sprite* tutorialView = nullptr;  // built by the save loader while a tutorial runs
+    // The message popup and its arrow, and the current step on them.
+    void initTutorialView();
+    void refreshTutorial();
 
     // --- Collections (src/screens/collection.cpp) ---
     engine::Sprite* collectionView = nullptr;
@@ -638,6 +680,11 @@ class Game : public engine::Layer {
     engine::Sprite* settingView = nullptr;  // id 15
     SettingViewParts settingViewParts = {};
     engine::Sprite* creditView = nullptr;
+
+    // --- Achievement banner (slid in by src/screens/achieve_check.cpp) ---
+    // Built once by the shop set-up; it waits below the screen.
+    engine::Sprite* achieveBanner = nullptr;
+    AchieveBannerParts achieveBannerParts = {};
 
     // ===== 7. Friends and social play: src/social/ =====
 
@@ -677,6 +724,8 @@ class Game : public engine::Layer {
     // --- Social news and part-time jobs (src/social/social_news.cpp) ---
     // Shows the next pending news, or ends the news run.
     void socialNews();
+    // The part-time popups of a kiosk, built hidden once while the shop loads.
+    void initPartTimeView();
 
     engine::RefPtr<engine::Array<News>> newsList = {};
     std::string syncSocialText = {};

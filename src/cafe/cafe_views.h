@@ -46,3 +46,42 @@ struct MenuViewParts {
     // Per card: cooking-time, quantity and exp bonus lines.
     engine::Label* recipeBonusLabels[2][3] = {};
 };
+
+// The object information popups, built hidden once while the shop loads and refilled by the
+// tap on an object: a machine's dish (root Game::cookInfoView), a spoiled dish
+// (Game::badInfoView), a counter's servings (Game::counterInfoView) and a kiosk's round
+// (Game::vendingInfoView).
+struct CookInfoViewParts {
+    engine::Label* nameLabel = nullptr;
+    engine::Label* cookTimeLabel = nullptr;
+    engine::Sprite* dishPicture = nullptr;
+    engine::Label* priceLabel = nullptr;
+};
+
+struct BadInfoViewParts {
+    engine::Label* badInfoPriceLabel = nullptr;
+};
+
+struct CounterInfoViewParts {
+    engine::Label* nameLabel = nullptr;
+    engine::Label* stockLabel = nullptr;
+    engine::Label* profitLabel = nullptr;
+    engine::Sprite* dishPicture = nullptr;
+    engine::Label* priceLabel = nullptr;
+};
+
+struct VendingInfoViewParts {
+    engine::Label* nameLabel = nullptr;
+    engine::Label* vendingTimeLabel = nullptr;
+    engine::Sprite* picture = nullptr;
+    engine::Label* priceLabel = nullptr;
+};
+
+// The collection banner (root Game::collectionBanner), which slides in when a piece is
+// collected: the set's name and its four pieces with their counts.
+struct CollectionBannerParts {
+    static constexpr int kPieces = 4;
+    engine::Label* nameLabel = nullptr;
+    engine::Sprite* collectionBannerPieces[kPieces] = {};
+    engine::Label* collectionBannerCounts[kPieces] = {};
+};

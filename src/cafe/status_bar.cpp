@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "app/ui_rules.h"
 #include "bridge/java_requests.h"
+#include "cafe/status_bar.h"
 #include "data/item_id.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -45,10 +46,6 @@ const Level* levelRow(const Game& game, int level) {
     const int top = topLevel(game);
     if (top == 0) return nullptr;
     return game.levels->at(static_cast<size_t>(std::clamp(level, 1, top) - 1));
-}
-
-int expAfter(const Game& game, int level) {
-    return level < topLevel(game) ? game.levels->at(static_cast<size_t>(level))->exp : kExpCeiling;
 }
 
 // Rewards that would run past the money's range stop at its end.
@@ -137,6 +134,11 @@ bool isOpen(const engine::Sprite* view) {
 
 }  // namespace
 
+int nextLevelExpOf(const Game& game, int level) {
+    level = std::max(level, 1);
+    return level < topLevel(game) ? game.levels->at(static_cast<size_t>(level))->exp : kExpCeiling;
+}
+
 void Game::setStar() {
     const Level* row = levelRow(*this, level);
     decoPoint = row ? decorationPoints(decorationSum(*this), row->decoDivisor) : 0;
@@ -173,7 +175,7 @@ void Game::setExp() {
     const int top = topLevel(*this);
     if (top > 0 && (level < 1 || level > top)) {
         level = std::clamp(level, 1, top);
-        nextLevelExp = expAfter(*this, level);
+        nextLevelExp = nextLevelExpOf(*this, level);
     }
     exp = std::max(exp, 0);
 
@@ -181,7 +183,7 @@ void Game::setExp() {
         exp -= nextLevelExp;
         ++level;
         const Level& row = *levels->at(static_cast<size_t>(level - 1));
-        nextLevelExp = expAfter(*this, level);
+        nextLevelExp = nextLevelExpOf(*this, level);
         actionLimit = row.actionLimit;
         action = std::max(action, actionLimit);
         setLevel();

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Label;
+class MenuItemImage;
 }  // namespace engine
 
 // The item shop (root Game::shopView).
@@ -16,4 +17,12 @@ struct ShopViewParts {
 struct StorageViewParts {
     engine::Label* storageCoinLabel = nullptr;
     engine::Label* storageCashLabel = nullptr;
+};
+
+// The edit panel (root Game::editPanel) over the picked object, built once while the shop
+// loads; edit mode hides the buttons an object does not take.
+struct EditPanelParts {
+    engine::MenuItemImage* rotateButton = nullptr;
+    engine::MenuItemImage* storeButton = nullptr;
+    engine::MenuItemImage* resellButton = nullptr;
 };

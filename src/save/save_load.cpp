@@ -1,6 +1,6 @@
 // Loading the player's save after the login: the wait for Java's answer, the new player's
-// shop, the settings and the record loop, then the music that ends the start-up. An answer
-// that holds no shop builds nothing and is asked for again.
+// shop, the settings and the record loop before the shop set-up, then the music that ends
+// the start-up. An answer that holds no shop builds nothing and is asked for again.
 #include <optional>
 #include <string>
 
@@ -11,12 +11,12 @@
 #include "bridge/java_requests.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/settings_store.h"
-#include "engine/scene/color_layer.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
 #include "save/new_player_text.h"
 #include "save/shop_reader.h"
+#include "save/shop_setup.h"
 
 namespace {
 
@@ -28,17 +28,6 @@ constexpr float kMusicVolume = 0.5f;
 constexpr float kEffectsVolume = 0.7f;
 constexpr const char* kMemberPhotoFrame = "image/ui/popup/friend_character_1_small.png";
 constexpr const char* kLoginKey = "isLogin";
-
-constexpr engine::Color4B kCoverColor(0, 0, 0, 100);
-
-engine::ColorLayer* addCover(Game& game, int z) {
-    engine::RefPtr<engine::ColorLayer> cover = engine::ColorLayer::create(kCoverColor);
-    // The popup above it takes the touches; the cover only dims.
-    cover->setTouchEnabled(false);
-    cover->setVisible(false);
-    game.addChild(cover.get(), z);
-    return cover.get();
-}
 
 template <typename T>
 void ensureList(engine::RefPtr<engine::Array<T>>& list) {
@@ -90,16 +79,6 @@ void showMemberPhoto(Game& game) {
     if (game.profileButton) game.profileButton->setNormalImage(photo.get());
 }
 
-// The shared nodes of the shop, once; the shop set-up builds the rest of them.
-void buildSharedNodes(Game& game) {
-    if (!game.popupCover) game.popupCover = addCover(game, depth::kPopupCover);
-    if (!game.alertCover) game.alertCover = addCover(game, depth::kAlertCover);
-    if (!game.questCover) game.questCover = addCover(game, depth::kQuestCover);
-    if (!game.sellInfoCover) game.sellInfoCover = addCover(game, depth::kSellInfoCover);
-    game.initAlertView();
-    game.initConfirmView();
-}
-
 }  // namespace
 
 void Game::readyLoadData() {
@@ -130,11 +109,10 @@ void Game::loadData(float /*dt*/) {
     resetTransientState(*this);
     if (loadingBar) loadingBar->setPercentage(30);
 
-    // The shop is built afresh; the storage, presents and friends are appended to.
+    // The shop is built afresh; the storage, presents and friends are appended to, and the
+    // set-up makes the staff and the other lists.
     boxes = engine::makeRef<engine::Array<Box>>();
     newsList = engine::makeRef<engine::Array<News>>();
-    servers = engine::makeRef<engine::Array<Avatar>>();
-    guests = engine::makeRef<engine::Array<Avatar>>();
     chef = nullptr;
     ensureList(storageItems);
     ensureList(presentItems);
@@ -151,10 +129,7 @@ void Game::loadData(float /*dt*/) {
     mapSizeY = *mapSize;
     readShopRecords(*this, dataText);
     isShopLoaded = true;
-
-    buildSharedNodes(*this);
-    if (loadingBar) loadingBar->setPercentage(70);
-    handOver(*this, &Game::loadBgMusic);
+    setUpShop(*this);
 }
 
 void Game::loadBgMusic() {
@@ -162,6 +137,6 @@ void Game::loadBgMusic() {
     if (isBgm) audio.playMusic(kMainMusic, true);
     audio.setMusicVolume(kMusicVolume);
     audio.setEffectsVolume(kEffectsVolume);
-    loadingBar->setPercentage(100);
+    if (loadingBar) loadingBar->setPercentage(100);
     handOver(*this, &Game::startGame, kLastHandOverSeconds);
 }

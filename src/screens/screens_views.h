@@ -70,3 +70,9 @@ struct SettingViewParts {
     engine::Sprite* helpPicture = nullptr;
     engine::MenuItemImage* switches[7] = {};
 };
+
+// The achievement banner (root Game::achieveBanner), built once while the shop loads; it
+// slides in with the name of each achievement reached.
+struct AchieveBannerParts {
+    engine::Label* textLabel = nullptr;
+};

@@ -10,6 +10,8 @@
 
 #include "app/game.h"
 #include "data/item_id.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
 
 namespace testkit {
@@ -138,6 +140,18 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
         };
     };
     auto coins = [](int coin) { return [coin](const Game& g) { EXPECT_EQ(g.coin, coin); }; };
+    // The bars are drawn without a division by zero; a level outside the catalogue takes
+    // the need of the nearest row, or one no exp reaches.
+    auto fullHearts = [](const Game& g) {
+        EXPECT_FLOAT_EQ(g.actionBar->percentage(), 100);
+        EXPECT_EQ(g.actionTimeLabel->string(), "MAX");
+    };
+    auto need = [](int row) {
+        return [row](const Game& g) {
+            EXPECT_EQ(g.nextLevelExp, row < 0 ? 100000000 : g.levels->at(row)->exp);
+            EXPECT_FLOAT_EQ(g.expBar->percentage(), 0);
+        };
+    };
     auto skipped = [](const Game& g) { expectNewPlayerShop(g, 8); };
     auto idleOven = [](const Game& g) { expectIdleMachine(g, kBoxOven, 10000); };
     auto idleCoffee = [](const Game& g) { expectIdleMachine(g, kBoxCoffeeMachine, 0); };
@@ -195,9 +209,9 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
         {11, "collection=30:1;", kPlayer, false, false, pieces},
         {12, "achieve=0:61:;", kPlayer, false, false, noAchievement},
         {13, "contest=7:99:3:0;", kPlayer, false, false, contests},
-        {14, "actionLimit=0;", kSetUp},
-        {15, "level=0;", kSetUp},
-        {15, "level=200;", kSetUp},
+        {14, "actionLimit=0;", kSetUp, false, false, fullHearts},
+        {15, "level=0;", kSetUp, false, false, need(1)},
+        {15, "level=200;", kSetUp, false, false, need(-1)},
         {16, "coin=99999999999;", kLoader, false, false, coins(INT_MAX)},
         {17, "friend_list=../../x|5|Evil|http://127.0.0.1:PORT/x.jpg|x;", kPlayer, false, false,
          noFriendFile},

@@ -63,6 +63,7 @@ public final class HostTest {
                 case "startup" -> startup();
                 case "saves" -> saves();
                 case "shop" -> shop();
+                case "shared-nodes" -> sharedNodes();
                 case "social-records" -> socialRecords();
                 case "refused-save" -> refusedSave();
                 case "kept-save" -> keptSave();
@@ -228,24 +229,7 @@ public final class HostTest {
     private static void shop() throws Exception {
         Run run = ok("shop", "--seconds", "6", "--new-player", "--server-dir",
                 work.resolve("server").toString(), "--dump-tree", "5");
-        Pattern node = Pattern.compile("5\\.00 node ([0-9]+) (.*)");
-        // The map layer's children at depth 3, their own children at 4; the pictures of the
-        // writable folder with the folder cut off.
-        List<String> map = new ArrayList<>();
-        boolean inside = false;
-        for (String line : run.events("node")) {
-            Matcher m = node.matcher(line);
-            if (!m.matches()) continue;
-            int depth = Integer.parseInt(m.group(1));
-            if (depth <= 2) {
-                inside = depth == 2 && line.contains("image=\"image/ui/etc/1x1.png\"");
-                continue;
-            }
-            if (inside) {
-                map.add(depth + " " + m.group(2).replaceAll(
-                        "image=\"[^\"]*/(item|drink|cake)/", "image=\".../$1/"));
-            }
-        }
+        List<String> map = underMapLayer(run, "5.00");
         check(count(map, 3, 40, 100003, true, ".../item/floor/4_floor_1.png") == 36,
                 "36 floor tiles:\n" + String.join("\n", map));
         check(count(map, 3, 105, 70002, true, ".../item/gate/3_gate_1.png") == 1, "the gate");
@@ -348,6 +332,75 @@ public final class HostTest {
         }
         check(run.err.contains("shop: 1 player record(s) skipped"), "the hostile friend is told: "
                 + run.err);
+    }
+
+    // The nodes the shop shares, built once while it loads: on the map the expansion arrows,
+    // the edit panel and cursor and the cook beside its hidden twin; on the game layer the
+    // four information popups, hidden, and the edit hint bar and the two banners waiting
+    // below the screen.
+    private static void sharedNodes() throws Exception {
+        Path pictures = work.resolve("shared-nodes-pictures");
+        Run run = ok("shared-nodes", "--seconds", "6", "--new-player", "--server-dir",
+                work.resolve("server").toString(), "--dump-tree", "5", "--snapshot", "5",
+                "--snapshot-dir", pictures.toString());
+        List<String> map = underMapLayer(run, "5.00");
+        check(count(map, 3, 0, 1, true, "image/ui/cafe/bt_expand_1.png") == 1
+                        && count(map, 3, 0, 1, true, "image/ui/cafe/bt_expand_2.png") == 1,
+                "both expansion arrows shown:\n" + String.join("\n", map));
+        check(count(map, 3, 500, -1, false, "image/ui/etc/edit_bg.png") == 1, "the edit panel");
+        check(count(map, 3, 50, -1, false, "image/ui/etc/edit_bottom_1.png") == 1,
+                "the edit cursor");
+        // The new player's cook on (3, 1): its still picture shown, the body that walks hidden.
+        check(count(map, 3, 140, -1, true, "character/chef_s.png") == 1
+                        && count(map, 3, 140, -1, false, "character/chef_s.png") == 1,
+                "the cook's still picture beside its hidden twin at z 140");
+        check(count(map, 4, 0, -1, true, "character/shadow.png") == 2, "the cook's two shadows");
+
+        List<String> game = new ArrayList<>();
+        for (String line : at(run.log, "5.00")) {
+            if (line.startsWith("5.00 node 2 ")) game.add(line.substring("5.00 node 2 ".length()));
+        }
+        check(count(game, 255, false, "image/ui/popup/popup_small_bg2.png") == 3,
+                "three small information popups, hidden:\n" + String.join("\n", game));
+        check(count(game, 255, false, "image/ui/popup/popup_rebirth.png") == 1,
+                "the spoiled-food popup, hidden");
+        for (String[] waiting : new String[][] {{"99", "image/ui/etc/edit_txt_bg.png"},
+                     {"100", "image/ui/cafe/cafe_collection_bg.png"},
+                     {"610", "image/ui/cafe/popup_achievement.png"}}) {
+            Pattern p = Pattern.compile("sprite z=" + waiting[0] + " tag=-1 x=\\S+ y=(-[0-9.]+)"
+                    + " visible=1 image=\"" + Pattern.quote(waiting[1]) + "\"");
+            check(game.stream().anyMatch(l -> p.matcher(l).matches()),
+                    waiting[1] + " below the screen at z " + waiting[0]);
+        }
+        check(Files.isRegularFile(pictures.resolve("snapshot-005.00s.png")), "the snapshot at 5 s");
+    }
+
+    /** The map layer's children at depth 3 and theirs at 4, in a dump; item pictures cut. */
+    private static List<String> underMapLayer(Run run, String seconds) {
+        Pattern node = Pattern.compile(Pattern.quote(seconds) + " node ([0-9]+) (.*)");
+        List<String> map = new ArrayList<>();
+        boolean inside = false;
+        for (String line : run.events("node")) {
+            Matcher m = node.matcher(line);
+            if (!m.matches()) continue;
+            int depth = Integer.parseInt(m.group(1));
+            if (depth <= 2) {
+                inside = depth == 2 && line.contains("image=\"image/ui/etc/1x1.png\"");
+                continue;
+            }
+            if (inside) {
+                map.add(depth + " " + m.group(2).replaceAll(
+                        "image=\"[^\"]*/(item|drink|cake)/", "image=\".../$1/"));
+            }
+        }
+        return map;
+    }
+
+    /** Game-layer sprites of a dump, their depth cut off. */
+    private static long count(List<String> lines, int z, boolean visible, String image) {
+        String pattern = "sprite z=" + z + " tag=-1 x=\\S+ y=\\S+ visible=" + (visible ? 1 : 0)
+                + " image=\"" + Pattern.quote(image) + "\"";
+        return lines.stream().filter(l -> l.matches(pattern)).count();
     }
 
     private static String nodeLine(int depth, int z, int tag, boolean visible, String image) {

@@ -276,7 +276,8 @@ TEST_F(ShopGridTest, TheNewPlayersObjectsOneByOne) {
         EXPECT_EQ(box.seq, row.seq);
         EXPECT_EQ(box.elapsed, 0);
         EXPECT_EQ(box.duration, 0);
-        EXPECT_EQ(box.partner, nullptr);
+        // The shop set-up pairs each chair with the table it faces.
+        EXPECT_EQ(box.partner != nullptr, box.kind == kBoxTable || box.kind == kBoxChair);
         EXPECT_EQ(box.sprite->parent(), game->mapLayer);
         expectSprite(box.sprite, item(row.picture), row.position, row.z, row.tag, true);
     }
@@ -508,13 +509,20 @@ TEST_F(ShopGridTest, MachineStatesShowTheirMarks) {
          "image/ui/etc/info.png",
          "cake/1_cake_3.png",
          255},
-        // A paid order waits for the chef again, faded as it was.
-        {"box=1:1:30000:2:1:0:10003:0:4;",
+        // A paid order waits for the cook again, faded as it was; with no cook to take it
+        // the shop set-up makes it idle.
+        {"character=0:1;box=1:1:30000:2:1:0:10003:0:4;",
          1,
          {true, true, false, false, false},
          "image/ui/etc/info.png",
          "cake/3_cake_3.png",
          150},
+        {"box=1:1:30000:2:1:0:10003:0:4;",
+         0,
+         {true, true, false, false, false},
+         "image/ui/etc/info.png",
+         "cake/3_cake_3.png",
+         255},
         {"box=1:1:30000:2:2:10:3:0:4;",
          2,
          {false, false, false, false, true},

@@ -193,9 +193,9 @@ TEST_F(LevelUpTest, ItsOkButtonClosesItAndTheNextLevelUpBuildsAFreshOne) {
     EXPECT_EQ(g->coin, 1200);
     EXPECT_EQ(g->cash, 7);
     EXPECT_THAT(engine::AudioEngine::shared().effectPaths(), ElementsAre("sound/uiclick.wav"));
-    // Nothing is left over the HUD.
+    // Nothing is left over the HUD; the banners wait below the screen.
     for (const engine::Node* child : g->children()) {
-        if (child->zOrder() >= 250) {
+        if (child->zOrder() >= 250 && child->position().y >= 0) {
             EXPECT_FALSE(child->isVisible()) << child->zOrder();
         }
     }

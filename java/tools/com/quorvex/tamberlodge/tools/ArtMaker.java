@@ -30,7 +30,7 @@ public final class ArtMaker {
     private static final Pattern COLOUR = Pattern.compile("[0-9a-fA-F]{6}");
     private static final List<String> SHAPES = List.of("backdrop", "room", "panel", "frame",
             "fill", "button", "round", "plus", "star", "halfstar", "starbg", "heart", "face",
-            "ring", "glow", "clear");
+            "ring", "glow", "figure", "body", "head", "shadow", "clear");
 
     private ArtMaker() {}
 
@@ -206,6 +206,13 @@ public final class ArtMaker {
             case "face" -> face(g, W, H, c);
             case "ring" -> ring(g, W, H, c);
             case "glow" -> glow(g, W, H, c);
+            case "figure" -> {
+                body(g, W, H, c);
+                head(g, W, H, new Color(0xf4f4f4));
+            }
+            case "body" -> body(g, W, H, c);
+            case "head" -> head(g, W, H, c);
+            case "shadow" -> shadow(g, W, H);
             default -> {}  // "clear": nothing drawn
         }
         for (double[] hole : art.holes) hole(g, hole[0], hole[1], hole[2], c);
@@ -458,6 +465,33 @@ public final class ArtMaker {
         g.setPaint(new RadialGradientPaint((float) (w / 2), (float) (h / 2),
                 (float) (Math.min(w, h) / 2), new float[] {0, 1},
                 new Color[] {alpha(tint(c, 0.5), 220), alpha(c, 0)}));
+        g.fill(new Ellipse2D.Double(0, 0, w, h));
+    }
+
+    /** A standing figure's body below the head's place: shoulders, apron and legs. */
+    private static void body(Graphics2D g, double w, double h, Color c) {
+        g.setColor(new Color(0x3a2a22));
+        g.fill(rounded(w * 0.32, h * 0.72, w * 0.14, h * 0.26, w * 0.05));
+        g.fill(rounded(w * 0.54, h * 0.72, w * 0.14, h * 0.26, w * 0.05));
+        vertical(g, rounded(w * 0.2, h * 0.34, w * 0.6, h * 0.44, w * 0.16), h * 0.34, h * 0.78,
+                tint(c, 0.3), shade(c, 0.8));
+        g.setColor(alpha(Color.WHITE, 150));
+        g.fill(rounded(w * 0.34, h * 0.46, w * 0.32, h * 0.28, w * 0.06));
+    }
+
+    /** A head with its hair, at the top of a picture the body's size. */
+    private static void head(Graphics2D g, double w, double h, Color c) {
+        g.setColor(new Color(0xf2c9a5));
+        g.fill(new Ellipse2D.Double(w * 0.3, h * 0.1, w * 0.4, h * 0.26));
+        vertical(g, new Ellipse2D.Double(w * 0.27, h * 0.04, w * 0.46, h * 0.16), h * 0.04,
+                h * 0.2, tint(c, 0.3), shade(c, 0.8));
+    }
+
+    /** The soft dark patch under a figure's feet. */
+    private static void shadow(Graphics2D g, double w, double h) {
+        g.setPaint(new RadialGradientPaint((float) (w / 2), (float) (h / 2),
+                (float) (Math.max(w, h) / 2), new float[] {0, 1},
+                new Color[] {new Color(0, 0, 0, 70), new Color(0, 0, 0, 0)}));
         g.fill(new Ellipse2D.Double(0, 0, w, h));
     }
 
