@@ -539,6 +539,15 @@ class Game : public engine::Layer {
     engine::Sprite* collectionBanner = nullptr;
     CollectionBannerParts collectionBannerParts = {};
 
+    // --- Java answers in the tick (src/cafe/tick_answers.cpp) ---
+    // Takes up what Java has posted, in their fixed order; true when an answer ends the tick.
+    bool takeJavaAnswers();
+
+    // --- Guests and servers (src/cafe/guests.cpp, servers.cpp) ---
+    // The next step of a figure's errand; the node is the figure's body.
+    void guestCallback(engine::Node* node, Avatar* avatar);
+    void doServerNextTodo(engine::Node* node, Avatar* server);
+
     // ===== 4. Save data and synchronisation: src/save/ =====
 
     // --- Loading the save and the music (src/save/save_load.cpp) ---
@@ -730,6 +739,16 @@ class Game : public engine::Layer {
     engine::RefPtr<engine::Array<News>> newsList = {};
     std::string syncSocialText = {};
 
+    // --- Friend visits: the day record and the on-duty popup (src/social/friend_visit.cpp) ---
+    // Rewrites today's record of the gains made in friends' shops with these three.
+    void setExpCashHeartFromFriend(int exp, int coin, int heart);
+
+    int isFriend = 0;         // 1 when the visited owner is already a friend
+    int friendApplyLeft = 0;  // part-time applications left with the visited friend today
+    // The on-duty popup of a kiosk a friend works at (src/social/social_views.h).
+    engine::Sprite* partTimeWorkView = nullptr;
+    PartTimeWorkViewParts partTimeWorkViewParts = {};
+
     // ===== 8. Cooking contest: src/contest/ =====
     // Popups built on demand, torn down by removePopup; null while not built.
 
@@ -751,4 +770,12 @@ class Game : public engine::Layer {
     // --- Promotion test ---
     engine::Sprite* promotionView = nullptr;  // id 10
     PromotionViewParts promotionViewParts = {};
+
+    // --- What the shop's tick asks of the contest (src/contest/contest_screens.cpp) ---
+    // The contest button's animation, running while some stage can be entered.
+    void activateContest();
+    // Fills the contest popup and shows it.
+    void refreshContestView();
+
+    bool isMixPlaying = false;  // a round of the mixing mini-game runs
 };

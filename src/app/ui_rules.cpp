@@ -23,6 +23,10 @@ void playClickSound(const Game& game) {
     if (game.isSound) engine::AudioEngine::shared().playEffect(kClickSound);
 }
 
+void playFinishSound(const Game& game) {
+    if (game.isSound && !game.isMixPlaying) engine::AudioEngine::shared().playEffect(kFinishSound);
+}
+
 void handOver(Game& game, void (Game::*next)(), float seconds) {
     game.runAction(engine::Sequence::create(engine::Delay::create(seconds),
                                             engine::Call::create(&game, next)));

@@ -30,6 +30,10 @@ inline constexpr const char* kFontName = "NanumGothicEB.ttf";
 inline constexpr const char* kClickSound = "sound/uiclick.wav";
 // Buttons click only while the player has the sound effects on.
 void playClickSound(const Game& game);
+inline constexpr const char* kFinishSound = "sound/finish.wav";
+// A finished job chimes only while the sound effects are on, and never over a round of the
+// mixing mini-game.
+void playFinishSound(const Game& game);
 
 // --- Depths on the Game layer, bottom to top ---
 // Each cover lies under the popups it dims; the confirm popup's menu and the membership views

@@ -2,3 +2,5 @@
 #include "app/game.h"
 
 void Game::contestCallback(engine::Node* /*sender*/) {}
+void Game::activateContest() {}
+void Game::refreshContestView() {}

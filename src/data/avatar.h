@@ -42,7 +42,7 @@ class Avatar : public engine::Ref {
     Box* target = nullptr;
     int carriedFood = 0;
     int carriedStock = 0;
-    int state = 0;  // AvatarState, by role
+    int state = 0;  // by role: data/states.h
     engine::Sprite* traySprite = nullptr;
     engine::Sprite* infoSprite = nullptr;
     engine::Sprite* faceSprite = nullptr;

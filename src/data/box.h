@@ -19,7 +19,7 @@ class Box : public engine::Ref {
     int itemIndex = 0;  // item id mod 10000
     int elapsed = 0;
     int duration = 0;
-    int state = 0;  // meaning depends on the kind
+    int state = 0;  // by kind: data/states.h
     int food = 0;   // food id, 0 none
     int foodKind = 0;
     int stock = 0;

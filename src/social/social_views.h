@@ -4,9 +4,25 @@
 
 namespace engine {
 class Label;
+class MenuItemImage;
+class ProgressTimer;
+class Sprite;
 }  // namespace engine
 
 // The friend-visit loading picture (root Game::friendLoadingView, popup 12).
 struct FriendLoadingViewParts {
     engine::Label* friendLoadingTipLabel = nullptr;
+};
+
+// The on-duty popup of a kiosk a friend works at (root Game::partTimeWorkView); the tick
+// keeps its times and bar current.
+struct PartTimeWorkViewParts {
+    engine::Sprite* workerPicture = nullptr;
+    engine::Label* messageLabel = nullptr;
+    engine::Label* workedTimeLabel = nullptr;
+    engine::Label* durationLabel = nullptr;
+    engine::Label* percentLabel = nullptr;
+    engine::Label* instantPriceLabel = nullptr;
+    engine::ProgressTimer* progressBar = nullptr;
+    engine::MenuItemImage* instantButton = nullptr;
 };

@@ -364,6 +364,9 @@ class StolenFoodTest : public PopupsTest {
 
 TEST_F(StolenFoodTest, ClosingLeavesTheMachineIdleAndEmptyWithItsSnoreRunningOnce) {
     Game* g = start();
+    // The shop's timers restart an idle machine's snore every second; only the alert's is
+    // watched here.
+    g->unschedule(&Game::mainTimer);
     registerSnoring();
     auto box = stolenMachine(g);
     g->boxes->append(box.get());

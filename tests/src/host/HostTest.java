@@ -64,6 +64,7 @@ public final class HostTest {
                 case "saves" -> saves();
                 case "shop" -> shop();
                 case "shared-nodes" -> sharedNodes();
+                case "tick" -> tick();
                 case "social-records" -> socialRecords();
                 case "refused-save" -> refusedSave();
                 case "kept-save" -> keptSave();
@@ -373,6 +374,95 @@ public final class HostTest {
                     waiting[1] + " below the screen at z " + waiting[0]);
         }
         check(Files.isRegularFile(pictures.resolve("snapshot-005.00s.png")), "the snapshot at 5 s");
+    }
+
+    // A saved shop at tutorial step 0 without a time stamp, hearts 8 of 10 with 95 s to the
+    // next and the oven 10 s into cake 3 (30 s in the sample catalogue): it steams at 5 s and
+    // shows the dish with its balloon at 27 s; the heart timer shows 1:35 until the first
+    // second of the tick at 4.65 s and then counts down once a second; every new guest
+    // stands on the street cell.
+    private static void tick() throws Exception {
+        StringBuilder text = new StringBuilder("level=1;exp=0;mapSizeX=6;mapSizeY=6;action=8;"
+                + "actionLimit=10;actionTime=95;coin=30000;cash=5;profileID=0;tutorialStep=0;"
+                + "foodPoint=30;decoPoint=30;door=1:130000;");
+        for (int i = 0; i < 6; i++) text.append("wallX=" + i + ":70002;wallY=" + i + ":70002;");
+        for (int y = 0; y < 6; y++) {
+            for (int x = 0; x < 6; x++) text.append("floor=" + x + ":" + y + ":100003;");
+        }
+        text.append("box=5:0:30000:2:2:10:10003:0:1;box=4:0:60000:2:0:0:0:0:2;"
+                + "box=3:0:40001:2:0:0:0:0:0;box=2:0:40001:2:0:0:0:0:0;box=2:2:20001:2:0:0:0:0;"
+                + "box=3:2:20001:2:0:0:0:0;box=2:3:10001:2:0:0:0:0;box=3:3:10001:2:0:0:0:0;"
+                + "character=0:1;storageEnable=10;totalSeq=2;");
+        Path save = work.resolve("tick.txt");
+        Files.writeString(save, text.toString());
+        String[] times = {"4.00", "5.00", "6.00", "7.00", "27.00"};
+        Run run = ok("tick", "--save", save.toString(), "--seconds", "28", "--dump-tree",
+                "4,5,6,7,27");
+
+        Pattern timer = Pattern.compile(".* label .* text=\"([0-9]):([0-9]{2})\"");
+        Pattern guest = Pattern.compile(
+                "3 sprite z=20 tag=-1 x=(\\S+) y=(\\S+) visible=1 image=\"npc(_w)?_1_01\\.png\"");
+        String oven = nodeLine(3, 150, 30000, true, ".../item/oven/oven_1_1.png");
+        int[] left = new int[times.length];
+        String street = null;
+        int guests = 0;
+        for (int t = 0; t < times.length; t++) {
+            String when = times[t];
+            left[t] = -1;
+            for (String line : at(run.log, when)) {
+                Matcher m = timer.matcher(line);
+                if (m.matches()) {
+                    left[t] = Integer.parseInt(m.group(1)) * 60 + Integer.parseInt(m.group(2));
+                }
+            }
+            List<String> map = underMapLayer(run, when);
+            for (String line : map) {
+                Matcher m = guest.matcher(line);
+                if (!m.matches()) continue;
+                String place = m.group(1) + "," + m.group(2);
+                if (street == null) street = place;
+                check(place.equals(street), when + ": a guest off the street cell: " + line);
+                guests++;
+            }
+            // The oven's parts in their order: steam, balloon, snore, dish, spoiled mark.
+            List<String> parts = partsOf(map, oven);
+            check(parts.size() == 5, when + ": the oven's five parts: " + parts);
+            if (parts.size() != 5) continue;
+            boolean done = when.equals("27.00");
+            String[][] expected = {
+                {done ? "0" : "1", "cooking_steam_\\S*", "the steam"},
+                {done ? "1" : "0", "image/ui/etc/info\\.png", "the balloon"},
+                {"0", "cooking_zzz_\\S*", "the snore"},
+                {done ? "1" : "0", "\\.\\.\\./cake/3_cake_3\\.png", "the dish"},
+                {"0", "image/ui/etc/cooking_info_bad\\.png", "the spoiled mark"},
+            };
+            for (int i = 0; i < expected.length; i++) {
+                check(parts.get(i).matches(".* visible=" + expected[i][0] + " image=\""
+                        + expected[i][1] + "\""), when + ": " + expected[i][2] + " "
+                        + parts.get(i));
+            }
+        }
+        check(left[0] == 95, "the heart timer at 1:35 before the first second: " + left[0]);
+        for (int t = 1; t < times.length; t++) {
+            int seconds = (int) Math.round(Double.parseDouble(times[t]) - 4);
+            check(left[t] == 95 - seconds,
+                    "the heart timer a second less each second, at " + times[t] + ": " + left[t]);
+        }
+        check(guests > 0, "a guest arrived");
+    }
+
+    /** The lines one level deeper that follow the first line matching the pattern. */
+    private static List<String> partsOf(List<String> lines, String pattern) {
+        List<String> parts = new ArrayList<>();
+        for (int i = 0; i < lines.size(); i++) {
+            if (!lines.get(i).matches(pattern)) continue;
+            int depth = Integer.parseInt(lines.get(i).substring(0, lines.get(i).indexOf(' ')));
+            for (int j = i + 1; j < lines.size() && lines.get(j).startsWith((depth + 1) + " "); j++) {
+                parts.add(lines.get(j));
+            }
+            break;
+        }
+        return parts;
     }
 
     /** The map layer's children at depth 3 and theirs at 4, in a dump; item pictures cut. */

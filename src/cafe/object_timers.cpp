@@ -1,0 +1,405 @@
+// The per-second timers of the live shop: hearts, every placed object by its kind and state,
+// and the contests' waits. A popup open on a timer's object is kept current, and closed
+// when the object's job ends.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "app/game.h"
+#include "app/ui_rules.h"
+#include "cafe/tick_steps.h"
+#include "cafe/time_texts.h"
+#include "data/item_id.h"
+#include "data/item_pictures.h"
+#include "data/states.h"
+#include "engine/animation/animate.h"
+#include "engine/animation/animation_cache.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/color_layer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_timer.h"
+#include "engine/ui/sprite.h"
+
+namespace {
+
+constexpr int kHeartSeconds = 180;
+
+// A dirty table is cleared, and a waiting guest gives up, once more seconds than this passed.
+constexpr int kTableSeconds = 4;
+constexpr int kFoodPointsLostByWaiting = 2;
+
+constexpr int kMasteryBonusPercent = 3;
+constexpr int kServedView = 3;  // the dish as it is served
+constexpr float kAnimationSeconds = 1.0f;
+constexpr const char* kIdleAnimation = "cooking_zzz";
+constexpr const char* kSteamAnimation = "cooking_steam";
+constexpr const char* kBalloonPicture = "image/ui/etc/info.png";
+constexpr const char* kSadFacePicture = "image/ui/cafe/npc_smile_1.png";
+constexpr float kFaceDrop = 25;  // pixels below the top of the guest's body
+constexpr int kDoorX = 1;
+constexpr int kDoorY = 0;
+
+constexpr int kContestCount = 4;
+constexpr int kStagesPerContest = 6;
+constexpr int kStageOpen = 1;
+constexpr int kStagePassed = 2;
+constexpr int kStageWaiting = 3;
+
+void show(engine::Node* node, bool visible = true) {
+    if (node) node->setVisible(visible);
+}
+
+bool isShown(const engine::Node* node) {
+    return node && node->isVisible();
+}
+
+// Whether the popup is open on this object.
+bool showsBox(const Game& game, const engine::Node* popup, const Box& box) {
+    return isShown(popup) && game.selectedBox == &box;
+}
+
+void setText(engine::Label* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+// A one-second animation started anew each second gives the pace; the one before has just
+// ended.
+void replay(engine::Sprite* sprite, const char* name) {
+    if (!sprite) return;
+    engine::Animation* animation = engine::AnimationCache::shared().animationByName(name);
+    if (!animation) return;
+    sprite->stopAllActions();
+    sprite->runAction(engine::Animate::create(animation, kAnimationSeconds, false));
+}
+
+void setPicture(engine::Sprite* sprite, const std::string& path) {
+    if (sprite) sprite->setTexture(engine::TextureCache::shared().addImage(path));
+}
+
+// --- Cooking machines ---
+
+// The loaders keep a machine's food one of its kind: a drink in a coffee machine, a cake in
+// an oven.
+const Food* machineFood(const Game& game, const Box& machine) {
+    return game.foodForId(machine.food);
+}
+
+const Item* machineItem(const Game& game, const Box& machine) {
+    if (!game.machineItems) return nullptr;
+    const int index =
+        machine.itemIndex + (machine.kind == kBoxCoffeeMachine ? game.ovenItemCount : 0);
+    return index < 0 ? nullptr : game.machineItems->at(static_cast<size_t>(index));
+}
+
+// Percent taken off the cooking time: a mastered recipe, and a machine that cooks faster.
+int cookBonusPercent(const Game& game, const Box& machine) {
+    int bonus = 0;
+    const Food* food = machineFood(game, machine);
+    if (food && food->masteryLevel > 0) bonus += kMasteryBonusPercent;
+    const Item* item = machineItem(game, machine);
+    if (item && item->effectKind == kEffectCookTime) bonus += item->effectValue;
+    return bonus;
+}
+
+int effectiveCookTime(const Game& game, const Box& machine) {
+    const double seconds = machine.duration * (1.0 - cookBonusPercent(game, machine) * 0.01);
+    return static_cast<int>(std::clamp(std::round(seconds), 0.0, static_cast<double>(INT_MAX)));
+}
+
+// Not rounded: a dish spoils once its elapsed seconds reach this.
+double keepingTime(const Game& game, const Food& food) {
+    return food.keepTime * (1 + (game.decoPoint + 5) * 0.1 / 10);
+}
+
+std::string finishedDishPicture(const Game& game, const Box& machine) {
+    return foodPicture(game.writeablePath, machine.kind == kBoxOven, machine.food % kItemIdUnit,
+                       kServedView);
+}
+
+void cookOneSecond(Game& game, Box& machine) {
+    // Cooking stands still while the tutorial runs.
+    if (game.tutorialStep == 0) ++machine.elapsed;
+    const int cookTime = effectiveCookTime(game, machine);
+    if (machine.elapsed < cookTime) {
+        if (showsBox(game, game.cookInfoView, machine))
+            setText(game.cookInfoParts.cookTimeLabel,
+                    durationText(game, cookTime - machine.elapsed));
+        replay(machine.steamSprite, kSteamAnimation);
+        return;
+    }
+    machine.state = kMachineDone;
+    machine.elapsed = 0;
+    show(machine.infoSprite);
+    show(machine.readySprite);
+    show(machine.idleSprite, false);
+    show(machine.badSprite, false);
+    show(machine.steamSprite, false);
+    playFinishSound(game);
+    setPicture(machine.readySprite, finishedDishPicture(game, machine));
+    if (showsBox(game, game.cookInfoView, machine)) {
+        show(game.cookInfoView, false);
+        show(game.popupCover, false);
+    }
+}
+
+void ageDish(Game& game, Box& machine) {
+    // A dish a friend restored does not age while the player is in a friend's shop.
+    if (game.tutorialStep == 0 && (machine.state == kMachineDone || !game.isFriendCafe))
+        ++machine.elapsed;
+    const Food* food = machineFood(game, machine);
+    if (!food || machine.elapsed < keepingTime(game, *food)) return;
+    machine.state = kMachineSpoiled;
+    machine.elapsed = 0;
+    show(machine.infoSprite);
+    show(machine.readySprite);
+    show(machine.badSprite);
+    show(machine.idleSprite, false);
+    // A restored dish showed the restore balloon until now.
+    setPicture(machine.infoSprite, kBalloonPicture);
+}
+
+void runMachine(Game& game, Box& machine) {
+    switch (machine.state) {
+        case kMachineIdle:
+            replay(machine.idleSprite, kIdleAnimation);
+            break;
+        case kMachineCooking:
+            cookOneSecond(game, machine);
+            break;
+        case kMachineDone:
+        case kMachineRestored:
+            ageDish(game, machine);
+            break;
+        default:
+            break;
+    }
+}
+
+// --- Kiosks ---
+
+// The visitor may apply for a part-time job at this kiosk.
+bool mayApplyHere(const Game& game) {
+    return game.isFriendCafe && game.friendApplyLeft > 0 && game.applyLeft > 0 &&
+           game.isFriend == 1;
+}
+
+void refreshKioskPopup(Game& game, const Box& kiosk) {
+    if (showsBox(game, game.vendingInfoView, kiosk)) {
+        setText(game.vendingInfoParts.vendingTimeLabel,
+                durationText(game, kiosk.duration - kiosk.elapsed));
+        return;
+    }
+    if (!showsBox(game, game.partTimeWorkView, kiosk)) return;
+    const PartTimeWorkViewParts& parts = game.partTimeWorkViewParts;
+    setText(parts.workedTimeLabel, workedTimeText(kiosk.elapsed));
+    // A round of no length has no share done.
+    float share = 0;
+    if (kiosk.duration > 0)
+        share = std::clamp(
+            static_cast<float>(kiosk.elapsed) / static_cast<float>(kiosk.duration) * 100.0f, 0.0f,
+            100.0f);
+    const int percent = static_cast<int>(share);
+    setText(parts.percentLabel, std::to_string(percent) + " %");
+    if (parts.progressBar) parts.progressBar->setPercentage(static_cast<float>(percent));
+}
+
+void kioskRound(Game& game, Box& kiosk) {
+    // Kiosks do not stop for the tutorial.
+    ++kiosk.elapsed;
+    if (kiosk.state == kKioskPartTimeRunning && kiosk.partTimerId < 1) {
+        // The part-timer has gone: the kiosk starts an ordinary round.
+        kiosk.state = kKioskRunning;
+        kiosk.elapsed = 0;
+        show(kiosk.partTimerFrame, false);
+        if (mayApplyHere(game)) show(kiosk.applySprite);
+    }
+    if (kiosk.elapsed < kiosk.duration) {
+        refreshKioskPopup(game, kiosk);
+        return;
+    }
+    kiosk.elapsed = 0;
+    if (kiosk.state == kKioskRunning) {
+        kiosk.state = kKioskDone;
+        if (!game.isFriendCafe) {
+            show(kiosk.infoSprite);
+            show(kiosk.readySprite);
+        }
+        if (showsBox(game, game.vendingInfoView, kiosk)) {
+            show(game.vendingInfoView, false);
+            show(game.popupCover, false);
+        }
+    } else {
+        kiosk.state = kKioskPartTimeDone;
+        show(kiosk.partTimerFrame);
+        show(kiosk.applyDoneSprite);
+        if (showsBox(game, game.partTimeWorkView, kiosk)) {
+            show(game.partTimeWorkView, false);
+            show(game.alertCover, false);
+        }
+    }
+    if (!game.isFriendCafe) playFinishSound(game);
+}
+
+void runKiosk(Game& game, Box& kiosk) {
+    switch (kiosk.state) {
+        case kKioskRunning:
+        case kKioskPartTimeRunning:
+            kioskRound(game, kiosk);
+            break;
+        case kKioskDone:
+            if (!game.isFriendCafe) {
+                show(kiosk.infoSprite);
+                show(kiosk.readySprite);
+            }
+            break;
+        case kKioskPartTimeDone:
+            show(kiosk.partTimerFrame);
+            show(kiosk.applyDoneSprite);
+            if (kiosk.partTimerId < 1) {
+                kiosk.state = kKioskRunning;
+                show(kiosk.partTimerFrame, false);
+                show(kiosk.applyDoneSprite, false);
+                if (mayApplyHere(game)) show(kiosk.applySprite);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// --- Tables ---
+
+Avatar* guestAt(const Game& game, const Box& table) {
+    if (!game.guests) return nullptr;
+    for (Avatar* guest : *game.guests)
+        if (guest->table == &table) return guest;
+    return nullptr;
+}
+
+// The guest waited too long for food and walks from its chair to the door.
+void sendGuestAway(Game& game, Avatar& guest) {
+    game.foodPoint -= kFoodPointsLostByWaiting;
+    game.setStar();
+
+    engine::Sprite* body = guest.bodySprite;
+    const engine::Size size = body ? body->contentSizeInPixels() : engine::Size();
+    show(guest.infoSprite, false);
+    if (guest.faceSprite) {
+        setPicture(guest.faceSprite, kSadFacePicture);
+        guest.faceSprite->setVisible(true);
+        guest.faceSprite->setPositionInPixels(
+            engine::Point(size.width / 2, size.height - kFaceDrop));
+    }
+
+    const int x = static_cast<int>(guest.cell.x);
+    const int y = static_cast<int>(guest.cell.y);
+    // The guest's own cell is cleared for the search.
+    const bool onGrid = x >= 0 && x < Game::kGridSide && y >= 0 && y < Game::kGridSide;
+    int* cell = onGrid ? &game.objectMap[x * Game::kGridSide + y] : nullptr;
+    if (cell) *cell = 0;
+    int fromX = x;
+    int fromY = y;
+    int doorX = kDoorX;
+    int doorY = kDoorY;
+    const std::string route = game.pathFind(fromX, fromY, doorX, doorY);
+    if (cell) *cell = 1;
+
+    guest.path.clear();
+    engine::Point at(static_cast<float>(x), static_cast<float>(y));
+    guest.path.push_back(at);
+    for (char digit : route) {
+        const int d = digit - '0';
+        if (d < 0 || d >= 4) break;
+        at.x += static_cast<float>(game.dirX[d]);
+        at.y += static_cast<float>(game.dirY[d]);
+        guest.path.push_back(at);
+    }
+    if (body)
+        body->setPosition(
+            game.getPositionFromPath(guest.path.front(), static_cast<int>(size.height)));
+    guest.step = 0;
+    guest.isWalking = true;
+    guest.state = kGuestLeaving;
+    game.guestCallback(body, &guest);
+}
+
+void runTable(Game& game, Box& table) {
+    // One change of state a second at most: a dirty table is tested first.
+    if (table.state == kTableDirty) {
+        if (++table.elapsed <= kTableSeconds) return;
+        table.elapsed = 0;
+        table.state = kTableFree;
+        if (table.partner) table.partner->state = kChairFree;
+        show(table.foodSprite, false);
+    } else if (table.state == kTableWaiting) {
+        if (++table.elapsed <= kTableSeconds) return;
+        table.elapsed = 0;
+        table.state = kTableFree;
+        if (table.partner) table.partner->state = kChairFree;
+        // The list holds the guest; the walk out starts on the guest's own body.
+        engine::RefPtr<Avatar> guest = guestAt(game, table);
+        if (guest) sendGuestAway(game, *guest);
+    }
+}
+
+}  // namespace
+
+void runHeartTimer(Game& game) {
+    if (game.action >= game.actionLimit) return;
+    game.actionTime = std::max(game.actionTime, 1) - 1;
+    if (game.actionTime < 1) {
+        game.actionTime = kHeartSeconds;
+        ++game.action;
+        game.setAction();
+        game.setActionBar();
+    }
+    game.setActionTime();
+}
+
+void runObjectTimers(Game& game) {
+    if (!game.boxes) return;
+    // By position, and each record held for its turn, so nothing a step sets off can pull an
+    // object out from under the pass.
+    for (size_t i = 0; i < game.boxes->count(); ++i) {
+        engine::RefPtr<Box> box = game.boxes->at(i);
+        switch (box->kind) {
+            case kBoxCoffeeMachine:
+            case kBoxOven:
+                runMachine(game, *box);
+                break;
+            case kBoxKiosk:
+                runKiosk(game, *box);
+                break;
+            case kBoxTable:
+                runTable(game, *box);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void runContestStandby(Game& game) {
+    if (!game.contests) return;
+    for (int c = 0; c < kContestCount; ++c) {
+        // The first stage not passed, or the last when all are.
+        Contest* stage = nullptr;
+        for (int s = 0; s < kStagesPerContest; ++s) {
+            stage = game.contests->at(static_cast<size_t>(c * kStagesPerContest + s));
+            if (!stage || stage->state != kStagePassed) break;
+        }
+        if (!stage || stage->state != kStageWaiting || stage->elapsed > stage->standbyTime)
+            continue;
+        if (++stage->elapsed >= stage->standbyTime) {
+            stage->elapsed = 0;
+            stage->state = kStageOpen;
+        }
+        if (!isShown(game.contestView)) continue;
+        if (stage->state == kStageOpen)
+            game.refreshContestView();
+        else
+            setText(game.contestViewParts.standbyLabels[c],
+                    standbyText(game, stage->standbyTime - stage->elapsed));
+    }
+}

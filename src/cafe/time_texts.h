@@ -1,0 +1,14 @@
+// The countdowns and worked times that the timers and the object popups show. A time below
+// 0 shows as 0.
+#pragma once
+
+#include <string>
+
+class Game;
+
+// What is left of a job, with the translated units: "59sec", "1min 0sec", "1hr 2min 5sec".
+std::string durationText(Game& game, int seconds);
+// How long a part-timer has worked: "5s", "25m 0s", "1h 2m 5s".
+std::string workedTimeText(int seconds);
+// A contest stage's wait: the translated "Stand by duration", then "[ 01:02:05 ]".
+std::string standbyText(Game& game, int seconds);
