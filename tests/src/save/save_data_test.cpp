@@ -9,9 +9,12 @@
 
 #include "app/game.h"
 #include "data/item_id.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings_store.h"
+#include "engine/scene/color_layer.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "save/shop_text_writer.h"
 #include "testkit/shop_fixture.h"
@@ -389,6 +392,71 @@ TEST_F(SaveDataTest, DelaysOfFiguresAtTheEndsOfTheirRangeDoNotWrap) {
     game().saveData();
     EXPECT_THAT(java.calls(), ::testing::IsSupersetOf({intCall("setCookTime", -2147483647 - 1),
                                                        intCall("setHeartTime", 2147483647)}));
+}
+
+// --- End to end ---
+
+// Fixture B an hour after its save, its counter holding 900 cakes and no level due.
+std::string anHourAway(int now) {
+    std::string text = testkit::fixtureB();
+    auto replace = [&text](const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("timeStamp=1700000000;", "timeStamp=" + std::to_string(now - 3600) + ";");
+    replace("box=3:0:40001:2:1:0:10003:12:1;", "box=3:0:40001:2:1:0:10003:900:1;");
+    replace("exp=120;", "exp=0;");
+    return text;
+}
+
+int numberIn(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c != ',') digits += c;
+    return std::stoi(digits);
+}
+
+class AwayEndToEndTest : public testkit::ShopFixture {};
+
+TEST_F(AwayEndToEndTest, ASaveAnHourOldLoadsWithItsSalesReportedAndTheFirstTickSavesThem) {
+    Game* game = launchWithCatalogue();
+    ASSERT_NE(game, nullptr);
+    loadAnswer(game, anHourAway(static_cast<int>(engine::Clock::time())));
+    ASSERT_TRUE(game->isShopLoaded);
+    const int coinsBefore = game->coin;
+    Box* counter = nullptr;
+    for (Box* box : *game->boxes)
+        if (box->kind == kBoxCounter && box->food == 10003) counter = box;
+    ASSERT_NE(counter, nullptr);
+    java.clear();
+    for (int i = 0; i < 100 && !game->isScheduled(&Game::mainTimer); ++i) stepFrames(1);
+    ASSERT_TRUE(game->isScheduled(&Game::mainTimer)) << "the game started";
+
+    // The report is up with what the counter sold, and its coins are paid.
+    ASSERT_NE(game->sellInfoView, nullptr);
+    EXPECT_TRUE(game->sellInfoView->isVisible());
+    EXPECT_TRUE(game->sellInfoCover->isVisible());
+    const int sold = numberIn(game->sellInfoViewParts.servingsLabel->string());
+    const int earned = numberIn(game->sellInfoViewParts.coinsLabel->string());
+    EXPECT_GT(sold, 0);
+    EXPECT_EQ(counter->stock, 900 - sold);
+    EXPECT_EQ(game->coin, coinsBefore + earned);
+    EXPECT_EQ(earned, sold * game->foodForId(10003)->price);
+
+    // The first tick saves that state.
+    java.clear();
+    stepSeconds(0.5);
+    std::string handed;
+    for (const JavaCall& call : java.calls())
+        if (call.method == "setData") handed = call.argument;
+    ASSERT_FALSE(handed.empty()) << "the first tick saves";
+    EXPECT_NE(handed.find(";coin=" + std::to_string(game->coin) + ";"), std::string::npos);
+    EXPECT_NE(handed.find(";box=3:0:40001:2:1:0:10003:" + std::to_string(900 - sold) + ":1;"),
+              std::string::npos)
+        << handed;
+    EXPECT_EQ(game->userDefault->getString("data"), handed);
+    EXPECT_EQ(engine::SettingsStore(game->userDefault->filePath()).getString("data"), handed);
 }
 
 }  // namespace
