@@ -13,7 +13,9 @@
 #include "app/game.h"
 #include "app/game_start.h"
 #include "app/ui_rules.h"
+#include "cafe/machines.h"
 #include "data/item_id.h"
+#include "data/states.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/label.h"
@@ -27,18 +29,6 @@ constexpr int64_t kElapsedCap = int64_t{365} * 24 * 3600;
 constexpr int kMasteryBonusPercent = 3;
 constexpr int kOkTag = 0;
 
-enum MachineState : int {
-    kMachineIdle = 0,
-    kMachineCooking = 2,
-    kMachineDone = 3,
-    kMachineSpoiled = 4,
-};
-enum KioskState : int {
-    kKioskRunning = 2,
-    kKioskDone = 3,
-    kPartTimeRunning = 5,
-    kPartTimeDone = 6,
-};
 constexpr int kStageOpen = 1;
 constexpr int kStageWaiting = 3;
 
@@ -67,20 +57,6 @@ void show(engine::Node* node, bool visible = true) {
 
 // --- Cooking machines ---
 
-const Food* machineFood(const Game& game, const Box& machine) {
-    if (!game.foods) return nullptr;
-    const int index =
-        machine.food % kItemIdUnit - 1 + (machine.kind == kBoxOven ? game.drinkFoodCount : 0);
-    return index < 0 ? nullptr : game.foods->at(static_cast<size_t>(index));
-}
-
-const Item* machineItem(const Game& game, const Box& machine) {
-    if (!game.machineItems) return nullptr;
-    const int index =
-        machine.itemIndex + (machine.kind == kBoxCoffeeMachine ? game.ovenItemCount : 0);
-    return index < 0 ? nullptr : game.machineItems->at(static_cast<size_t>(index));
-}
-
 // The catch-up's bonus counts a recipe cooked more often than its first mastery step needs,
 // where the live tick looks at the mastery level.
 double cookingTime(const Game& game, const Box& machine) {
@@ -93,17 +69,16 @@ double cookingTime(const Game& game, const Box& machine) {
 }
 
 // A dish without a catalogue row never spoils, as on the live tick.
-double keepingTime(const Game& game, const Box& machine) {
+double dishKeepingTime(const Game& game, const Box& machine) {
     const Food* food = machineFood(game, machine);
-    if (!food) return static_cast<double>(INT64_MAX);
-    return food->keepTime * (1 + (static_cast<double>(game.decoPoint) + 5) * 0.1 / 10);
+    return food ? keepingTime(game, *food) : static_cast<double>(INT64_MAX);
 }
 
 void advanceMachine(const Game& game, Box& machine, int64_t gap) {
     const int64_t elapsed = machine.elapsed + gap;
     if (machine.state == kMachineCooking) {
         const double cook = cookingTime(game, machine);
-        const double keep = keepingTime(game, machine);
+        const double keep = dishKeepingTime(game, machine);
         if (static_cast<double>(elapsed) >= cook + keep) {
             machine.state = kMachineSpoiled;
             machine.elapsed = 0;
@@ -116,7 +91,7 @@ void advanceMachine(const Game& game, Box& machine, int64_t gap) {
             machine.elapsed = storedElapsed(machine.elapsed, elapsed);
         }
     } else if (machine.state == kMachineDone) {
-        if (static_cast<double>(elapsed) >= keepingTime(game, machine)) {
+        if (static_cast<double>(elapsed) >= dishKeepingTime(game, machine)) {
             machine.state = kMachineSpoiled;
             machine.elapsed = 0;
         } else {
@@ -162,12 +137,12 @@ void showMachine(Box& machine, Shop shop) {
 
 // At most one round: a kiosk that finished waits to be collected, however long the gap.
 void advanceKiosk(Box& kiosk, int64_t gap, Shop shop) {
-    if (kiosk.state == kKioskRunning || kiosk.state == kPartTimeRunning) {
+    if (kiosk.state == kKioskRunning || kiosk.state == kKioskPartTimeRunning) {
         const int64_t elapsed = kiosk.elapsed + gap;
         if (elapsed >= kiosk.duration) {
-            kiosk.state = kiosk.state == kKioskRunning ? kKioskDone : kPartTimeDone;
+            kiosk.state = kiosk.state == kKioskRunning ? kKioskDone : kKioskPartTimeDone;
             kiosk.elapsed = 0;
-            if (kiosk.state == kPartTimeDone) {
+            if (kiosk.state == kKioskPartTimeDone) {
                 show(kiosk.infoSprite, false);
                 show(kiosk.readySprite, false);
                 show(kiosk.partTimerFrame);
@@ -182,7 +157,7 @@ void advanceKiosk(Box& kiosk, int64_t gap, Shop shop) {
     }
     if (shop == Shop::kFriend) return;
     // The part-timer has gone: an ordinary round, from where it was.
-    if ((kiosk.state == kPartTimeRunning || kiosk.state == kPartTimeDone) &&
+    if ((kiosk.state == kKioskPartTimeRunning || kiosk.state == kKioskPartTimeDone) &&
         kiosk.partTimerId < 1) {
         kiosk.state = kKioskRunning;
         show(kiosk.infoSprite, false);
