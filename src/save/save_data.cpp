@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "bridge/java_requests.h"
 #include "data/item_id.h"
+#include "data/states.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings_store.h"
 #include "save/shop_text_writer.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr const char* kDataKey = "data";
 constexpr const char* kCafeNameKey = "cafeName";
 constexpr int kHeartSeconds = 180;
-constexpr int kCooking = 2;
 constexpr int kStageWaiting = 3;
 // About one frequent save in this many also asks Java for a server sync.
 constexpr long kSyncOneIn = 50;
@@ -52,8 +52,8 @@ int cookDelay(const Game& game) {
     if (!game.isCookNoti || !game.boxes) return 0;
     int64_t delay = 0;
     for (const Box* box : *game.boxes) {
-        if ((box->kind == kBoxCoffeeMachine || box->kind == kBoxOven) && box->state == kCooking &&
-            box->elapsed > 0)
+        if ((box->kind == kBoxCoffeeMachine || box->kind == kBoxOven) &&
+            box->state == kMachineCooking && box->elapsed > 0)
             takeSooner(delay, static_cast<int64_t>(box->duration) - box->elapsed);
     }
     return toInt(delay);
