@@ -3,7 +3,6 @@
 #include "cafe/guests.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
 #include "engine/ui/sprite.h"
+#include "save/save_data.h"
 
 namespace {
 
@@ -32,8 +32,6 @@ constexpr int kMale = 1;
 
 constexpr int kAchievementFromGuest = 100;
 constexpr int kFoodPointsLostUnhappy = 2;
-// The most coins a save accepts.
-constexpr int kCoinCeiling = 2147483546;
 
 constexpr int kFloatingZ = 500;
 constexpr float kFloatingLift = 30;
@@ -247,15 +245,6 @@ void arrive(Game& game, Avatar& guest) {
         default:
             break;
     }
-}
-
-// Coins never pass what a save accepts; coins already beyond it stay as they are.
-int creditCoins(int& coin, int amount) {
-    if (amount <= 0 || coin >= kCoinCeiling) return 0;
-    const int64_t sum = std::min<int64_t>(static_cast<int64_t>(coin) + amount, kCoinCeiling);
-    const int added = static_cast<int>(sum - coin);
-    coin = static_cast<int>(sum);
-    return added;
 }
 
 engine::Sprite* addPicture(engine::Node* parent, engine::Texture* texture, engine::Point at) {
