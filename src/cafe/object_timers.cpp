@@ -2,11 +2,14 @@
 // and the contests' waits. A popup open on a timer's object is kept current, and closed
 // when the object's job ends.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
 #include "app/game.h"
 #include "app/ui_rules.h"
+#include "cafe/guests.h"
+#include "cafe/machines.h"
 #include "cafe/tick_steps.h"
 #include "cafe/time_texts.h"
 #include "data/item_id.h"
@@ -34,10 +37,6 @@ constexpr float kAnimationSeconds = 1.0f;
 constexpr const char* kIdleAnimation = "cooking_zzz";
 constexpr const char* kSteamAnimation = "cooking_steam";
 constexpr const char* kBalloonPicture = "image/ui/etc/info.png";
-constexpr const char* kSadFacePicture = "image/ui/cafe/npc_smile_1.png";
-constexpr float kFaceDrop = 25;  // pixels below the top of the guest's body
-constexpr int kDoorX = 1;
-constexpr int kDoorY = 0;
 
 constexpr int kContestCount = 4;
 constexpr int kStagesPerContest = 6;
@@ -78,19 +77,6 @@ void setPicture(engine::Sprite* sprite, const std::string& path) {
 
 // --- Cooking machines ---
 
-// The loaders keep a machine's food one of its kind: a drink in a coffee machine, a cake in
-// an oven.
-const Food* machineFood(const Game& game, const Box& machine) {
-    return game.foodForId(machine.food);
-}
-
-const Item* machineItem(const Game& game, const Box& machine) {
-    if (!game.machineItems) return nullptr;
-    const int index =
-        machine.itemIndex + (machine.kind == kBoxCoffeeMachine ? game.ovenItemCount : 0);
-    return index < 0 ? nullptr : game.machineItems->at(static_cast<size_t>(index));
-}
-
 // Percent taken off the cooking time: a mastered recipe, and a machine that cooks faster.
 int cookBonusPercent(const Game& game, const Box& machine) {
     int bonus = 0;
@@ -103,12 +89,7 @@ int cookBonusPercent(const Game& game, const Box& machine) {
 
 int effectiveCookTime(const Game& game, const Box& machine) {
     const double seconds = machine.duration * (1.0 - cookBonusPercent(game, machine) * 0.01);
-    return static_cast<int>(std::clamp(std::round(seconds), 0.0, 2147483647.0));
-}
-
-// Not rounded: a dish spoils once its elapsed seconds reach this.
-double keepingTime(const Game& game, const Food& food) {
-    return food.keepTime * (1 + (game.decoPoint + 5) * 0.1 / 10);
+    return static_cast<int>(std::clamp(std::round(seconds), 0.0, static_cast<double>(INT_MAX)));
 }
 
 std::string finishedDishPicture(const Game& game, const Box& machine) {
@@ -116,21 +97,14 @@ std::string finishedDishPicture(const Game& game, const Box& machine) {
                        kServedView);
 }
 
-// PENDING(i26): the cook-info popup and its time label.
-engine::Node* cookInfoPopup(const Game& /*game*/) {
-    return nullptr;
-}
-engine::Label* cookInfoTimeLabel(const Game& /*game*/) {
-    return nullptr;
-}
-
 void cookOneSecond(Game& game, Box& machine) {
     // Cooking stands still while the tutorial runs.
     if (game.tutorialStep == 0) ++machine.elapsed;
     const int cookTime = effectiveCookTime(game, machine);
     if (machine.elapsed < cookTime) {
-        if (showsBox(game, cookInfoPopup(game), machine))
-            setText(cookInfoTimeLabel(game), durationText(game, cookTime - machine.elapsed));
+        if (showsBox(game, game.cookInfoView, machine))
+            setText(game.cookInfoParts.cookTimeLabel,
+                    durationText(game, cookTime - machine.elapsed));
         replay(machine.steamSprite, kSteamAnimation);
         return;
     }
@@ -143,8 +117,8 @@ void cookOneSecond(Game& game, Box& machine) {
     show(machine.steamSprite, false);
     playFinishSound(game);
     setPicture(machine.readySprite, finishedDishPicture(game, machine));
-    if (showsBox(game, cookInfoPopup(game), machine)) {
-        show(cookInfoPopup(game), false);
+    if (showsBox(game, game.cookInfoView, machine)) {
+        show(game.cookInfoView, false);
         show(game.popupCover, false);
     }
 }
@@ -190,17 +164,10 @@ bool mayApplyHere(const Game& game) {
            game.isFriend == 1;
 }
 
-// PENDING(i26): the kiosk popup and its time label.
-engine::Node* vendingInfoPopup(const Game& /*game*/) {
-    return nullptr;
-}
-engine::Label* vendingInfoTimeLabel(const Game& /*game*/) {
-    return nullptr;
-}
-
 void refreshKioskPopup(Game& game, const Box& kiosk) {
-    if (showsBox(game, vendingInfoPopup(game), kiosk)) {
-        setText(vendingInfoTimeLabel(game), durationText(game, kiosk.duration - kiosk.elapsed));
+    if (showsBox(game, game.vendingInfoView, kiosk)) {
+        setText(game.vendingInfoParts.vendingTimeLabel,
+                durationText(game, kiosk.duration - kiosk.elapsed));
         return;
     }
     if (!showsBox(game, game.partTimeWorkView, kiosk)) return;
@@ -238,8 +205,8 @@ void kioskRound(Game& game, Box& kiosk) {
             show(kiosk.infoSprite);
             show(kiosk.readySprite);
         }
-        if (showsBox(game, vendingInfoPopup(game), kiosk)) {
-            show(vendingInfoPopup(game), false);
+        if (showsBox(game, game.vendingInfoView, kiosk)) {
+            show(game.vendingInfoView, false);
             show(game.popupCover, false);
         }
     } else {
@@ -283,58 +250,12 @@ void runKiosk(Game& game, Box& kiosk) {
 
 // --- Tables ---
 
-Avatar* guestAt(const Game& game, const Box& table) {
-    if (!game.guests) return nullptr;
-    for (Avatar* guest : *game.guests)
-        if (guest->table == &table) return guest;
-    return nullptr;
-}
-
 // The guest waited too long for food and walks from its chair to the door.
 void sendGuestAway(Game& game, Avatar& guest) {
     game.foodPoint -= kFoodPointsLostByWaiting;
     game.setStar();
-
-    engine::Sprite* body = guest.bodySprite;
-    const engine::Size size = body ? body->contentSizeInPixels() : engine::Size();
-    show(guest.infoSprite, false);
-    if (guest.faceSprite) {
-        setPicture(guest.faceSprite, kSadFacePicture);
-        guest.faceSprite->setVisible(true);
-        guest.faceSprite->setPositionInPixels(
-            engine::Point(size.width / 2, size.height - kFaceDrop));
-    }
-
-    const int x = static_cast<int>(guest.cell.x);
-    const int y = static_cast<int>(guest.cell.y);
-    // The guest's own cell is cleared for the search.
-    const bool onGrid = x >= 0 && x < Game::kGridSide && y >= 0 && y < Game::kGridSide;
-    int* cell = onGrid ? &game.objectMap[x * Game::kGridSide + y] : nullptr;
-    if (cell) *cell = 0;
-    int fromX = x;
-    int fromY = y;
-    int doorX = kDoorX;
-    int doorY = kDoorY;
-    const std::string route = game.pathFind(fromX, fromY, doorX, doorY);
-    if (cell) *cell = 1;
-
-    guest.path.clear();
-    engine::Point at(static_cast<float>(x), static_cast<float>(y));
-    guest.path.push_back(at);
-    for (char digit : route) {
-        const int d = digit - '0';
-        if (d < 0 || d >= 4) break;
-        at.x += static_cast<float>(game.dirX[d]);
-        at.y += static_cast<float>(game.dirY[d]);
-        guest.path.push_back(at);
-    }
-    if (body)
-        body->setPosition(
-            game.getPositionFromPath(guest.path.front(), static_cast<int>(size.height)));
-    guest.step = 0;
-    guest.isWalking = true;
-    guest.state = kGuestLeaving;
-    game.guestCallback(body, &guest);
+    showSadFace(guest);
+    walkFromSeatToDoor(game, guest);
 }
 
 void runTable(Game& game, Box& table) {
@@ -351,7 +272,7 @@ void runTable(Game& game, Box& table) {
         table.state = kTableFree;
         if (table.partner) table.partner->state = kChairFree;
         // The list holds the guest; the walk out starts on the guest's own body.
-        engine::RefPtr<Avatar> guest = guestAt(game, table);
+        engine::RefPtr<Avatar> guest = guestAtTable(game, &table);
         if (guest) sendGuestAway(game, *guest);
     }
 }

@@ -31,6 +31,7 @@ class ObjectTimersTest : public cafe_test::TickFixture {
     Game* start() {
         Game* g = startShop();
         alignToSecond(g);
+        keepGuestsOut();
         engine::AudioEngine::shared().clearCalls();
         return g;
     }
@@ -385,25 +386,106 @@ TEST_F(PartTimePopupTest, ShowsTheTimeWorkedAndTheShareDone) {
     EXPECT_EQ(parts.workedTimeLabel->string(), "25m 0s");
 }
 
-class PopupOwnerTest : public PartTimePopupTest, public ::testing::WithParamInterface<bool> {};
+enum class Popup { kCookInfo, kKiosk, kOnDuty };
 
-TEST_P(PopupOwnerTest, ClosesOnlyWhenTheKioskItShowsFinishes) {
-    const bool showsTheFinishingKiosk = GetParam();
+struct OwnerCase {
+    const char* name;
+    Popup popup;
+    bool showsTheFinishingObject;
+};
+
+class PopupOwnerTest : public PartTimePopupTest, public ::testing::WithParamInterface<OwnerCase> {
+  protected:
+    // Two objects of the popup's kind, the first finishing its job in the next second.
+    std::pair<engine::RefPtr<Box>, engine::RefPtr<Box>> twoObjects(Game* g, Popup shown) {
+        if (shown == Popup::kCookInfo)
+            return {place(g, kBoxOven, 2, kTiramisu, 60, 59),
+                    place(g, kBoxOven, 2, kTiramisu, 60, 10)};
+        const int state = shown == Popup::kOnDuty ? 5 : 2;
+        engine::RefPtr<Box> finishing = place(g, kBoxKiosk, state, 0, 1800, 1799);
+        engine::RefPtr<Box> other = place(g, kBoxKiosk, state, 0, 1800, 10);
+        finishing->partTimerId = 77;
+        other->partTimerId = 78;
+        return {finishing, other};
+    }
+};
+
+TEST_P(PopupOwnerTest, ClosesWithItsCoverOnlyWhenTheObjectItShowsFinishes) {
+    const OwnerCase& c = GetParam();
     Game* g = start();
-    openWorkPopup(g);
-    engine::RefPtr<Box> finishing = place(g, kBoxKiosk, 5, 0, 1800, 1799);
-    finishing->partTimerId = 77;
-    engine::RefPtr<Box> other = place(g, kBoxKiosk, 5, 0, 1800, 10);
-    other->partTimerId = 78;
-    g->selectedBox = showsTheFinishingKiosk ? finishing : other;
+    engine::Node* shown = g->cookInfoView;
+    engine::Node* cover = g->popupCover;
+    if (c.popup == Popup::kKiosk) shown = g->vendingInfoView;
+    if (c.popup == Popup::kOnDuty) {
+        openWorkPopup(g);
+        shown = popup.get();
+        cover = g->alertCover;
+    }
+    ASSERT_NE(shown, nullptr);
+    shown->setVisible(true);
+    cover->setVisible(true);
+    auto [finishing, other] = twoObjects(g, c.popup);
+    g->selectedBox = c.showsTheFinishingObject ? finishing : other;
 
     seconds(g, 1);
-    EXPECT_EQ(finishing->state, 6);
-    EXPECT_EQ(popup->isVisible(), !showsTheFinishingKiosk);
-    EXPECT_EQ(g->alertCover->isVisible(), !showsTheFinishingKiosk);
+    EXPECT_EQ(finishing->state, c.popup == Popup::kOnDuty ? 6 : 3);
+    EXPECT_EQ(shown->isVisible(), !c.showsTheFinishingObject);
+    EXPECT_EQ(cover->isVisible(), !c.showsTheFinishingObject);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, PopupOwnerTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Popups, PopupOwnerTest,
+                         ::testing::Values(OwnerCase{"CookInfoOnIt", Popup::kCookInfo, true},
+                                           OwnerCase{"CookInfoOnAnother", Popup::kCookInfo, false},
+                                           OwnerCase{"KioskOnIt", Popup::kKiosk, true},
+                                           OwnerCase{"KioskOnAnother", Popup::kKiosk, false},
+                                           OwnerCase{"OnDutyOnIt", Popup::kOnDuty, true},
+                                           OwnerCase{"OnDutyOnAnother", Popup::kOnDuty, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CountdownCase {
+    const char* name;
+    Popup popup;
+    int duration;
+    int elapsed;
+    const char* shown;
+};
+
+class PopupCountdownTest : public ObjectTimersTest,
+                           public ::testing::WithParamInterface<CountdownCase> {};
+
+TEST_P(PopupCountdownTest, TheOpenPopupShowsWhatIsLeftOfTheJob) {
+    const CountdownCase& c = GetParam();
+    Game* g = start();
+    const bool cooking = c.popup == Popup::kCookInfo;
+    if (cooking) cake(g, 6).masteryLevel = 1;
+    // A mastered recipe in the oven that cooks 10 % faster.
+    engine::RefPtr<Box> box = cooking ? place(g, kBoxOven, 2, kTiramisu, c.duration, c.elapsed, 2)
+                                      : place(g, kBoxKiosk, 2, 0, c.duration, c.elapsed);
+    engine::Node* popup = cooking ? g->cookInfoView : g->vendingInfoView;
+    engine::Label* label =
+        cooking ? g->cookInfoParts.cookTimeLabel : g->vendingInfoParts.vendingTimeLabel;
+    ASSERT_NE(label, nullptr);
+    popup->setVisible(true);
+    label->setString("untouched");
+
+    // On another object, it is left alone.
+    g->selectedBox = place(g, box->kind, 0);
+    seconds(g, 1);
+    EXPECT_EQ(label->string(), "untouched");
+
+    g->selectedBox = box;
+    seconds(g, 1);
+    EXPECT_EQ(label->string(), c.shown);
+    EXPECT_TRUE(popup->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, PopupCountdownTest,
+    ::testing::Values(CountdownCase{"CookingShortened", Popup::kCookInfo, 60, 0, "50sec"},
+                      CountdownCase{"CookingLong", Popup::kCookInfo, 4200, 0, "1hr 0min 52sec"},
+                      CountdownCase{"KioskRound", Popup::kKiosk, 3725, 0, "1hr 2min 3sec"},
+                      CountdownCase{"KioskLastSeconds", Popup::kKiosk, 75, 14, "59sec"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PartTimePopupTest, ARoundOfNoLengthNeverDividesByIt) {
     Game* g = start();
@@ -511,11 +593,19 @@ TEST_F(ObjectTimersTest, AGuestWaitingTooLongLeavesUnhappyForTheDoor) {
         const engine::Point b = guest->path[i];
         EXPECT_EQ(std::abs(a.x - b.x) + std::abs(a.y - b.y), 1.0f) << i;
     }
-    EXPECT_EQ(guest->bodySprite->position(), g->getPositionFromPath(engine::Point(3, 2), 120));
+    // Placed on the seat, it is on its first step to the door, done with table and chair.
+    const engine::Point seat = g->getPositionFromPath(engine::Point(3, 2), 120);
+    const engine::Point next = g->getPositionFromPath(guest->path[1], 120);
+    const float along = (guest->bodySprite->position().x - seat.x) / (next.x - seat.x);
+    EXPECT_GE(along, 0.0f);
+    EXPECT_LT(along, 1.0f);
     EXPECT_EQ(g->objectMap[3 * Game::kGridSide + 2], 1);
-    EXPECT_EQ(guest->step, 0);
+    EXPECT_EQ(guest->step, 1);
+    EXPECT_EQ(guest->cell, guest->path[1]);
     EXPECT_TRUE(guest->isWalking);
     EXPECT_EQ(guest->state, 6);
+    EXPECT_FALSE(guest->table);
+    EXPECT_FALSE(guest->chair);
     // Another guest on the same chair cell is no guest of this table.
     EXPECT_EQ(other->state, 3);
     EXPECT_TRUE(other->path.empty());
@@ -582,6 +672,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeartTimerTest,
 
 TEST_F(ObjectTimersTest, TheHeartLabelCountsDownOnceASecond) {
     Game* g = start();
+    // As saved: the start has caught up the seconds the loading took.
+    g->actionTime = 95;
     std::vector<std::string> shown;
     for (int i = 0; i < 3; ++i) {
         seconds(g, 1);

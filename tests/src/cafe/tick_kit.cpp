@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "data/item_id.h"
+#include "engine/platform/random.h"
 #include "engine/ui/sprite.h"
 
 namespace cafe_test {
@@ -16,6 +17,7 @@ namespace {
 constexpr float kGuestWidth = 60;
 constexpr float kGuestHeight = 120;
 constexpr int kFramesToStart = 100;
+constexpr size_t kScriptedDraws = 2000;
 
 engine::Sprite* addHidden(engine::Node* parent) {
     engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create();
@@ -48,6 +50,15 @@ std::vector<int> TickRecorder::ticksOf(TickStep step) const {
     return ticks;
 }
 
+void TickFixture::TearDown() {
+    engine::Random::clearScript();
+    ShopFixture::TearDown();
+}
+
+void TickFixture::keepGuestsOut() {
+    engine::Random::script(std::vector<long>(kScriptedDraws, 1));
+}
+
 std::string TickFixture::bareShop(const std::string& extraRecords) {
     return "level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;actionTime=95;"
            "coin=1000;cash=5;tutorialStep=0;foodPoint=50;decoPoint=50;timeStamp=" +
@@ -58,9 +69,6 @@ Game* TickFixture::startShop(const std::string& text) {
     Game* g = launchWithCatalogue("en");
     if (!g) return nullptr;
     loadAnswer(g, text);
-    // PENDING(i26): the set-up after the records computes it.
-    if (g->levels && g->level >= 1 && static_cast<size_t>(g->level) < g->levels->count())
-        g->nextLevelExp = g->levels->at(static_cast<size_t>(g->level))->exp;
     for (int i = 0; i < kFramesToStart && !g->isScheduled(&Game::mainTimer); ++i) stepFrames(1);
     EXPECT_TRUE(g->isScheduled(&Game::mainTimer)) << "the game started";
     return g;

@@ -64,8 +64,13 @@ public final class HostTest {
                 case "saves" -> saves();
                 case "shop" -> shop();
                 case "shared-nodes" -> sharedNodes();
+                case "tick" -> tick();
+                case "visit" -> visit();
                 case "social-records" -> socialRecords();
                 case "refused-save" -> refusedSave();
+                case "away-sales" -> awaySales();
+                case "save-from-the-future" -> saveFromTheFuture();
+                case "tutorial-no-save" -> tutorialNoSave();
                 case "kept-save" -> keptSave();
                 case "new-member" -> newMember();
                 case "tree" -> tree();
@@ -334,6 +339,72 @@ public final class HostTest {
                 + run.err);
     }
 
+    // A minute of a furnished shop past the tutorial, with a server and a counter of cake 3:
+    // guests pass the open door, sit, are served, eat and pay. Each paying guest raises the
+    // coin label by cake 3's price, 10, as its table shows the empty plate, which goes again
+    // once the table is cleared.
+    private static void visit() throws Exception {
+        StringBuilder floor = new StringBuilder();
+        for (int y = 0; y < 6; y++) {
+            for (int x = 0; x < 6; x++) floor.append("floor=" + x + ":" + y + ":100003;");
+        }
+        StringBuilder walls = new StringBuilder();
+        for (int i = 0; i < 6; i++) walls.append("wallX=" + i + ":70002;wallY=" + i + ":70002;");
+        Path save = work.resolve("visit.txt");
+        Files.writeString(save, "level=1;exp=0;mapSizeX=6;mapSizeY=6;action=20;actionLimit=10;"
+                + "actionTime=180;coin=30000;cash=5;tutorialStep=0;foodPoint=100;decoPoint=30;"
+                + "door=1:130000;" + walls + floor
+                + "box=5:0:30000:2:0:0:0:0:1;box=4:0:60000:2:0:0:0:0:2;"
+                + "box=3:0:40001:2:1:0:10003:20:1;box=2:0:40001:2:0:0:0:0:0;"
+                + "box=2:2:20001:2:0:0:0:0;box=3:2:20001:2:0:0:0:0;"
+                + "box=2:3:10001:2:0:0:0:0;box=3:3:10001:2:0:0:0:0;"
+                + "character=0:1;character=1:2;storageEnable=10;");
+        List<String> times = new ArrayList<>();
+        for (int half = 8; half <= 120; half++) times.add(String.format("%.2f", half / 2.0));
+        Run run = ok("visit", "--save", save.toString(), "--seconds", "60", "--dump-tree",
+                String.join(",", times), "--server-dir", work.resolve("server").toString());
+
+        String plate = "image=\".../cake/3_cake_4.png\"";
+        String door = "image=\".../item/door/1_door_open.png\"";
+        int lastCoin = -1;
+        int paid = 0;
+        boolean doorOpened = false;
+        boolean doorClosed = false;
+        boolean plateShown = false;
+        boolean plateCleared = false;
+        for (String time : times) {
+            List<String> tree = new ArrayList<>();
+            for (String line : at(run.log, time)) {
+                tree.add(line.replaceAll("image=\"[^\"]*/(item|drink|cake)/", "image=\".../$1/"));
+            }
+            int coin = -1;
+            for (int i = 0; i + 1 < tree.size(); i++) {
+                if (tree.get(i).contains("image=\"image/ui/top/top_coin_cahs_bg.png\"")) {
+                    Matcher m = Pattern.compile(".* label .* text=\"([0-9,]+)\"").matcher(tree.get(i + 1));
+                    if (m.matches()) coin = Integer.parseInt(m.group(1).replace(",", ""));
+                }
+            }
+            check(coin >= 0, "the coin label at " + time + ":\n" + String.join("\n", tree));
+            long plates = tree.stream().filter(l -> l.contains(plate) && l.contains("visible=1")).count();
+            boolean open = tree.stream().anyMatch(l -> l.contains(door) && l.contains("visible=1"));
+            if (lastCoin >= 0 && coin != lastCoin) {
+                check(coin > lastCoin && (coin - lastCoin) % 10 == 0,
+                        "the coins rise by 10 a guest at " + time + ": " + lastCoin + " to " + coin);
+                check(plates > 0, "the paying guest's table shows the plate at " + time);
+                paid += (coin - lastCoin) / 10;
+            }
+            plateCleared |= plateShown && plates == 0;
+            plateShown |= plates > 0;
+            doorClosed |= doorOpened && !open;
+            doorOpened |= open;
+            lastCoin = coin;
+        }
+        check(paid >= 2, "at least two guests paid, " + paid + " did");
+        check(lastCoin == 30000 + 10 * paid, "the coins end at " + lastCoin);
+        check(plateShown && plateCleared, "a plate shows and its table is cleared again");
+        check(doorOpened && doorClosed, "the door opens for the guests and closes after them");
+    }
+
     // The nodes the shop shares, built once while it loads: on the map the expansion arrows,
     // the edit panel and cursor and the cook beside its hidden twin; on the game layer the
     // four information popups, hidden, and the edit hint bar and the two banners waiting
@@ -373,6 +444,95 @@ public final class HostTest {
                     waiting[1] + " below the screen at z " + waiting[0]);
         }
         check(Files.isRegularFile(pictures.resolve("snapshot-005.00s.png")), "the snapshot at 5 s");
+    }
+
+    // A saved shop at tutorial step 0 without a time stamp, hearts 8 of 10 with 95 s to the
+    // next and the oven 10 s into cake 3 (30 s in the sample catalogue): it steams at 5 s and
+    // shows the dish with its balloon at 27 s; the heart timer shows 1:35 until the first
+    // second of the tick at 4.65 s and then counts down once a second; every new guest
+    // stands on the street cell.
+    private static void tick() throws Exception {
+        StringBuilder text = new StringBuilder("level=1;exp=0;mapSizeX=6;mapSizeY=6;action=8;"
+                + "actionLimit=10;actionTime=95;coin=30000;cash=5;profileID=0;tutorialStep=0;"
+                + "foodPoint=30;decoPoint=30;door=1:130000;");
+        for (int i = 0; i < 6; i++) text.append("wallX=" + i + ":70002;wallY=" + i + ":70002;");
+        for (int y = 0; y < 6; y++) {
+            for (int x = 0; x < 6; x++) text.append("floor=" + x + ":" + y + ":100003;");
+        }
+        text.append("box=5:0:30000:2:2:10:10003:0:1;box=4:0:60000:2:0:0:0:0:2;"
+                + "box=3:0:40001:2:0:0:0:0:0;box=2:0:40001:2:0:0:0:0:0;box=2:2:20001:2:0:0:0:0;"
+                + "box=3:2:20001:2:0:0:0:0;box=2:3:10001:2:0:0:0:0;box=3:3:10001:2:0:0:0:0;"
+                + "character=0:1;storageEnable=10;totalSeq=2;");
+        Path save = work.resolve("tick.txt");
+        Files.writeString(save, text.toString());
+        String[] times = {"4.00", "5.00", "6.00", "7.00", "27.00"};
+        Run run = ok("tick", "--save", save.toString(), "--seconds", "28", "--dump-tree",
+                "4,5,6,7,27");
+
+        Pattern timer = Pattern.compile(".* label .* text=\"([0-9]):([0-9]{2})\"");
+        Pattern guest = Pattern.compile(
+                "3 sprite z=20 tag=-1 x=(\\S+) y=(\\S+) visible=1 image=\"npc(_w)?_1_01\\.png\"");
+        String oven = nodeLine(3, 150, 30000, true, ".../item/oven/oven_1_1.png");
+        int[] left = new int[times.length];
+        String street = null;
+        int guests = 0;
+        for (int t = 0; t < times.length; t++) {
+            String when = times[t];
+            left[t] = -1;
+            for (String line : at(run.log, when)) {
+                Matcher m = timer.matcher(line);
+                if (m.matches()) {
+                    left[t] = Integer.parseInt(m.group(1)) * 60 + Integer.parseInt(m.group(2));
+                }
+            }
+            List<String> map = underMapLayer(run, when);
+            for (String line : map) {
+                Matcher m = guest.matcher(line);
+                if (!m.matches()) continue;
+                String place = m.group(1) + "," + m.group(2);
+                if (street == null) street = place;
+                check(place.equals(street), when + ": a guest off the street cell: " + line);
+                guests++;
+            }
+            // The oven's parts in their order: steam, balloon, snore, dish, spoiled mark.
+            List<String> parts = partsOf(map, oven);
+            check(parts.size() == 5, when + ": the oven's five parts: " + parts);
+            if (parts.size() != 5) continue;
+            boolean done = when.equals("27.00");
+            String[][] expected = {
+                {done ? "0" : "1", "cooking_steam_\\S*", "the steam"},
+                {done ? "1" : "0", "image/ui/etc/info\\.png", "the balloon"},
+                {"0", "cooking_zzz_\\S*", "the snore"},
+                {done ? "1" : "0", "\\.\\.\\./cake/3_cake_3\\.png", "the dish"},
+                {"0", "image/ui/etc/cooking_info_bad\\.png", "the spoiled mark"},
+            };
+            for (int i = 0; i < expected.length; i++) {
+                check(parts.get(i).matches(".* visible=" + expected[i][0] + " image=\""
+                        + expected[i][1] + "\""), when + ": " + expected[i][2] + " "
+                        + parts.get(i));
+            }
+        }
+        check(left[0] == 95, "the heart timer at 1:35 before the first second: " + left[0]);
+        for (int t = 1; t < times.length; t++) {
+            int seconds = (int) Math.round(Double.parseDouble(times[t]) - 4);
+            check(left[t] == 95 - seconds,
+                    "the heart timer a second less each second, at " + times[t] + ": " + left[t]);
+        }
+        check(guests > 0, "a guest arrived");
+    }
+
+    /** The lines one level deeper that follow the first line matching the pattern. */
+    private static List<String> partsOf(List<String> lines, String pattern) {
+        List<String> parts = new ArrayList<>();
+        for (int i = 0; i < lines.size(); i++) {
+            if (!lines.get(i).matches(pattern)) continue;
+            int depth = Integer.parseInt(lines.get(i).substring(0, lines.get(i).indexOf(' ')));
+            for (int j = i + 1; j < lines.size() && lines.get(j).startsWith((depth + 1) + " "); j++) {
+                parts.add(lines.get(j));
+            }
+            break;
+        }
+        return parts;
     }
 
     /** The map layer's children at depth 3 and theirs at 4, in a dump; item pictures cut. */
@@ -517,6 +677,157 @@ public final class HostTest {
                 "a new player is no refusal");
         check(!fresh.err.contains("the game ticked 0 times"),
                 "a new player's game starts: " + fresh.err);
+    }
+
+    // A shop past the tutorial saved at the given Unix time: level 3 with no level due,
+    // 31,250 coins, and a counter holding 900 cakes.
+    private static String savedShop(long timeStamp) {
+        StringBuilder text = new StringBuilder("level=3;exp=0;profileID=0;mapSizeX=6;mapSizeY=6;"
+                + "action=8;actionLimit=10;actionTime=95;coin=31250;cash=5;tutorialStep=0;"
+                + "foodPoint=42;decoPoint=30;timeStamp=" + timeStamp + ";door=1:130000;");
+        for (int i = 0; i < 6; i++) text.append("wallX=" + i + ":70002;wallY=" + i + ":70002;");
+        for (int x = 0; x < 6; x++) {
+            for (int y = 0; y < 6; y++) text.append("floor=" + x + ":" + y + ":100003;");
+        }
+        text.append("box=5:0:30000:2:0:0:0:0:1;box=4:0:60000:2:0:0:0:0:2;"
+                + COUNTER_RECORD + "900:1;box=2:0:40001:2:0:0:0:0:0;box=2:2:20001:2:0:0:0:0;"
+                + "box=3:2:20001:2:0:0:0:0;box=2:3:10001:2:0:0:0:0;box=3:3:10001:2:0:0:0:0;"
+                + "character=0:1;storageEnable=10;totalSeq=2;");
+        return text.toString();
+    }
+
+    private static final String COUNTER_RECORD = "box=3:0:40001:2:1:0:10003:";
+    // What one save asks of Java, in its order; a server sync may follow.
+    private static final List<String> SAVE_REQUESTS =
+            List.of("setCookTime", "setHeartTime", "setContestTime", "setCafeName", "setData");
+
+    private static Run runSaved(String name, long timeStamp, Path server, String... more)
+            throws Exception {
+        Path save = work.resolve(name + ".txt");
+        Files.writeString(save, savedShop(timeStamp));
+        return ok(name, concat(new String[] {"--save", save.toString(), "--screen", "1280x720",
+                        "--server-dir", server.toString()}, more));
+    }
+
+    /** The argument of each request of this method, in order. */
+    private static List<String> requests(Run run, String method) {
+        List<String> out = new ArrayList<>();
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("[0-9.]+ java " + method + " (.*)").matcher(line);
+            if (m.matches()) out.add(m.group(1));
+        }
+        return out;
+    }
+
+    private static int figure(String text, String key) {
+        Matcher m = Pattern.compile("(^|;)" + key + "=(-?[0-9]+);").matcher(text);
+        return m.find() ? Integer.parseInt(m.group(2)) : Integer.MIN_VALUE;
+    }
+
+    // The saves of a run one by one: each must ask in the saving order, and go out every 5 s.
+    private static void savesEveryFiveSeconds(Run run, int count, String what) {
+        List<String> saving = new ArrayList<>(SAVE_REQUESTS);
+        saving.add("syncData");
+        List<String> seen = new ArrayList<>();
+        List<Double> times = new ArrayList<>();
+        for (String line : run.events("java")) {
+            String method = line.split(" ")[2];
+            if (!saving.contains(method)) continue;
+            if (method.equals("syncData") && !seen.isEmpty()
+                    && seen.get(seen.size() - 1).equals("setData")) {
+                continue;  // the server sync of one save in 50
+            }
+            seen.add(method);
+            if (method.equals("setCookTime")) times.add(time(line));
+        }
+        List<String> expected = new ArrayList<>();
+        for (int i = 0; i < count; i++) expected.addAll(SAVE_REQUESTS);
+        check(seen.equals(expected), what + ": " + count + " saves in order: " + seen);
+        for (int i = 1; i < times.size(); i++) {
+            check(Math.abs(times.get(i) - times.get(i - 1) - 5.0) < 1e-6,
+                    what + ": a save every 5 s: " + times);
+        }
+    }
+
+    // An hour away: the report of the sales is up at the start, the first save hands Java the
+    // coins and the stock after them, and the saves go on every 5 s; the server's copy is the
+    // last one handed over.
+    private static void awaySales() throws Exception {
+        Path server = work.resolve("server-away");
+        long now = System.currentTimeMillis() / 1000;
+        Run run = runSaved("away", now - 3600, server, "--seconds", "16", "--dump-tree", "5");
+
+        List<String> report = new ArrayList<>();
+        boolean inside = false;
+        for (String line : at(run.log, "5.00")) {
+            if (line.matches("5\\.00 node 2 .*")) {
+                inside = line.matches("5\\.00 node 2 sprite z=600 .* visible=1"
+                        + " image=\"image/ko/popup_login.png\"");
+                if (inside) report.add(line);
+                continue;
+            }
+            if (inside && line.matches("5\\.00 node 3 label .*")) report.add(line);
+        }
+        check(report.size() == 3, "the report is up with two labels: " + report);
+        if (report.size() != 3) return;
+        int sold = Integer.parseInt(report.get(1).replaceAll(".* text=\"([0-9,]+)\"", "$1")
+                .replace(",", ""));
+        int earned = Integer.parseInt(report.get(2).replaceAll(".* text=\"([0-9,]+)\"", "$1")
+                .replace(",", ""));
+        check(sold > 0 && sold < 900 && earned > 0 && earned % sold == 0,
+                "servings sold and the coins they brought: " + sold + ", " + earned);
+
+        List<String> handed = requests(run, "setData");
+        check(!handed.isEmpty(), "the game saves");
+        if (handed.isEmpty()) return;
+        String first = handed.get(0);
+        check(figure(first, "coin") == 31250 + earned, "the coins went up by the report's: "
+                + figure(first, "coin"));
+        check(first.contains(";" + COUNTER_RECORD + (900 - sold) + ":1;"),
+                "the counter's stock went down by the servings sold: " + first);
+        savesEveryFiveSeconds(run, 3, "away");
+        String last = run.events("java").stream()
+                .filter(l -> l.matches("[0-9.]+ java (setData|syncData) .*"))
+                .reduce((a, b) -> b).orElse("").replaceFirst("[0-9.]+ java \\S+ ", "");
+        check(Files.readString(server.resolve("save.txt"), StandardCharsets.UTF_8).equals(last),
+                "the server's copy is the last save");
+    }
+
+    // A save stamped an hour ahead of the clock is no time away: nothing is sold or paid, and
+    // the first save tells Java the hearts are full after the time left plus one interval for
+    // each heart missing.
+    private static void saveFromTheFuture() throws Exception {
+        long now = System.currentTimeMillis() / 1000;
+        Run run = runSaved("ahead", now + 3600, work.resolve("server-ahead"), "--seconds", "6",
+                "--dump-tree", "5");
+        check(at(run.log, "5.00").stream().noneMatch(l -> l.contains("popup_login.png")),
+                "no report");
+        List<String> handed = requests(run, "setData");
+        check(!handed.isEmpty(), "the game saves");
+        if (handed.isEmpty()) return;
+        String first = handed.get(0);
+        check(figure(first, "coin") == 31250, "the coins stay: " + first);
+        check(first.contains(";" + COUNTER_RECORD + "900:1;"), "the stock stays: " + first);
+        int action = figure(first, "action");
+        int limit = figure(first, "actionLimit");
+        int left = figure(first, "actionTime");
+        int expected = action < limit ? left + (limit - action) * 180 : 0;
+        check(action < limit, "hearts to wait for: " + action + " of " + limit);
+        check(requests(run, "setHeartTime").get(0).equals(Integer.toString(expected)),
+                "the heart delay " + expected + ": " + requests(run, "setHeartTime"));
+    }
+
+    // A new player plays the tutorial, and nothing of it is saved.
+    private static void tutorialNoSave() throws Exception {
+        Path server = work.resolve("server-tutorial");
+        Run run = ok("tutorial-no-save", "--new-player", "--seconds", "12", "--server-dir",
+                server.toString());
+        check(!run.err.contains("the game ticked 0 times"), "the game runs: " + run.err);
+        for (String method : new String[] {"setCookTime", "setHeartTime", "setContestTime",
+                     "setCafeName", "setData", "syncData", "setLoginSession"}) {
+            check(requests(run, method).isEmpty(), "no " + method + " during the tutorial");
+        }
+        check(!Files.exists(server.resolve("save.txt")), "nothing kept on the server");
     }
 
     // The Java side keeps what the game hands over, whole, where the next run finds it.
