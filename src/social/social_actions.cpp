@@ -1,4 +1,5 @@
 // The social popup's actions in a friend's shop; they wait here until the social actions land.
 #include "app/game.h"
 
+void Game::refreshSocialPopupView(int /*mode*/) {}
 void Game::socialActionCallback(engine::Node* /*sender*/) {}
