@@ -148,8 +148,8 @@ void showBannerPiece(Game& game, int slot, int index) {
     CollectionBannerParts& parts = game.collectionBannerParts;
     if (engine::Sprite* picture = parts.collectionBannerPieces[slot]) {
         const std::string file = "image/collection/coll_small_" +
-                                 std::to_string(kFirstPieceId + index) +
-                                 (count >= 1 ? "" : "_on") + ".png";
+                                 std::to_string(kFirstPieceId + index) + (count >= 1 ? "" : "_on") +
+                                 ".png";
         picture->setTexture(engine::TextureCache::shared().addImage(file));
         NodeKit::dropFromCache(file);
     }
@@ -245,10 +245,11 @@ void floatAmount(Game& game, engine::Point at, const char* plusPicture,
     }
     game.mapLayer->addChild(layer.get(), kDropZ);
     if (game.effectLayers) game.effectLayers->append(layer.get());
-    next(game, layer.get(),
-         engine::Spawn::create(engine::MoveBy::create(kAmountSeconds, engine::Point(0, kAmountRise)),
-                               engine::FadeOut::create(kAmountSeconds)),
-         kEffectFloatingAmountDone);
+    next(
+        game, layer.get(),
+        engine::Spawn::create(engine::MoveBy::create(kAmountSeconds, engine::Point(0, kAmountRise)),
+                              engine::FadeOut::create(kAmountSeconds)),
+        kEffectFloatingAmountDone);
 }
 
 void hopDrop(Game& game, engine::Node* drop) {
