@@ -74,17 +74,6 @@ class ChefTest : public cafe_test::TickFixture {
 
     static Food& foodOf(Game* g, int id) { return *g->foodForId(id); }
 
-    static std::vector<std::string> sounds() { return engine::AudioEngine::shared().effectPaths(); }
-
-    // Which of a machine's marks show: balloon, dish, idle, spoiled, steam.
-    static std::string machineMarks(const Box& box) {
-        std::string marks;
-        for (const engine::Sprite* s :
-             {box.infoSprite, box.readySprite, box.idleSprite, box.badSprite, box.steamSprite})
-            marks += s->isVisible() ? '1' : '0';
-        return marks;
-    }
-
     static void expectIdle(Game* g) {
         const Avatar& chef = *g->chef;
         EXPECT_FALSE(chef.isBusy);

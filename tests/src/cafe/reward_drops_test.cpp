@@ -39,10 +39,6 @@ void expectNear(Point actual, Point expected, float tolerance = 0.01f) {
     EXPECT_NEAR(actual.y, expected.y, tolerance);
 }
 
-std::vector<std::string> sounds() {
-    return engine::AudioEngine::shared().effectPaths();
-}
-
 class DropTest : public cafe_test::TickFixture {
   protected:
     Game* start() {
