@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/ui_rules.h"
 #include "cafe/effect_stages.h"
 #include "cafe/hook_calls.h"
 #include "cafe/reward_drops.h"
@@ -17,7 +18,6 @@
 #include "engine/actions/actions.h"
 #include "engine/animation/animate.h"
 #include "engine/animation/animation_cache.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/sprite.h"
 
@@ -56,10 +56,6 @@ constexpr float kExpDropJumpSeconds = 0.3f;
 
 bool isMachine(const Box& box) {
     return box.kind == kBoxCoffeeMachine || box.kind == kBoxOven;
-}
-
-void playSound(const Game& game, const char* sound) {
-    if (game.isSound) engine::AudioEngine::shared().playEffect(sound);
 }
 
 void show(engine::Sprite* sprite, bool visible) {

@@ -16,7 +16,6 @@
 #include "engine/actions/actions.h"
 #include "engine/animation/animate.h"
 #include "engine/animation/animation_cache.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/layer.h"
@@ -60,10 +59,6 @@ constexpr int kCoinGlow = 1;
 constexpr int kApplyCounter = 7;
 constexpr int kApplyAchievementFrom = 20;
 constexpr int kFriendAchievementFrom = 5;
-
-void playSound(const Game& game, const char* sound) {
-    if (game.isSound) engine::AudioEngine::shared().playEffect(sound);
-}
 
 int amountOf(int tag) {
     return tag % kAmountUnit;
