@@ -55,7 +55,8 @@ constexpr const char* kGlowAnimation = "light";
 constexpr int kExpGlow = 0;
 constexpr int kCoinGlow = 1;
 
-// Where the application counter asks for its achievement.
+// The counter of part-time applications among the achievement counters, and the counts
+// from which coming home asks for the friend and application achievements.
 constexpr int kApplyCounter = 7;
 constexpr int kApplyAchievementFrom = 20;
 constexpr int kFriendAchievementFrom = 5;
@@ -119,6 +120,7 @@ void floatDropAmount(Game& game, const engine::Sprite& drop, const AmountLook& l
 
 // --- The collection banner ---
 
+// Where the banner's middle comes to, from the bottom edge, on each layout.
 float bannerShownY(const Game& game) {
     if (game.isLargeScreen) return 70;
     if (isSmallScreen(game.screenWidth)) return 40;

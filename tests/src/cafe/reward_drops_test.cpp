@@ -370,6 +370,41 @@ TEST_F(DropTest, APieceShowsItsSetOnTheBannerAndIsCounted) {
     expectNear(banner->position(), Point(480, restingY));
 }
 
+TEST_F(DropTest, ALaterDropKeepsTheGlowForItsWholeSecond) {
+    Game* g = start();
+    ASSERT_NE(g, nullptr);
+    engine::Sprite* glow = g->lightSprites[0];
+    g->doNextEffect(drop(g, 10007).get(), kEffectDropFlight);
+    stepSeconds(1.0);
+    g->doNextEffect(drop(g, 10008).get(), kEffectDropFlight);
+    // The first glow would end here; the second lands at 1.5 s and plays until 2.5 s.
+    stepSeconds(0.5);
+    EXPECT_TRUE(glow->isVisible());
+    stepSeconds(0.95);
+    EXPECT_TRUE(glow->isVisible());
+    stepSeconds(0.1);
+    EXPECT_FALSE(glow->isVisible());
+}
+
+TEST_F(DropTest, ASecondPieceKeepsTheBannerIn) {
+    Game* g = start();
+    ASSERT_NE(g, nullptr);
+    engine::Sprite* banner = g->collectionBanner;
+    const Point shown(480, 80 * g->layoutScale);
+    g->doNextEffect(drop(g, 110005).get(), kEffectDropFlight);
+    stepSeconds(0.7);
+    // The first piece has landed and the banner waits to go; a piece of another set comes.
+    g->doNextEffect(drop(g, 110021).get(), kEffectDropFlight);
+    EXPECT_EQ(g->collectionBannerParts.nameLabel->string(), g->collections->at(21)->setName);
+    stepSeconds(0.5);
+    expectNear(banner->position(), shown);
+    EXPECT_EQ(g->collections->at(21)->count, 1);
+    stepSeconds(0.5);
+    expectNear(banner->position(), shown);
+    stepSeconds(0.3);
+    expectNear(banner->position(), Point(480, collectionBannerRestingY(*g, *banner)));
+}
+
 struct BannerCase {
     int width;
     int height;
