@@ -375,12 +375,12 @@ TEST_F(DropTest, ALaterDropKeepsTheGlowForItsWholeSecond) {
     ASSERT_NE(g, nullptr);
     engine::Sprite* glow = g->lightSprites[0];
     g->doNextEffect(drop(g, 10007).get(), kEffectDropFlight);
-    stepSeconds(1.0);
+    stepSeconds(0.7);
     g->doNextEffect(drop(g, 10008).get(), kEffectDropFlight);
-    // The first glow would end here; the second lands at 1.5 s and plays until 2.5 s.
-    stepSeconds(0.5);
-    EXPECT_TRUE(glow->isVisible());
-    stepSeconds(0.95);
+    // The first lands at 0.5 s, the second at 1.2 s and glows until 2.2 s.
+    stepSeconds(0.9);
+    EXPECT_TRUE(glow->isVisible()) << "past the first one's second";
+    stepSeconds(0.55);
     EXPECT_TRUE(glow->isVisible());
     stepSeconds(0.1);
     EXPECT_FALSE(glow->isVisible());
