@@ -97,7 +97,7 @@ void dropReward(Game& game, const char* picture, engine::Point at, int tag, engi
 
 void dropRoundRewards(Game& game, const Box& kiosk, const Vending& vending) {
     if (!kiosk.sprite) return;
-    const engine::Point at = kiosk.sprite->position();
+    const engine::Point at = kiosk.sprite->positionInPixels();
     const float scale = game.layoutScale;
     // The jumps follow the layout's scale; where the drops start does not.
     dropReward(game, kExpDropPicture, at + engine::Point(-25, 50), kExpDropTag + vending.exp,
@@ -112,7 +112,8 @@ void maybeDropPiece(Game& game, const Box& kiosk) {
     const int piece = kFirstPieceId + static_cast<int>(engine::Random::lrand48() % kPieceCount);
     if (kiosk.sprite) {
         const std::string picture = "image/collection/coll_small_" + std::to_string(piece) + ".png";
-        dropReward(game, picture.c_str(), kiosk.sprite->position() + engine::Point(0, kPieceLift),
+        dropReward(game, picture.c_str(),
+                   kiosk.sprite->positionInPixels() + engine::Point(0, kPieceLift),
                    kPieceDropTag + piece, engine::Point(20, -30), kDropJumpHeight);
     }
     hooks::questCheck(game, "get", piece, 1);
@@ -142,7 +143,7 @@ void collectRound(Game& game, Box& kiosk) {
     dropRoundRewards(game, kiosk, *vending);
     maybeDropPiece(game, kiosk);
     if (kiosk.sprite) {
-        engine::Point at = kiosk.sprite->position();
+        engine::Point at = kiosk.sprite->positionInPixels();
         at.y += kHeartLift;
         floatAmount(game, at, kHeartMinus, game.pinkDigitTextures, {1});
     }

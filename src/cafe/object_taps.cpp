@@ -220,7 +220,7 @@ void cleanTable(Game& game, Box& table) {
     const int credited = creditCoins(game.coin, 1);
     game.setCoinAndCash();
     if (table.sprite) {
-        engine::Point at = table.sprite->position();
+        engine::Point at = table.sprite->positionInPixels();
         at.y += kCoinLift;
         floatAmount(game, at, kCoinPlus, game.yellowDigitTextures, {1});
     }

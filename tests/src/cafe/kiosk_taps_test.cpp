@@ -41,7 +41,7 @@ class KioskTapsTest : public cafe_test::TapFixture {
     // A kiosk of the sample's first row on (4, 4), its sprite at kKioskAt.
     engine::RefPtr<Box> kiosk(Game* g, int state, int duration = 1800, int elapsed = 0) {
         engine::RefPtr<Box> box = object(g, kBoxKiosk, state, 0, Point(4, 4));
-        box->sprite->setPosition(kKioskAt);
+        box->sprite->setPositionInPixels(kKioskAt);
         box->duration = duration;
         box->elapsed = elapsed;
         box->name = "Cotton Candy Stand";
@@ -150,12 +150,12 @@ TEST_F(KioskTapsTest, TheLastHeartCollectsTheRoundAndStartsANewOneSavedAtOnce) {
     EXPECT_EQ(coinDrop->textureFile(), "image/ui/cafe/light_coin.png");
     EXPECT_EQ(expDrop->zOrder(), 500);
     EXPECT_EQ(expDrop->parent(), g->mapLayer);
-    EXPECT_EQ(expDrop->position(), kKioskAt + Point(-25, 50));
-    EXPECT_EQ(coinDrop->position(), kKioskAt + Point(25, 50));
+    EXPECT_EQ(expDrop->positionInPixels(), kKioskAt + Point(-25, 50));
+    EXPECT_EQ(coinDrop->positionInPixels(), kKioskAt + Point(25, 50));
 
     ASSERT_EQ(g->effectLayers->count(), layers + 1);
     const engine::Layer* heart = g->effectLayers->last();
-    EXPECT_EQ(heart->position(), kKioskAt + Point(0, 30));
+    EXPECT_EQ(heart->positionInPixels(), kKioskAt + Point(0, 30));
     ASSERT_EQ(heart->children().size(), 2u);
     EXPECT_EQ(dynamic_cast<const engine::Sprite*>(heart->children()[0])->textureFile(),
               "image/ui/etc/heart_minus.png");
@@ -165,8 +165,8 @@ TEST_F(KioskTapsTest, TheLastHeartCollectsTheRoundAndStartsANewOneSavedAtOnce) {
     // The first jump goes 50 aside at the layout's scale; the next hop has barely begun.
     const float aside = 50 * g->layoutScale;
     stepSeconds(0.3);
-    EXPECT_NEAR(expDrop->position().x, kKioskAt.x - 25 - aside, aside / 5);
-    EXPECT_NEAR(coinDrop->position().x, kKioskAt.x + 25 + aside, aside / 5);
+    EXPECT_NEAR(expDrop->positionInPixels().x, kKioskAt.x - 25 - aside, aside / 5);
+    EXPECT_NEAR(coinDrop->positionInPixels().x, kKioskAt.x + 25 + aside, aside / 5);
     // Each drop hops, waits and flies to the HUD, and is gone.
     stepSeconds(3);
     EXPECT_TRUE(g->rewardDrops->empty());
@@ -202,7 +202,7 @@ TEST_P(KioskPieceTest, ARoundOfAnHourGivesAPieceOneTimeInFourAShorterOneInEight)
     ASSERT_EQ(g->rewardDrops->count(), 3u);
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->textureFile(), "image/collection/coll_small_10005.png");
-    EXPECT_NEAR(piece->position().y, kKioskAt.y + 30, 10);
+    EXPECT_NEAR(piece->positionInPixels().y, kKioskAt.y + 30, 10);
     EXPECT_THAT(hooks.calls, Contains(got));
 
     // The chain credits the piece once it lands.

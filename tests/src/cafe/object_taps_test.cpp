@@ -563,7 +563,7 @@ TEST_F(ObjectTapsTest, ADirtyTableIsCleanedForOneCoin) {
     auto [table, chair] = tableWithChair(g, kTableDirty, Point(2, 4), Point(2, 5));
     table->food = kButterCookie;
     table->foodSprite->setVisible(true);
-    table->sprite->setPosition(Point(300, 200));
+    table->sprite->setPositionInPixels(Point(300, 200));
     const int coins = g->coin;
     const size_t layers = g->effectLayers->count();
     HookRecorder hooks;
@@ -581,15 +581,15 @@ TEST_F(ObjectTapsTest, ADirtyTableIsCleanedForOneCoin) {
 
     ASSERT_EQ(g->effectLayers->count(), layers + 1);
     const engine::Layer* rising = g->effectLayers->last();
-    EXPECT_EQ(rising->position(), Point(300, 230));
+    EXPECT_EQ(rising->positionInPixels(), Point(300, 230));
     EXPECT_EQ(rising->zOrder(), 500);
     ASSERT_EQ(rising->children().size(), 2u);
     const auto* plus = dynamic_cast<const engine::Sprite*>(rising->children()[0]);
     const auto* one = dynamic_cast<const engine::Sprite*>(rising->children()[1]);
     EXPECT_EQ(plus->textureFile(), "image/ui/etc/item_+_coin.png");
-    EXPECT_EQ(plus->position(), Point(-10, 0));
+    EXPECT_EQ(plus->positionInPixels(), Point(-10, 0));
     EXPECT_EQ(one->texture(), g->yellowDigitTextures[1].get());
-    EXPECT_EQ(one->position(), Point(10, 0));
+    EXPECT_EQ(one->positionInPixels(), Point(10, 0));
 
     stepSeconds(0.6);
     EXPECT_EQ(g->effectLayers->count(), layers) << "the rising coin has gone";
