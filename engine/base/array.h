@@ -21,6 +21,13 @@ class Array : public Ref {
         object->retain();
         items_.push_back(object);
     }
+    // Before the element at index; an index past the end appends.
+    void insertAt(size_t index, T* object) {
+        if (!object) return;
+        object->retain();
+        index = std::min(index, items_.size());
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), object);
+    }
     size_t count() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     // Null for an index out of range, so a stale position never reads past the end.

@@ -532,6 +532,9 @@ class Game : public engine::Layer {
     void doNextTodo();
 
     // --- Reward drops and effect chains ---
+    // One stage of an effect on its node (src/cafe/effect_chains.cpp); the stage rides as
+    // the action's datum.
+    void doNextEffect(engine::Node* node, int stage);
     // Waits below the screen until a collected piece slides it in.
     engine::Sprite* collectionBanner = nullptr;
     CollectionBannerParts collectionBannerParts = {};
@@ -544,6 +547,8 @@ class Game : public engine::Layer {
     // The next step of a figure's errand; the node is the figure's body.
     void guestCallback(engine::Node* node, Avatar* avatar);
     void doServerNextTodo(engine::Node* node, Avatar* server);
+    // One walking step of a server, or what it does on arriving.
+    void serverCallback(engine::Node* node, Avatar* server);
 
     // ===== 4. Save data and synchronisation: src/save/ =====
 

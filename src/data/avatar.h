@@ -38,14 +38,15 @@ class Avatar : public engine::Ref {
     int step = 0;
     std::vector<engine::Point> path;  // grid cells of the current walk
     engine::Array<Box> todo;          // work queue in pairs
-    // Boxes the figure walks to; Game::boxes keeps them.
-    Box* target = nullptr;
+    // The objects of the figure's errand or visit, held so that an object taken out of the
+    // shop meanwhile is still a record to look at; whether it is still placed is looked up.
+    engine::RefPtr<Box> target;
     int carriedFood = 0;
     int carriedStock = 0;
     int state = 0;  // by role: data/states.h
     engine::Sprite* traySprite = nullptr;
     engine::Sprite* infoSprite = nullptr;
     engine::Sprite* faceSprite = nullptr;
-    Box* table = nullptr;
-    Box* chair = nullptr;
+    engine::RefPtr<Box> table;
+    engine::RefPtr<Box> chair;
 };

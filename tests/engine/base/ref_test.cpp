@@ -49,4 +49,24 @@ TEST(Array, RetainsElementsUntilRemoved) {
     EXPECT_EQ(alive, 0);
 }
 
+TEST(Array, InsertsBeforeAnIndexAndAppendsPastTheEnd) {
+    int alive = 0;
+    auto list = engine::makeRef<engine::Array<Counted>>();
+    auto a = engine::makeRef<Counted>(&alive);
+    auto b = engine::makeRef<Counted>(&alive);
+    auto c = engine::makeRef<Counted>(&alive);
+    list->append(b.get());
+    list->insertAt(0, a.get());
+    list->insertAt(9, c.get());
+    list->insertAt(1, nullptr);
+    ASSERT_EQ(list->count(), 3u);
+    EXPECT_EQ(list->at(0), a.get());
+    EXPECT_EQ(list->at(1), b.get());
+    EXPECT_EQ(list->at(2), c.get());
+    a.reset();
+    EXPECT_EQ(alive, 3);
+    list->removeAll();
+    EXPECT_EQ(alive, 2);
+}
+
 }  // namespace
