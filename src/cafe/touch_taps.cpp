@@ -1,0 +1,254 @@
+// What a tap on the shop floor reaches: a reward drop, a guest leaving with a gift, a placed
+// object, or an expansion arrow. Every point here is on the map layer, in its units.
+#include <cmath>
+#include <string>
+
+#include "app/game.h"
+#include "app/ui_rules.h"
+#include "cafe/effect_stages.h"
+#include "cafe/touch_steps.h"
+#include "data/item_id.h"
+#include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/platform/random.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/color_layer.h"
+#include "engine/scene/layer.h"
+#include "engine/ui/menu_item.h"
+#include "engine/ui/sprite.h"
+
+namespace {
+
+// Half the sides of the boxes a tap must fall in.
+constexpr float kDropReach = 28;
+constexpr float kGiftReachX = 30;
+constexpr float kGiftReachY = 60;
+constexpr float kGiftAbovePosition = 40;  // the gift's middle, below the head's top
+constexpr float kObjectReachX = 20;
+constexpr float kObjectReachY = 50;
+constexpr float kMarkReach = 30;
+constexpr float kArrowReach = 40;
+constexpr float kArrowRise = 10;
+
+// The drop stages a tapped drop goes on with: the flight to the HUD at home, the pickup
+// into the day's gains in a friend's shop.
+constexpr int kDropFlightStage = 2;
+constexpr int kFriendPickupStage = 6;
+constexpr int kDropHopStage = 0;
+
+constexpr const char* kItemDropSound = "sound/itemdrop.wav";
+constexpr int kNoHeartsCode = 202;  // the confirm's OK opens the store on its hearts tab
+
+// A gift's drops leave from half the body's height above it, less this much.
+constexpr float kGiftDropLift = 20;
+constexpr int kDropZ = 500;
+constexpr float kDropHopSeconds = 0.3f;
+constexpr float kDropHopHeight = 70;
+constexpr engine::Point kPieceHop(20, -30);
+constexpr engine::Point kCoinHop(50, -20);
+constexpr const char* kCoinDrop = "image/ui/cafe/light_coin.png";
+constexpr int kCoinDropTag = 20000;
+constexpr int kPieceDropTag = 100000;
+constexpr int kCollectionPieces = 24;
+constexpr int kFirstPieceId = 10000;
+// Only a gift tag above this may hold a piece.
+constexpr int kPieceGiftTag = 10000;
+
+constexpr const char* kHeartMinus = "image/ui/etc/heart_minus.png";
+constexpr float kHeartLift = 50;
+constexpr float kHeartRise = 50;
+constexpr float kHeartSeconds = 0.5f;
+constexpr float kHeartMinusAt = -10;
+constexpr float kHeartDigitAt = 10;
+
+bool within(engine::Point a, engine::Point b, float reachX, float reachY) {
+    return std::abs(a.x - b.x) < reachX && std::abs(a.y - b.y) < reachY;
+}
+
+void playEffect(const Game& game, const char* sound) {
+    if (game.isSound) engine::AudioEngine::shared().playEffect(sound);
+}
+
+bool isShown(const engine::Node* node) {
+    return node && node->isVisible();
+}
+
+// A drop that hops from the guest and then waits to be tapped in turn.
+void dropFromGuest(Game& game, engine::Sprite* drop, engine::Point at, engine::Point hop) {
+    drop->setPositionInPixels(at);
+    game.mapLayer->addChild(drop, kDropZ);
+    game.rewardDrops->append(drop);
+    const float unit = game.layoutScale;
+    drop->runAction(engine::Sequence::create(
+        engine::JumpBy::create(kDropHopSeconds, hop * unit, kDropHopHeight * unit, 1),
+        engine::Call::withData(&game, &Game::doNextEffect, kDropHopStage)));
+}
+
+// The spent heart rises from the guest and fades.
+void floatHeartSpent(Game& game, engine::Point body) {
+    engine::RefPtr<engine::Layer> layer = engine::Layer::create();
+    layer->setPositionInPixels(engine::Point(body.x, body.y + kHeartLift));
+    engine::RefPtr<engine::Sprite> minus = engine::Sprite::create(kHeartMinus);
+    minus->setPositionInPixels(engine::Point(kHeartMinusAt, 0));
+    layer->addChild(minus.get());
+    engine::RefPtr<engine::Sprite> one =
+        engine::Sprite::createWithTexture(game.pinkDigitTextures[1].get());
+    one->setPositionInPixels(engine::Point(kHeartDigitAt, 0));
+    layer->addChild(one.get());
+    game.mapLayer->addChild(layer.get(), kDropZ);
+    if (game.effectLayers) game.effectLayers->append(layer.get());
+    layer->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::MoveBy::create(kHeartSeconds, engine::Point(0, kHeartRise)),
+                              engine::FadeOut::create(kHeartSeconds)),
+        engine::Call::withData(&game, &Game::doNextEffect, kEffectFloatingAmountDone)));
+}
+
+void refuseWithoutHearts(Game& game) {
+    playClickSound(game);
+    game.openConfirm(game.translate("Insufficient hearts"),
+                     game.translate("Insufficient_hearts_info"), kNoHeartsCode);
+}
+
+// One heart buys the gift: a coin or two at once, now and then a collection piece, both
+// shown as drops that fly to the HUD when tapped.
+void collectGift(Game& game, Avatar& guest) {
+    if (game.action < 1) {
+        refuseWithoutHearts(game);
+        return;
+    }
+    --game.action;
+    game.setAction();
+    game.setActionBar();
+
+    engine::Sprite* body = guest.bodySprite;
+    const engine::Point position = body->positionInPixels();
+    const engine::Point dropAt(position.x,
+                               position.y + body->contentSizeInPixels().height / 2 - kGiftDropLift);
+    const bool piece = (engine::Random::rand() & 3) == 0;
+    if (piece && guest.faceSprite->tag() > kPieceGiftTag) {
+        const int id = kFirstPieceId + engine::Random::rand() % kCollectionPieces;
+        engine::RefPtr<engine::Sprite> drop =
+            engine::Sprite::create("image/collection/coll_small_" + std::to_string(id) + ".png");
+        drop->setTag(id + kPieceDropTag);
+        dropFromGuest(game, drop.get(), dropAt, kPieceHop);
+        game.questCheck("get", id, 1);
+    }
+    const int coins = 1 + engine::Random::rand() % 2;
+    game.coin += coins;
+    engine::RefPtr<engine::Sprite> coinDrop = engine::Sprite::create(kCoinDrop);
+    coinDrop->setTag(kCoinDropTag + coins);
+    dropFromGuest(game, coinDrop.get(), dropAt, kCoinHop);
+
+    guest.faceSprite->setTag(0);
+    guest.faceSprite->setVisible(false);
+    if (guest.infoSprite) guest.infoSprite->setVisible(false);
+    floatHeartSpent(game, position);
+
+    resetTouchState(game);
+    playEffect(game, kItemDropSound);
+    game.achieveCheck("coin", game.coin);
+    game.questCheck("get_gift", 0, 1);
+    game.questCheck("get_coin", 0, coins);
+}
+
+bool isGiftUnder(const Avatar& guest, engine::Point w) {
+    const engine::Sprite* face = guest.faceSprite;
+    const engine::Sprite* body = guest.bodySprite;
+    if (!face || face->tag() <= 0 || !body) return false;
+    const engine::Point at = body->positionInPixels();
+    const float middle = at.y + body->contentSizeInPixels().height / 2 - kGiftAbovePosition;
+    return within(engine::Point(at.x, middle), w, kGiftReachX, kGiftReachY);
+}
+
+bool takesTaps(int kind) {
+    switch (kind) {
+        case kBoxCoffeeMachine:
+        case kBoxOven:
+        case kBoxKiosk:
+        case kBoxCounter:
+        case kBoxTable:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A mark shown inside the object's sprite widens its target to a box around half its height.
+bool isOnMark(const engine::Sprite* mark, engine::Point at, engine::Point w) {
+    if (!isShown(mark)) return false;
+    return within(engine::Point(at.x, at.y + mark->positionInPixels().y / 2), w, kMarkReach,
+                  kMarkReach);
+}
+
+bool isObjectUnder(const Game& game, const Box& box, engine::Point w) {
+    if (!takesTaps(box.kind) || !box.sprite) return false;
+    const engine::Point at = box.sprite->positionInPixels();
+    if (within(at, w, kObjectReachX, kObjectReachY)) return true;
+    if (box.kind == kBoxCounter || box.kind == kBoxTable) return false;
+    if (isOnMark(box.infoSprite, at, w)) return true;
+    if (box.kind != kBoxKiosk) return false;
+    return isOnMark(box.partTimerFrame, at, w) ||
+           (game.isFriendCafe && isOnMark(box.applySprite, at, w));
+}
+
+bool isArrowUnder(const engine::Sprite* arrow, engine::Point w) {
+    if (!arrow) return false;
+    const engine::Point at = arrow->positionInPixels();
+    return within(engine::Point(at.x, at.y + kArrowRise), w, kArrowReach, kArrowReach);
+}
+
+}  // namespace
+
+bool collectDropAt(Game& game, engine::Point w) {
+    if (!game.rewardDrops) return false;
+    for (engine::Sprite* drop : *game.rewardDrops) {
+        if (!within(drop->positionInPixels(), w, kDropReach, kDropReach)) continue;
+        engine::RefPtr<engine::Sprite> keep(drop);
+        resetTouchState(game);
+        playClickSound(game);
+        drop->stopAllActions();
+        game.doNextEffect(drop, game.isFriendCafe ? kFriendPickupStage : kDropFlightStage);
+        return true;
+    }
+    return false;
+}
+
+bool collectGiftAt(Game& game, engine::Point w) {
+    if (!game.guests || !game.mapLayer || !game.rewardDrops) return false;
+    for (Avatar* guest : *game.guests) {
+        if (!isGiftUnder(*guest, w)) continue;
+        engine::RefPtr<Avatar> keep(guest);
+        collectGift(game, *guest);
+        return true;
+    }
+    return false;
+}
+
+Box* tappedObjectAt(const Game& game, engine::Point w) {
+    if (!game.boxes) return nullptr;
+    Box* front = nullptr;
+    for (Box* box : *game.boxes) {
+        if (!isObjectUnder(game, *box, w)) continue;
+        if (!front || box->cell.x + box->cell.y > front->cell.x + front->cell.y) front = box;
+    }
+    return front;
+}
+
+void openExpansionAt(Game& game, engine::Point w) {
+    if (!isArrowUnder(game.expandButton1, w) && !isArrowUnder(game.expandButton2, w)) return;
+    if (game.mapSizeX >= Game::kGridSide && game.mapSizeY >= Game::kGridSide) return;
+    playClickSound(game);
+    if (!game.shopView) game.initShopView();
+    game.shopTab = Game::kShopExpansionTab;
+    game.refreshShop();
+    for (engine::MenuItemImage* tab : game.shopTabButtons)
+        if (tab) tab->setEnabled(true);
+    if (engine::MenuItemImage* selected =
+            game.shopTab >= 0 && static_cast<size_t>(game.shopTab) < game.shopTabButtons.size()
+                ? game.shopTabButtons[static_cast<size_t>(game.shopTab)]
+                : nullptr)
+        selected->setEnabled(false);
+    if (game.popupCover) game.popupCover->setVisible(true);
+    if (game.shopView) game.shopView->setVisible(true);
+    resetTouchState(game);
+}
