@@ -405,6 +405,9 @@ class Game : public engine::Layer {
     // --- Catch-up for time away (src/cafe/catch_up.cpp) ---
     // Applies the time that passed without ticks.
     void calculateTime();
+    // The visited friend's machines, kiosks and counters by the time since the friend's own
+    // save, paying nobody; run once the friend's shop is built.
+    void calculateFriendTime();
 
     int timeStamp = 0;  // Unix seconds of the last tick or save; 0 or below: unknown
     int currentTime = 0;
@@ -676,11 +679,16 @@ class Game : public engine::Layer {
     // --- Level-up and sales-report popups (src/screens/level_up.cpp) ---
     // The level-up popup for the current level, built hidden; the caller shows it.
     void initLevelUpView();
+    // The away-sales report, built hidden; the catch-up fills and shows it.
+    void initSellInfoView();
 
     engine::Sprite* levelUpView = nullptr;  // id 9
     LevelUpViewParts levelUpViewParts = {};
     // The dimming cover under the away-sales report.
     engine::ColorLayer* sellInfoCover = nullptr;
+    // Built once, then only shown and hidden.
+    engine::Sprite* sellInfoView = nullptr;
+    SellInfoViewParts sellInfoViewParts = {};
 
     // --- Tutorial (src/screens/tutorial.cpp) ---
     // 0 while no tutorial runs; the saved step otherwise.

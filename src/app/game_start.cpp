@@ -1,6 +1,8 @@
 // The last step of the start-up: the loaded game is put on screen and its tick begins.
 #include <string>
 
+#include "app/game_start.h"
+
 #include "app/game.h"
 #include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
@@ -26,6 +28,55 @@ void show(engine::Node* node, bool visible = true) {
 
 }  // namespace
 
+void putShopOnScreen(Game& game) {
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(game.mapLayer), static_cast<engine::Node*>(game.topMoneyLayer),
+          static_cast<engine::Node*>(game.topLevelLayer),
+          static_cast<engine::Node*>(game.questButton)})
+        show(node);
+    show(game.noticeButton, game.noticeNum > 0);
+    for (engine::Node* node :
+         {game.friendListButton, game.menuToggleButton, game.lottoButton, game.contestButton})
+        show(node);
+    if (game.tutorialStep > 0) show(game.tutorialView);
+
+    if (game.phoneNumberField) {
+        game.phoneNumberField->removeFromParent(true);
+        game.phoneNumberField = nullptr;
+    }
+    if (game.memberLoginView) {
+        game.memberLoginView->removeAllChildren(true);
+        game.memberLoginView->removeFromParent(true);
+        game.memberLoginView = nullptr;
+    }
+    if (game.loadingView) {
+        game.loadingView->removeAllChildren(true);
+        game.loadingView->removeFromParent(true);
+        game.loadingView = nullptr;
+    }
+    // Everything below hung on the loading screen and went with it.
+    game.loadingBarFrame = nullptr;
+    game.loadingBar = nullptr;
+    game.loadingLabel = nullptr;
+    game.memberStartView = nullptr;
+    game.memberStartButton = nullptr;
+    game.memberAgreementView = nullptr;
+    game.memberAgreeButton = nullptr;
+    game.memberFieldButton = nullptr;
+    game.memberGuestButton = nullptr;
+    game.memberLoginButton = nullptr;
+    game.memberLoginCompleteView = nullptr;
+    game.memberPicture = nullptr;
+    game.memberWelcomeLabel = nullptr;
+}
+
+void startTicking(Game& game) {
+    game.schedule(&Game::mainTimer, kMainTickSeconds);
+    if (game.newsList && !game.newsList->empty()) game.socialNews();
+    if (game.friends && game.friends->count() >= kFriendListForAchievement)
+        game.achieveCheck("friend", static_cast<int>(game.friends->count()) - 1);
+}
+
 void Game::startGame() {
     if (tutorialStep == 0) {
         java_showGcmApproval();
@@ -37,49 +88,8 @@ void Game::startGame() {
             smallScreenPicture("image/ui/cafe/menu_event.png", screenWidth)));
     }
 
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(mapLayer), static_cast<engine::Node*>(topMoneyLayer),
-          static_cast<engine::Node*>(topLevelLayer), static_cast<engine::Node*>(questButton)})
-        show(node);
-    show(noticeButton, noticeNum > 0);
-    for (engine::Node* node : {friendListButton, menuToggleButton, lottoButton, contestButton})
-        show(node);
-    if (tutorialStep > 0) show(tutorialView);
-
-    if (phoneNumberField) {
-        phoneNumberField->removeFromParent(true);
-        phoneNumberField = nullptr;
-    }
-    if (memberLoginView) {
-        memberLoginView->removeAllChildren(true);
-        memberLoginView->removeFromParent(true);
-        memberLoginView = nullptr;
-    }
-    if (loadingView) {
-        loadingView->removeAllChildren(true);
-        loadingView->removeFromParent(true);
-        loadingView = nullptr;
-    }
-    // Everything below hung on the loading screen and went with it.
-    loadingBarFrame = nullptr;
-    loadingBar = nullptr;
-    loadingLabel = nullptr;
-    memberStartView = nullptr;
-    memberStartButton = nullptr;
-    memberAgreementView = nullptr;
-    memberAgreeButton = nullptr;
-    memberFieldButton = nullptr;
-    memberGuestButton = nullptr;
-    memberLoginButton = nullptr;
-    memberLoginCompleteView = nullptr;
-    memberPicture = nullptr;
-    memberWelcomeLabel = nullptr;
-
+    putShopOnScreen(*this);
     setExp();
     calculateTime();
-    schedule(&Game::mainTimer, kMainTickSeconds);
-
-    if (newsList && !newsList->empty()) socialNews();
-    if (friends && friends->count() >= kFriendListForAchievement)
-        achieveCheck("friend", static_cast<int>(friends->count()) - 1);
+    startTicking(*this);
 }

@@ -50,6 +50,7 @@ inline constexpr int kUpdatePanel = 500;
 inline constexpr int kConfirmPopup = 500;
 inline constexpr int kAlertPopup = 510;
 inline constexpr int kSellInfoCover = 590;
+inline constexpr int kSellInfoPopup = 600;
 // Inside the confirm popup's root.
 inline constexpr int kConfirmMenu = 271;
 // Inside the loading screen: the start view under the loading bar, the others over it.

@@ -12,6 +12,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
 #include "engine/ui/sprite.h"
+#include "save/save_data.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ namespace {
 constexpr int64_t kAwaySeconds = 5;
 constexpr int kTicksPerSave = 10;
 constexpr int kDoorOpenSeconds = 3;
-// The most coins a save accepts.
-constexpr int kCoinCeiling = 2147483546;
 
 TickObserver* tickObserver = nullptr;
 
@@ -43,7 +42,7 @@ void creditVisitGains(Game& game) {
     if (game.isFriendCafe) return;
     if (game.fCoin <= 0 && game.fExp <= 0 && game.fHeart <= 0) return;
     if (game.fCoin > 0) {
-        const int credited = addUpTo(game.coin, game.fCoin, kCoinCeiling);
+        const int credited = addUpTo(game.coin, game.fCoin, kSaveCoinLimit);
         game.setCoinAndCash();
         game.questCheck("get_coin", 0, credited);
         game.fCoin = 0;

@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "app/ui_rules.h"
+#include "cafe/machines.h"
 #include "cafe/tick_steps.h"
 #include "cafe/time_texts.h"
 #include "data/item_id.h"
@@ -79,19 +80,6 @@ void setPicture(engine::Sprite* sprite, const std::string& path) {
 
 // --- Cooking machines ---
 
-// The loaders keep a machine's food one of its kind: a drink in a coffee machine, a cake in
-// an oven.
-const Food* machineFood(const Game& game, const Box& machine) {
-    return game.foodForId(machine.food);
-}
-
-const Item* machineItem(const Game& game, const Box& machine) {
-    if (!game.machineItems) return nullptr;
-    const int index =
-        machine.itemIndex + (machine.kind == kBoxCoffeeMachine ? game.ovenItemCount : 0);
-    return index < 0 ? nullptr : game.machineItems->at(static_cast<size_t>(index));
-}
-
 // Percent taken off the cooking time: a mastered recipe, and a machine that cooks faster.
 int cookBonusPercent(const Game& game, const Box& machine) {
     int bonus = 0;
@@ -105,11 +93,6 @@ int cookBonusPercent(const Game& game, const Box& machine) {
 int effectiveCookTime(const Game& game, const Box& machine) {
     const double seconds = machine.duration * (1.0 - cookBonusPercent(game, machine) * 0.01);
     return static_cast<int>(std::clamp(std::round(seconds), 0.0, static_cast<double>(INT_MAX)));
-}
-
-// Not rounded: a dish spoils once its elapsed seconds reach this.
-double keepingTime(const Game& game, const Food& food) {
-    return food.keepTime * (1 + (game.decoPoint + 5) * 0.1 / 10);
 }
 
 std::string finishedDishPicture(const Game& game, const Box& machine) {

@@ -1,5 +1,6 @@
 // The level-up popup: the new level's rewards, which setExp has already paid, and its
-// text. Closing it tears it down, so the next level-up builds it for its own level.
+// text. Closing it tears it down, so the next level-up builds it for its own level. And the
+// away-sales report, which the catch-up fills after paying the sales.
 #include <string>
 
 #include "app/game.h"
@@ -30,6 +31,17 @@ constexpr float kTextBoxWidth = 280;
 constexpr float kTextBoxHeight = 90;
 constexpr int kTextFontSize = 25;
 constexpr int kLevelAchievementsFrom = 10;
+
+constexpr const char* kSellInfoPicture = "popup_login.png";
+constexpr engine::Color3B kSalesColour(255, 156, 0);
+constexpr float kSalesFontSize = 36;
+constexpr float kSalesBoxWidth = 200;
+constexpr float kSalesBoxHeight = 40;
+// The figures stand on either side of the middle, a little under half-way up; the Korean
+// picture has the coins line higher.
+constexpr float kSalesRowHeight = 0.45f;
+constexpr float kSalesGap = 20;
+constexpr float kKoreanCoinsRaise = 30;
 
 // The row of the current level, or null while the catalogue has none for it.
 const Level* currentLevelRow(const Game& game) {
@@ -96,4 +108,28 @@ void Game::levelUpCallback(engine::Node* sender) {
     questCheck("get_coin", 0, row ? row->coin : 0);
     achieveCheck("coin", coin);
     achieveCheck("cash", cash);
+}
+
+void Game::initSellInfoView() {
+    NodeKit kit(*this);
+    const std::string picture = languagePicture(language, kSellInfoPicture);
+    engine::Sprite* root = kit.popupRoot(picture, kit.screenCentre(), depth::kSellInfoPopup);
+    NodeKit::dropFromCache(picture);
+    sellInfoView = root;
+    const engine::Size size = root->contentSize();
+
+    engine::Menu* menu = kit.menu(root);
+    kit.button(menu, languageButtonPair(language, "popup_bt_ok", &Game::sellInfoCallback, kOkTag),
+               engine::Point(size.width / 2, 0));
+
+    // Placeholders until the catch-up fills them.
+    const engine::Size box(kSalesBoxWidth * fontScale, kSalesBoxHeight * fontScale);
+    const float row = size.height * kSalesRowHeight;
+    const float coinsRow = language == "ko" ? row + kKoreanCoinsRaise : row;
+    sellInfoViewParts.servingsLabel =
+        kit.label(root, "0", {kSalesFontSize, kSalesColour, box, engine::TextAlignment::Right},
+                  engine::Point(size.width / 2 - kSalesGap - box.width / 2, row));
+    sellInfoViewParts.coinsLabel =
+        kit.label(root, "0", {kSalesFontSize, kSalesColour, box, engine::TextAlignment::Left},
+                  engine::Point(size.width / 2 + kSalesGap + box.width / 2, coinsRow));
 }

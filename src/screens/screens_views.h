@@ -46,6 +46,12 @@ struct LevelUpViewParts {
     engine::Sprite* levelUpEffect = nullptr;  // animated
 };
 
+// The away-sales report (root Game::sellInfoView), built once.
+struct SellInfoViewParts {
+    engine::Label* servingsLabel = nullptr;
+    engine::Label* coinsLabel = nullptr;
+};
+
 // The achievement and recipe-mastery book (root Game::masteryView, popup 11).
 struct MasteryViewParts {
     static constexpr int kRows = 6;

@@ -1,13 +1,18 @@
 // The game start over the screens the start-up chain builds: which requests go to Java, what
-// the HUD shows for each notice count, what is torn down, and the tick that begins.
+// the HUD shows for each notice count, what is torn down, and the tick that begins; and the
+// main callback, which repeats the start's closing steps from a menu item.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/game.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/platform/clock.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu_item.h"
+#include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_field.h"
 #include "testkit/catalogue_rows.h"
@@ -61,6 +66,12 @@ class GameStartTest : public testkit::GameFixture {
     }
 
     static std::string badgePicture(const Game& g) { return g.noticeBadge->textureFile(); }
+
+    // What the start shows in any case.
+    static std::vector<const engine::Node*> hud(const Game& g) {
+        return {g.mapLayer,         g.topMoneyLayer,    g.topLevelLayer, g.questButton,
+                g.friendListButton, g.menuToggleButton, g.lottoButton,   g.contestButton};
+    }
 };
 
 struct NoticeCase {
@@ -107,13 +118,7 @@ TEST_F(GameStartTest, UncoversTheHudAndTearsDownTheStartUpScreens) {
     engine::Sprite* updatePanel = g->updateView;
     g->startGame();
 
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(g->mapLayer), static_cast<engine::Node*>(g->topMoneyLayer),
-          static_cast<engine::Node*>(g->topLevelLayer), static_cast<engine::Node*>(g->questButton),
-          static_cast<engine::Node*>(g->friendListButton),
-          static_cast<engine::Node*>(g->menuToggleButton),
-          static_cast<engine::Node*>(g->lottoButton), static_cast<engine::Node*>(g->contestButton)})
-        EXPECT_TRUE(node->isVisible());
+    for (const engine::Node* node : hud(*g)) EXPECT_TRUE(node->isVisible());
     EXPECT_FALSE(g->newsButton->isVisible());
     EXPECT_FALSE(g->homeButton->isVisible());
 
@@ -203,5 +208,47 @@ INSTANTIATE_TEST_SUITE_P(Entries, FriendCountTest,
                          ::testing::Values(FriendCase{1, 0, false}, FriendCase{5, 0, false},
                                            FriendCase{6, 0, true}, FriendCase{6, 1, false},
                                            FriendCase{11, 0, true}));
+
+// The main callback acts for tag 0 only; it asks Java nothing, and draws the exp bar too.
+TEST_F(GameStartTest, TheMainCallbackStartsTheGameFromItsItemTaggedZero) {
+    Game* g = prepare();
+    addFriends(*g, 5);
+    g->isSound = true;
+    g->action = 5;
+    g->actionLimit = 10;
+    g->actionTime = 100;
+    const int now = static_cast<int>(engine::Clock::time());
+    g->timeStamp = now - 3600;
+    auto item = engine::MenuItemImage::create("image/ui/etc/1x1.png");
+    engine::AudioEngine::shared().clearCalls();
+
+    item->setTag(1);
+    g->mainCallback(item.get());
+    EXPECT_THAT(engine::AudioEngine::shared().effectPaths(), ElementsAre("sound/uiclick.wav"));
+    EXPECT_NE(g->loadingView, nullptr);
+    EXPECT_NE(g->memberLoginView, nullptr);
+    EXPECT_FALSE(g->questButton->isVisible());
+    EXPECT_FALSE(g->isScheduled(&Game::mainTimer));
+    EXPECT_EQ(g->timeStamp, now - 3600);
+
+    item->setTag(0);
+    g->mainCallback(item.get());
+    EXPECT_THAT(java.calls(), IsEmpty());
+    for (const engine::Node* node : hud(*g)) EXPECT_TRUE(node->isVisible());
+    EXPECT_FALSE(g->noticeButton->isVisible());
+    EXPECT_EQ(g->loadingView, nullptr);
+    EXPECT_EQ(g->memberLoginView, nullptr);
+    EXPECT_EQ(g->phoneNumberField, nullptr);
+    EXPECT_EQ(g->expLabel->string(), "5/20");
+    EXPECT_FLOAT_EQ(g->expBar->percentage(), 25);
+    // The hour away is caught up: the hearts are full.
+    EXPECT_EQ(g->timeStamp, now);
+    EXPECT_EQ(g->elapsedTime, 3600);
+    EXPECT_EQ(g->action, 10);
+    EXPECT_TRUE(g->isScheduled(&Game::mainTimer));
+    EXPECT_EQ(friendAchievement(*g, 5)->state, 2);
+    stepSeconds(0.5);
+    EXPECT_EQ(g->tickCount, 1);
+}
 
 }  // namespace

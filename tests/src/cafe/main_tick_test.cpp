@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -308,8 +309,13 @@ TEST_F(DispatchTest, OneServerASecondAtMost) {
 }
 
 TEST_F(DispatchTest, OnALoadedShopTheHiredServerFetchesFromTheStockedCounter) {
-    // The written shop: a cook, one server, a counter with 12 servings of cake 3, two tables.
-    Game* g = startShop(testkit::fixtureB());
+    // The written shop: a cook, one server, a counter with 12 servings of cake 3, two tables;
+    // saved a moment before the start, so the start's catch-up sells none of them.
+    std::string text = testkit::fixtureB();
+    const std::string stamp = "timeStamp=1700000000;";
+    text.replace(text.find(stamp), stamp.size(),
+                 "timeStamp=" + std::to_string(static_cast<int64_t>(kStartTime)) + ";");
+    Game* g = startShop(text);
     ASSERT_EQ(g->servers->count(), 1u);
     Avatar& server = *g->servers->at(0);
     Box* counter = nullptr;

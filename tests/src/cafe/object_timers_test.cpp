@@ -663,6 +663,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeartTimerTest,
 
 TEST_F(ObjectTimersTest, TheHeartLabelCountsDownOnceASecond) {
     Game* g = start();
+    // As saved: the start has caught up the seconds the loading took.
+    g->actionTime = 95;
     std::vector<std::string> shown;
     for (int i = 0; i < 3; ++i) {
         seconds(g, 1);

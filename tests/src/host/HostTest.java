@@ -67,6 +67,9 @@ public final class HostTest {
                 case "tick" -> tick();
                 case "social-records" -> socialRecords();
                 case "refused-save" -> refusedSave();
+                case "away-sales" -> awaySales();
+                case "save-from-the-future" -> saveFromTheFuture();
+                case "tutorial-no-save" -> tutorialNoSave();
                 case "kept-save" -> keptSave();
                 case "new-member" -> newMember();
                 case "tree" -> tree();
@@ -607,6 +610,157 @@ public final class HostTest {
                 "a new player is no refusal");
         check(!fresh.err.contains("the game ticked 0 times"),
                 "a new player's game starts: " + fresh.err);
+    }
+
+    // A shop past the tutorial saved at the given Unix time: level 3 with no level due,
+    // 31,250 coins, and a counter holding 900 cakes.
+    private static String savedShop(long timeStamp) {
+        StringBuilder text = new StringBuilder("level=3;exp=0;profileID=0;mapSizeX=6;mapSizeY=6;"
+                + "action=8;actionLimit=10;actionTime=95;coin=31250;cash=5;tutorialStep=0;"
+                + "foodPoint=42;decoPoint=30;timeStamp=" + timeStamp + ";door=1:130000;");
+        for (int i = 0; i < 6; i++) text.append("wallX=" + i + ":70002;wallY=" + i + ":70002;");
+        for (int x = 0; x < 6; x++) {
+            for (int y = 0; y < 6; y++) text.append("floor=" + x + ":" + y + ":100003;");
+        }
+        text.append("box=5:0:30000:2:0:0:0:0:1;box=4:0:60000:2:0:0:0:0:2;"
+                + COUNTER_RECORD + "900:1;box=2:0:40001:2:0:0:0:0:0;box=2:2:20001:2:0:0:0:0;"
+                + "box=3:2:20001:2:0:0:0:0;box=2:3:10001:2:0:0:0:0;box=3:3:10001:2:0:0:0:0;"
+                + "character=0:1;storageEnable=10;totalSeq=2;");
+        return text.toString();
+    }
+
+    private static final String COUNTER_RECORD = "box=3:0:40001:2:1:0:10003:";
+    // What one save asks of Java, in its order; a server sync may follow.
+    private static final List<String> SAVE_REQUESTS =
+            List.of("setCookTime", "setHeartTime", "setContestTime", "setCafeName", "setData");
+
+    private static Run runSaved(String name, long timeStamp, Path server, String... more)
+            throws Exception {
+        Path save = work.resolve(name + ".txt");
+        Files.writeString(save, savedShop(timeStamp));
+        return ok(name, concat(new String[] {"--save", save.toString(), "--screen", "1280x720",
+                        "--server-dir", server.toString()}, more));
+    }
+
+    /** The argument of each request of this method, in order. */
+    private static List<String> requests(Run run, String method) {
+        List<String> out = new ArrayList<>();
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("[0-9.]+ java " + method + " (.*)").matcher(line);
+            if (m.matches()) out.add(m.group(1));
+        }
+        return out;
+    }
+
+    private static int figure(String text, String key) {
+        Matcher m = Pattern.compile("(^|;)" + key + "=(-?[0-9]+);").matcher(text);
+        return m.find() ? Integer.parseInt(m.group(2)) : Integer.MIN_VALUE;
+    }
+
+    // The saves of a run one by one: each must ask in the saving order, and go out every 5 s.
+    private static void savesEveryFiveSeconds(Run run, int count, String what) {
+        List<String> saving = new ArrayList<>(SAVE_REQUESTS);
+        saving.add("syncData");
+        List<String> seen = new ArrayList<>();
+        List<Double> times = new ArrayList<>();
+        for (String line : run.events("java")) {
+            String method = line.split(" ")[2];
+            if (!saving.contains(method)) continue;
+            if (method.equals("syncData") && !seen.isEmpty()
+                    && seen.get(seen.size() - 1).equals("setData")) {
+                continue;  // the server sync of one save in 50
+            }
+            seen.add(method);
+            if (method.equals("setCookTime")) times.add(time(line));
+        }
+        List<String> expected = new ArrayList<>();
+        for (int i = 0; i < count; i++) expected.addAll(SAVE_REQUESTS);
+        check(seen.equals(expected), what + ": " + count + " saves in order: " + seen);
+        for (int i = 1; i < times.size(); i++) {
+            check(Math.abs(times.get(i) - times.get(i - 1) - 5.0) < 1e-6,
+                    what + ": a save every 5 s: " + times);
+        }
+    }
+
+    // An hour away: the report of the sales is up at the start, the first save hands Java the
+    // coins and the stock after them, and the saves go on every 5 s; the server's copy is the
+    // last one handed over.
+    private static void awaySales() throws Exception {
+        Path server = work.resolve("server-away");
+        long now = System.currentTimeMillis() / 1000;
+        Run run = runSaved("away", now - 3600, server, "--seconds", "16", "--dump-tree", "5");
+
+        List<String> report = new ArrayList<>();
+        boolean inside = false;
+        for (String line : at(run.log, "5.00")) {
+            if (line.matches("5\\.00 node 2 .*")) {
+                inside = line.matches("5\\.00 node 2 sprite z=600 .* visible=1"
+                        + " image=\"image/ko/popup_login.png\"");
+                if (inside) report.add(line);
+                continue;
+            }
+            if (inside && line.matches("5\\.00 node 3 label .*")) report.add(line);
+        }
+        check(report.size() == 3, "the report is up with two labels: " + report);
+        if (report.size() != 3) return;
+        int sold = Integer.parseInt(report.get(1).replaceAll(".* text=\"([0-9,]+)\"", "$1")
+                .replace(",", ""));
+        int earned = Integer.parseInt(report.get(2).replaceAll(".* text=\"([0-9,]+)\"", "$1")
+                .replace(",", ""));
+        check(sold > 0 && sold < 900 && earned > 0 && earned % sold == 0,
+                "servings sold and the coins they brought: " + sold + ", " + earned);
+
+        List<String> handed = requests(run, "setData");
+        check(!handed.isEmpty(), "the game saves");
+        if (handed.isEmpty()) return;
+        String first = handed.get(0);
+        check(figure(first, "coin") == 31250 + earned, "the coins went up by the report's: "
+                + figure(first, "coin"));
+        check(first.contains(";" + COUNTER_RECORD + (900 - sold) + ":1;"),
+                "the counter's stock went down by the servings sold: " + first);
+        savesEveryFiveSeconds(run, 3, "away");
+        String last = run.events("java").stream()
+                .filter(l -> l.matches("[0-9.]+ java (setData|syncData) .*"))
+                .reduce((a, b) -> b).orElse("").replaceFirst("[0-9.]+ java \\S+ ", "");
+        check(Files.readString(server.resolve("save.txt"), StandardCharsets.UTF_8).equals(last),
+                "the server's copy is the last save");
+    }
+
+    // A save stamped an hour ahead of the clock is no time away: nothing is sold or paid, and
+    // the first save tells Java the hearts are full after the time left plus one interval for
+    // each heart missing.
+    private static void saveFromTheFuture() throws Exception {
+        long now = System.currentTimeMillis() / 1000;
+        Run run = runSaved("ahead", now + 3600, work.resolve("server-ahead"), "--seconds", "6",
+                "--dump-tree", "5");
+        check(at(run.log, "5.00").stream().noneMatch(l -> l.contains("popup_login.png")),
+                "no report");
+        List<String> handed = requests(run, "setData");
+        check(!handed.isEmpty(), "the game saves");
+        if (handed.isEmpty()) return;
+        String first = handed.get(0);
+        check(figure(first, "coin") == 31250, "the coins stay: " + first);
+        check(first.contains(";" + COUNTER_RECORD + "900:1;"), "the stock stays: " + first);
+        int action = figure(first, "action");
+        int limit = figure(first, "actionLimit");
+        int left = figure(first, "actionTime");
+        int expected = action < limit ? left + (limit - action) * 180 : 0;
+        check(action < limit, "hearts to wait for: " + action + " of " + limit);
+        check(requests(run, "setHeartTime").get(0).equals(Integer.toString(expected)),
+                "the heart delay " + expected + ": " + requests(run, "setHeartTime"));
+    }
+
+    // A new player plays the tutorial, and nothing of it is saved.
+    private static void tutorialNoSave() throws Exception {
+        Path server = work.resolve("server-tutorial");
+        Run run = ok("tutorial-no-save", "--new-player", "--seconds", "12", "--server-dir",
+                server.toString());
+        check(!run.err.contains("the game ticked 0 times"), "the game runs: " + run.err);
+        for (String method : new String[] {"setCookTime", "setHeartTime", "setContestTime",
+                     "setCafeName", "setData", "syncData", "setLoginSession"}) {
+            check(requests(run, method).isEmpty(), "no " + method + " during the tutorial");
+        }
+        check(!Files.exists(server.resolve("save.txt")), "nothing kept on the server");
     }
 
     // The Java side keeps what the game hands over, whole, where the next run finds it.
