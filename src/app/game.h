@@ -547,6 +547,12 @@ class Game : public engine::Layer {
     // Walks the chef to the next queued object; callers start it only while the chef is
     // not busy.
     void doNextTodo();
+    // One step of the chef's walk, or its work on arriving.
+    void chefCallback();
+
+    // The food of the batch the chef collected last, and its catalogue row.
+    int cookFoodId = 0;
+    Food* cookFood = nullptr;
 
     // --- Reward drops and effect chains ---
     // One stage of an effect on its node (src/cafe/effect_chains.cpp); the stage rides as
@@ -654,6 +660,8 @@ class Game : public engine::Layer {
     // --- Quest progress (src/screens/quest_progress.cpp) ---
     // Counts progress on the quests in the slots.
     void questCheck(const std::string& key, int id, int amount);
+    // Completes every quest in the slots whose goals are met already.
+    void questCompleteCheck();
 
     // The quests in the four slots and their progress.
     int questList[4] = {};
@@ -746,6 +754,10 @@ class Game : public engine::Layer {
     // The friend-visit loading picture and its tip (id 12); null while not built.
     engine::Sprite* friendLoadingView = nullptr;
     FriendLoadingViewParts friendLoadingViewParts = {};
+    // The day's social counters shown on a visit, with their three labels; null while not
+    // built, and dropped once the player is home.
+    engine::Sprite* socialCountBar = nullptr;
+    engine::Label* socialCountLabels[3] = {};
 
     // --- Visit screen and the friend daily record ---
     // Gains made in a friend's shop, credited once the player is home.

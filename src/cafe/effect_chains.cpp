@@ -2,6 +2,7 @@
 // moves, and names the next in the last callback of its action.
 #include "app/game.h"
 #include "cafe/effect_stages.h"
+#include "cafe/reward_drops.h"
 #include "engine/scene/layer.h"
 
 namespace {
@@ -17,8 +18,35 @@ void endFloatingAmount(Game& game, engine::Node* node) {
 
 void Game::doNextEffect(engine::Node* node, int stage) {
     switch (stage) {
+        case kEffectDropHop:
+            hopDrop(*this, node);
+            break;
+        case kEffectDropWait:
+            holdDrop(*this, node);
+            break;
+        case kEffectDropFlight:
+            flyDrop(*this, node);
+            break;
+        case kEffectDropLanded:
+            landDrop(*this, node);
+            break;
+        case kEffectGlowDone:
+            endGlow(node);
+            break;
+        case kEffectFriendPickup:
+            pickUpInFriendShop(*this, node);
+            break;
+        case kEffectFriendDropHop:
+            hopInFriendShop(node);
+            break;
+        case kEffectFriendShopShown:
+            endShopLoading(*this, false);
+            break;
         case kEffectFloatingAmountDone:
             endFloatingAmount(*this, node);
+            break;
+        case kEffectHomeShopShown:
+            endShopLoading(*this, true);
             break;
         default:
             break;

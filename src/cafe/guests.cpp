@@ -3,7 +3,6 @@
 #include "cafe/guests.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
 #include "engine/ui/sprite.h"
+#include "save/save_data.h"
 
 namespace {
 
@@ -32,8 +32,6 @@ constexpr int kMale = 1;
 
 constexpr int kAchievementFromGuest = 100;
 constexpr int kFoodPointsLostUnhappy = 2;
-// The most coins a save accepts.
-constexpr int kCoinCeiling = 2147483546;
 
 constexpr int kFloatingZ = 500;
 constexpr float kFloatingLift = 30;
@@ -86,8 +84,8 @@ const char* facingOfChair(const Box* chair) {
 }
 
 // "npc" walking or "npceat" seated, for the body ("") or one of its layers.
-std::string animationOf(const Avatar& guest, const std::string& pose, const char* layer,
-                        int style, const char* facing) {
+std::string animationOf(const Avatar& guest, const std::string& pose, const char* layer, int style,
+                        const char* facing) {
     std::string name = pose + suffixOf(guest);
     if (*layer) name += std::string("_") + layer + std::to_string(style);
     return name + "_" + facing;
@@ -143,8 +141,8 @@ void walkStep(Game& game, Avatar& guest) {
             game.getPositionFromPath(to, bodyHeight(guest.bodySprite)), kStepSeconds,
             &Game::guestCallback);
     animateLayers(guest, "npc", facing, kStepSeconds);
-    const bool passesDoor = guest.state == kGuestEntering || guest.state == kGuestLeaving ||
-                            guest.state == kGuestGone;
+    const bool passesDoor =
+        guest.state == kGuestEntering || guest.state == kGuestLeaving || guest.state == kGuestGone;
     if (passesDoor && to == kDoorCell) game.openDoor();
 }
 
@@ -180,8 +178,7 @@ void takeChair(Game& game, Avatar& guest) {
         return;
     }
     const long count = static_cast<long>(freeChairs.size());
-    engine::RefPtr<Box> chair =
-        freeChairs[static_cast<size_t>(engine::Random::lrand48() % count)];
+    engine::RefPtr<Box> chair = freeChairs[static_cast<size_t>(engine::Random::lrand48() % count)];
     chair->state = kChairReserved;
     guest.target = chair;
 
@@ -248,15 +245,6 @@ void arrive(Game& game, Avatar& guest) {
         default:
             break;
     }
-}
-
-// Coins never pass what a save accepts; coins already beyond it stay as they are.
-int creditCoins(int& coin, int amount) {
-    if (amount <= 0 || coin >= kCoinCeiling) return 0;
-    const int64_t sum = std::min<int64_t>(static_cast<int64_t>(coin) + amount, kCoinCeiling);
-    const int added = static_cast<int>(sum - coin);
-    coin = static_cast<int>(sum);
-    return added;
 }
 
 engine::Sprite* addPicture(engine::Node* parent, engine::Texture* texture, engine::Point at) {
@@ -351,6 +339,13 @@ void pay(Game& game, Avatar& guest) {
 }
 
 }  // namespace
+
+Avatar* guestAtTable(const Game& game, const Box* table) {
+    if (!game.guests || !table) return nullptr;
+    for (Avatar* guest : *game.guests)
+        if (guest->table == table) return guest;
+    return nullptr;
+}
 
 void showSadFace(Avatar& guest) {
     if (guest.infoSprite) guest.infoSprite->setVisible(false);

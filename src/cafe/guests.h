@@ -1,9 +1,14 @@
-// What the tick's table timeout shares with a guest's own steps: the sad face, and the walk
-// from the seat to the door.
+// What the tick's table timeout and the servers share with a guest's own steps: who sits at a
+// table, the sad face, and the walk from the seat to the door.
 #pragma once
 
 class Avatar;
+class Box;
 class Game;
+
+// The first guest of Game::guests that took a chair at the table, or null; a guest that has
+// left its seat no longer counts.
+Avatar* guestAtTable(const Game& game, const Box* table);
 
 // The balloon goes and the sad face shows over the guest's head.
 void showSadFace(Avatar& guest);

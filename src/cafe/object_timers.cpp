@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "app/ui_rules.h"
+#include "cafe/guests.h"
 #include "cafe/machines.h"
 #include "cafe/tick_steps.h"
 #include "cafe/time_texts.h"
@@ -36,10 +37,6 @@ constexpr float kAnimationSeconds = 1.0f;
 constexpr const char* kIdleAnimation = "cooking_zzz";
 constexpr const char* kSteamAnimation = "cooking_steam";
 constexpr const char* kBalloonPicture = "image/ui/etc/info.png";
-constexpr const char* kSadFacePicture = "image/ui/cafe/npc_smile_1.png";
-constexpr float kFaceDrop = 25;  // pixels below the top of the guest's body
-constexpr int kDoorX = 1;
-constexpr int kDoorY = 0;
 
 constexpr int kContestCount = 4;
 constexpr int kStagesPerContest = 6;
@@ -253,58 +250,12 @@ void runKiosk(Game& game, Box& kiosk) {
 
 // --- Tables ---
 
-Avatar* guestAt(const Game& game, const Box& table) {
-    if (!game.guests) return nullptr;
-    for (Avatar* guest : *game.guests)
-        if (guest->table == &table) return guest;
-    return nullptr;
-}
-
 // The guest waited too long for food and walks from its chair to the door.
 void sendGuestAway(Game& game, Avatar& guest) {
     game.foodPoint -= kFoodPointsLostByWaiting;
     game.setStar();
-
-    engine::Sprite* body = guest.bodySprite;
-    const engine::Size size = body ? body->contentSizeInPixels() : engine::Size();
-    show(guest.infoSprite, false);
-    if (guest.faceSprite) {
-        setPicture(guest.faceSprite, kSadFacePicture);
-        guest.faceSprite->setVisible(true);
-        guest.faceSprite->setPositionInPixels(
-            engine::Point(size.width / 2, size.height - kFaceDrop));
-    }
-
-    const int x = static_cast<int>(guest.cell.x);
-    const int y = static_cast<int>(guest.cell.y);
-    // The guest's own cell is cleared for the search.
-    const bool onGrid = x >= 0 && x < Game::kGridSide && y >= 0 && y < Game::kGridSide;
-    int* cell = onGrid ? &game.objectMap[x * Game::kGridSide + y] : nullptr;
-    if (cell) *cell = 0;
-    int fromX = x;
-    int fromY = y;
-    int doorX = kDoorX;
-    int doorY = kDoorY;
-    const std::string route = game.pathFind(fromX, fromY, doorX, doorY);
-    if (cell) *cell = 1;
-
-    guest.path.clear();
-    engine::Point at(static_cast<float>(x), static_cast<float>(y));
-    guest.path.push_back(at);
-    for (char digit : route) {
-        const int d = digit - '0';
-        if (d < 0 || d >= 4) break;
-        at.x += static_cast<float>(game.dirX[d]);
-        at.y += static_cast<float>(game.dirY[d]);
-        guest.path.push_back(at);
-    }
-    if (body)
-        body->setPosition(
-            game.getPositionFromPath(guest.path.front(), static_cast<int>(size.height)));
-    guest.step = 0;
-    guest.isWalking = true;
-    guest.state = kGuestLeaving;
-    game.guestCallback(body, &guest);
+    showSadFace(guest);
+    walkFromSeatToDoor(game, guest);
 }
 
 void runTable(Game& game, Box& table) {
@@ -321,7 +272,7 @@ void runTable(Game& game, Box& table) {
         table.state = kTableFree;
         if (table.partner) table.partner->state = kChairFree;
         // The list holds the guest; the walk out starts on the guest's own body.
-        engine::RefPtr<Avatar> guest = guestAt(game, table);
+        engine::RefPtr<Avatar> guest = guestAtTable(game, &table);
         if (guest) sendGuestAway(game, *guest);
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "cafe/guests.h"
 #include "cafe/walking.h"
 #include "data/item_id.h"
 #include "data/item_pictures.h"
@@ -125,20 +126,13 @@ Box* queuedTable(const Avatar& server) {
     return nullptr;
 }
 
-Avatar* guestOf(const Game& game, const Box* table) {
-    if (!game.guests || !table) return nullptr;
-    for (Avatar* guest : *game.guests)
-        if (guest->table == table) return guest;
-    return nullptr;
-}
-
 // Nothing left to carry: the table waits again, so its timeout can send the guest away.
 void giveUp(Game& game, Avatar& server) {
     server.state = kServerIdle;
     server.target.reset();
     engine::RefPtr<Box> table = queuedTable(server);
     if (!table) return;
-    if (Avatar* guest = guestOf(game, table.get())) guest->state = kGuestWaitingForFood;
+    if (Avatar* guest = guestAtTable(game, table.get())) guest->state = kGuestWaitingForFood;
     table->state = kTableWaiting;
     server.todo.remove(table.get());
 }
@@ -158,7 +152,8 @@ void arriveAtCounter(Game& game, Avatar& server) {
     server.state = kServerCarrying;
     server.carriedFood = counter->food;
     if (engine::Sprite* tray = server.traySprite) {
-        tray->setTexture(engine::TextureCache::shared().addImage(servedPicture(game, counter->food)));
+        tray->setTexture(
+            engine::TextureCache::shared().addImage(servedPicture(game, counter->food)));
         tray->setVisible(true);
     }
     if (--counter->stock <= 0) {
@@ -182,7 +177,7 @@ void arriveAtTable(Game& game, Avatar& server) {
         }
         table->food = server.carriedFood;
         table->state = kTableEating;
-        if (engine::RefPtr<Avatar> guest = guestOf(game, table.get())) {
+        if (engine::RefPtr<Avatar> guest = guestAtTable(game, table.get())) {
             guest->state = kGuestEating;
             guest->step = 0;
             game.guestCallback(guest->bodySprite, guest.get());

@@ -54,9 +54,9 @@ void runStep(Game& game, Avatar& figure, std::string_view animation, engine::Poi
              float seconds, FigureStep next) {
     engine::Sprite* body = figure.bodySprite;
     if (!body) return;
-    body->runAction(engine::Sequence::create(
-        engine::Delay::create(seconds / 2),
-        engine::Call::withRecord(&game, &Game::reorderAvatar, &figure)));
+    body->runAction(
+        engine::Sequence::create(engine::Delay::create(seconds / 2),
+                                 engine::Call::withRecord(&game, &Game::reorderAvatar, &figure)));
     engine::RefPtr<engine::FiniteTimeAction> move = engine::MoveTo::create(seconds, to);
     if (engine::Animation* frames = engine::AnimationCache::shared().animationByName(animation))
         move = engine::Spawn::create(engine::Animate::create(frames, seconds), move);

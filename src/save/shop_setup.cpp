@@ -234,24 +234,12 @@ void placeCook(Game& game, const Character& employee) {
 
 void placeServer(Game& game, const Character& employee) {
     auto server = engine::makeRef<Avatar>();
-    engine::RefPtr<engine::Sprite> body =
-        engine::Sprite::create(standingPicture(Game::getGender(employee.gender) + "body"));
-    server->bodySprite = body.get();
     takeOnFromEmployee(*server, employee);
     server->cell = game.bestServerLocationFind();
-    const engine::Size size = body->contentSizeInPixels();
-    const float w = size.width;
-    const float h = size.height;
-    body->setPosition(game.getPositionFromPath(server->cell, static_cast<int>(h)));
-    game.mapLayer->addChild(body.get(), drawingOrder(server->cell));
     // The next server's cell is sought with this one standing.
     game.servers->append(server.get());
-
-    server->hairSprite =
-        addSprite(body.get(), standingPicture(employee.sheetName), engine::Point(w / 2, h / 2), 0);
-    server->traySprite = addSprite(body.get(), game.writeablePath + kTrayPlaceholder,
-                                   engine::Point(w / 2 - 10, h / 2), 1, false);
-    server->shadowSprite = addSprite(body.get(), kShadow, engine::Point(w / 2, h / 2 + 5), 0);
+    // With nothing queued a server is built in its standing pose: body, head, tray, shadow.
+    game.doServerNextTodo(nullptr, server.get());
     game.initCharacterAnimation(employee.sheetName, employee.gender);
 }
 

@@ -2,3 +2,4 @@
 #include "app/game.h"
 
 void Game::questCheck(const std::string& /*key*/, int /*id*/, int /*amount*/) {}
+void Game::questCompleteCheck() {}

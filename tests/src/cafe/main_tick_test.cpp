@@ -272,9 +272,10 @@ TEST_P(DispatchGateTest, DrawsServerThenTableThenCounterAndQueuesCounterThenTabl
     EXPECT_EQ(engine::Random::scriptedLeft(), 0u);
     Avatar& sent = *servers[2];
     EXPECT_EQ(sent.state, 1);
-    ASSERT_EQ(sent.todo.count(), 2u);
-    EXPECT_EQ(sent.todo.at(0), counters[2].get());
-    EXPECT_EQ(sent.todo.at(1), tables[2].get());
+    // The first leg, to the counter, has begun; the table waits in the queue.
+    EXPECT_EQ(sent.target, counters[2].get());
+    ASSERT_EQ(sent.todo.count(), 1u);
+    EXPECT_EQ(sent.todo.at(0), tables[2].get());
     EXPECT_EQ(tables[2]->state, 2);
     EXPECT_EQ(counters[2]->stock, 9);
     for (const auto& other : {servers[0], servers[1]}) EXPECT_EQ(other->todo.count(), 0u);
@@ -335,9 +336,10 @@ TEST_F(DispatchTest, OnALoadedShopTheHiredServerFetchesFromTheStockedCounter) {
 
     EXPECT_EQ(engine::Random::scriptedLeft(), 0u);
     EXPECT_EQ(server.state, 1);
-    ASSERT_EQ(server.todo.count(), 2u);
-    EXPECT_EQ(server.todo.at(0), counter);
-    EXPECT_EQ(server.todo.at(1), tables[1]);
+    // On its way to the counter, the table next in the queue.
+    EXPECT_EQ(server.target, counter);
+    ASSERT_EQ(server.todo.count(), 1u);
+    EXPECT_EQ(server.todo.at(0), tables[1]);
     EXPECT_EQ(tables[1]->state, 2);
     EXPECT_EQ(tables[0]->state, 0);
     EXPECT_EQ(counter->stock, 12);
@@ -487,9 +489,16 @@ TEST_P(ArrivalLooksTest, TheGuestIsDressedFromFourDrawsAndStandsOnTheStreet) {
     EXPECT_EQ(body->parent(), g->mapLayer);
     EXPECT_EQ(body->zOrder(), 20);
     const engine::Size size = body->contentSizeInPixels();
-    EXPECT_EQ(body->position(),
-              g->getPositionFromPath(engine::Point(1, -3), static_cast<int>(size.height)));
-    EXPECT_EQ(guest.cell, engine::Point(1, -3));
+    // Made on the street cell, it is already on its first step toward the door.
+    const engine::Point street =
+        g->getPositionFromPath(engine::Point(1, -3), static_cast<int>(size.height));
+    const engine::Point next =
+        g->getPositionFromPath(engine::Point(1, -2), static_cast<int>(size.height));
+    const float along = (body->position().x - street.x) / (next.x - street.x);
+    EXPECT_GE(along, 0.0f);
+    EXPECT_LT(along, 1.0f);
+    EXPECT_NEAR(body->position().y, street.y + along * (next.y - street.y), 0.01f);
+    EXPECT_EQ(guest.cell, engine::Point(1, -2));
 
     const float w = size.width;
     const float h = size.height;
@@ -531,7 +540,7 @@ TEST_P(ArrivalLooksTest, TheGuestIsDressedFromFourDrawsAndStandsOnTheStreet) {
 
     EXPECT_THAT(guest.path, ElementsAre(engine::Point(1, -3), engine::Point(1, -2),
                                         engine::Point(1, -1), engine::Point(1, 0)));
-    EXPECT_EQ(guest.step, 0);
+    EXPECT_EQ(guest.step, 1);
     EXPECT_TRUE(guest.isWalking);
 }
 

@@ -31,6 +31,7 @@ class ObjectTimersTest : public cafe_test::TickFixture {
     Game* start() {
         Game* g = startShop();
         alignToSecond(g);
+        keepGuestsOut();
         engine::AudioEngine::shared().clearCalls();
         return g;
     }
@@ -592,11 +593,19 @@ TEST_F(ObjectTimersTest, AGuestWaitingTooLongLeavesUnhappyForTheDoor) {
         const engine::Point b = guest->path[i];
         EXPECT_EQ(std::abs(a.x - b.x) + std::abs(a.y - b.y), 1.0f) << i;
     }
-    EXPECT_EQ(guest->bodySprite->position(), g->getPositionFromPath(engine::Point(3, 2), 120));
+    // Placed on the seat, it is on its first step to the door, done with table and chair.
+    const engine::Point seat = g->getPositionFromPath(engine::Point(3, 2), 120);
+    const engine::Point next = g->getPositionFromPath(guest->path[1], 120);
+    const float along = (guest->bodySprite->position().x - seat.x) / (next.x - seat.x);
+    EXPECT_GE(along, 0.0f);
+    EXPECT_LT(along, 1.0f);
     EXPECT_EQ(g->objectMap[3 * Game::kGridSide + 2], 1);
-    EXPECT_EQ(guest->step, 0);
+    EXPECT_EQ(guest->step, 1);
+    EXPECT_EQ(guest->cell, guest->path[1]);
     EXPECT_TRUE(guest->isWalking);
     EXPECT_EQ(guest->state, 6);
+    EXPECT_FALSE(guest->table);
+    EXPECT_FALSE(guest->chair);
     // Another guest on the same chair cell is no guest of this table.
     EXPECT_EQ(other->state, 3);
     EXPECT_TRUE(other->path.empty());

@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "data/item_id.h"
+#include "engine/platform/random.h"
 #include "engine/ui/sprite.h"
 
 namespace cafe_test {
@@ -16,6 +17,7 @@ namespace {
 constexpr float kGuestWidth = 60;
 constexpr float kGuestHeight = 120;
 constexpr int kFramesToStart = 100;
+constexpr size_t kScriptedDraws = 2000;
 
 engine::Sprite* addHidden(engine::Node* parent) {
     engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create();
@@ -46,6 +48,15 @@ std::vector<int> TickRecorder::ticksOf(TickStep step) const {
     for (const auto& [tick, s] : steps_)
         if (s == step) ticks.push_back(tick);
     return ticks;
+}
+
+void TickFixture::TearDown() {
+    engine::Random::clearScript();
+    ShopFixture::TearDown();
+}
+
+void TickFixture::keepGuestsOut() {
+    engine::Random::script(std::vector<long>(kScriptedDraws, 1));
 }
 
 std::string TickFixture::bareShop(const std::string& extraRecords) {

@@ -39,6 +39,13 @@ class TickRecorder : public TickObserver {
 
 class TickFixture : public testkit::ShopFixture {
   protected:
+    // Drops the draws a test scripted and did not use.
+    void TearDown() override;
+
+    // From now on every draw is 1, which never brings a guest in (the odds are 2 to 12), for
+    // tests that keep the floor to what they place.
+    static void keepGuestsOut();
+
     // A 6 x 6 shop at level 3 with nothing placed, saved a moment before the start, no
     // tutorial running: the shop every test furnishes for itself.
     static std::string bareShop(const std::string& extraRecords = "");

@@ -65,6 +65,7 @@ public final class HostTest {
                 case "shop" -> shop();
                 case "shared-nodes" -> sharedNodes();
                 case "tick" -> tick();
+                case "visit" -> visit();
                 case "social-records" -> socialRecords();
                 case "refused-save" -> refusedSave();
                 case "away-sales" -> awaySales();
@@ -336,6 +337,72 @@ public final class HostTest {
         }
         check(run.err.contains("shop: 1 player record(s) skipped"), "the hostile friend is told: "
                 + run.err);
+    }
+
+    // A minute of a furnished shop past the tutorial, with a server and a counter of cake 3:
+    // guests pass the open door, sit, are served, eat and pay. Each paying guest raises the
+    // coin label by cake 3's price, 10, as its table shows the empty plate, which goes again
+    // once the table is cleared.
+    private static void visit() throws Exception {
+        StringBuilder floor = new StringBuilder();
+        for (int y = 0; y < 6; y++) {
+            for (int x = 0; x < 6; x++) floor.append("floor=" + x + ":" + y + ":100003;");
+        }
+        StringBuilder walls = new StringBuilder();
+        for (int i = 0; i < 6; i++) walls.append("wallX=" + i + ":70002;wallY=" + i + ":70002;");
+        Path save = work.resolve("visit.txt");
+        Files.writeString(save, "level=1;exp=0;mapSizeX=6;mapSizeY=6;action=20;actionLimit=10;"
+                + "actionTime=180;coin=30000;cash=5;tutorialStep=0;foodPoint=100;decoPoint=30;"
+                + "door=1:130000;" + walls + floor
+                + "box=5:0:30000:2:0:0:0:0:1;box=4:0:60000:2:0:0:0:0:2;"
+                + "box=3:0:40001:2:1:0:10003:20:1;box=2:0:40001:2:0:0:0:0:0;"
+                + "box=2:2:20001:2:0:0:0:0;box=3:2:20001:2:0:0:0:0;"
+                + "box=2:3:10001:2:0:0:0:0;box=3:3:10001:2:0:0:0:0;"
+                + "character=0:1;character=1:2;storageEnable=10;");
+        List<String> times = new ArrayList<>();
+        for (int half = 8; half <= 120; half++) times.add(String.format("%.2f", half / 2.0));
+        Run run = ok("visit", "--save", save.toString(), "--seconds", "60", "--dump-tree",
+                String.join(",", times), "--server-dir", work.resolve("server").toString());
+
+        String plate = "image=\".../cake/3_cake_4.png\"";
+        String door = "image=\".../item/door/1_door_open.png\"";
+        int lastCoin = -1;
+        int paid = 0;
+        boolean doorOpened = false;
+        boolean doorClosed = false;
+        boolean plateShown = false;
+        boolean plateCleared = false;
+        for (String time : times) {
+            List<String> tree = new ArrayList<>();
+            for (String line : at(run.log, time)) {
+                tree.add(line.replaceAll("image=\"[^\"]*/(item|drink|cake)/", "image=\".../$1/"));
+            }
+            int coin = -1;
+            for (int i = 0; i + 1 < tree.size(); i++) {
+                if (tree.get(i).contains("image=\"image/ui/top/top_coin_cahs_bg.png\"")) {
+                    Matcher m = Pattern.compile(".* label .* text=\"([0-9,]+)\"").matcher(tree.get(i + 1));
+                    if (m.matches()) coin = Integer.parseInt(m.group(1).replace(",", ""));
+                }
+            }
+            check(coin >= 0, "the coin label at " + time + ":\n" + String.join("\n", tree));
+            long plates = tree.stream().filter(l -> l.contains(plate) && l.contains("visible=1")).count();
+            boolean open = tree.stream().anyMatch(l -> l.contains(door) && l.contains("visible=1"));
+            if (lastCoin >= 0 && coin != lastCoin) {
+                check(coin > lastCoin && (coin - lastCoin) % 10 == 0,
+                        "the coins rise by 10 a guest at " + time + ": " + lastCoin + " to " + coin);
+                check(plates > 0, "the paying guest's table shows the plate at " + time);
+                paid += (coin - lastCoin) / 10;
+            }
+            plateCleared |= plateShown && plates == 0;
+            plateShown |= plates > 0;
+            doorClosed |= doorOpened && !open;
+            doorOpened |= open;
+            lastCoin = coin;
+        }
+        check(paid >= 2, "at least two guests paid, " + paid + " did");
+        check(lastCoin == 30000 + 10 * paid, "the coins end at " + lastCoin);
+        check(plateShown && plateCleared, "a plate shows and its table is cleared again");
+        check(doorOpened && doorClosed, "the door opens for the guests and closes after them");
     }
 
     // The nodes the shop shares, built once while it loads: on the map the expansion arrows,

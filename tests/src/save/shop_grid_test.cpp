@@ -509,14 +509,14 @@ TEST_F(ShopGridTest, MachineStatesShowTheirMarks) {
          "image/ui/etc/info.png",
          "cake/1_cake_3.png",
          255},
-        // A paid order waits for the cook again, faded as it was; with no cook to take it
-        // the shop set-up makes it idle.
+        // A paid order waits for the cook again; the cook stands next to the only machine
+        // and starts it at once. With no cook to take it the shop set-up makes it idle.
         {"character=0:1;box=1:1:30000:2:1:0:10003:0:4;",
-         1,
-         {true, true, false, false, false},
+         2,
+         {false, false, false, false, true},
          "image/ui/etc/info.png",
          "cake/3_cake_3.png",
-         150},
+         255},
         {"box=1:1:30000:2:1:0:10003:0:4;",
          0,
          {true, true, false, false, false},

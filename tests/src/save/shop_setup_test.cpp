@@ -497,10 +497,12 @@ TEST_F(ShopSetUpTest, OrdersPaidBeforeTheRestartAreQueuedOnTheCookInShopOrder) {
     Game* game = loadOnce(text + "tutorialStep=0;");
     ASSERT_NE(game, nullptr);
     ASSERT_NE(game->chef, nullptr);
-    ASSERT_EQ(game->chef->todo.count(), 2u);
-    EXPECT_EQ(game->chef->todo.at(0), game->boxes->at(0));  // the oven
-    EXPECT_EQ(game->chef->todo.at(1), game->boxes->at(1));  // the coffee machine
-    for (const Box* machine : game->chef->todo) {
+    // The cook sets off for the oven at once; the coffee machine waits its turn.
+    EXPECT_EQ(game->chef->target.get(), game->boxes->at(0));  // the oven
+    EXPECT_TRUE(game->chef->isBusy);
+    ASSERT_EQ(game->chef->todo.count(), 1u);
+    EXPECT_EQ(game->chef->todo.at(0), game->boxes->at(1));  // the coffee machine
+    for (const Box* machine : {game->boxes->at(0), game->boxes->at(1)}) {
         EXPECT_EQ(machine->state, 1);
         EXPECT_EQ(machine->sprite->opacity(), 150);
     }

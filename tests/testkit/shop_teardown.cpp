@@ -1,0 +1,79 @@
+// Edit mode's and the rebuild's effect on the shop floor, done the way those steps describe.
+#include "testkit/shop_teardown.h"
+
+#include "app/game.h"
+#include "data/item_id.h"
+#include "engine/ui/sprite.h"
+
+namespace testkit {
+
+namespace {
+
+void takeOff(engine::Sprite*& sprite, bool withChildren = false) {
+    if (!sprite) return;
+    if (withChildren) sprite->removeAllChildren(true);
+    sprite->removeFromParent(true);
+    sprite = nullptr;
+}
+
+void takeOffGuests(Game& game) {
+    if (!game.guests) return;
+    for (Avatar* guest : *game.guests) takeOff(guest->bodySprite, true);
+    game.guests->removeAll();
+}
+
+}  // namespace
+
+void enterEditModeFigures(Game& game) {
+    game.editMode = 1;
+    takeOffGuests(game);
+    if (game.servers) {
+        for (Avatar* server : *game.servers) {
+            server->todo.removeAll();
+            server->path.clear();
+            server->step = 0;
+            server->isWalking = false;
+            server->target.reset();
+            server->cell = game.bestServerLocationFind();
+            // With an empty queue the server is rebuilt standing, its tray hidden.
+            game.doServerNextTodo(server->bodySprite, server);
+        }
+    }
+    if (game.boxes) {
+        for (Box* box : *game.boxes)
+            if (box->kind == kBoxTable || box->kind == kBoxChair) box->state = 0;
+    }
+}
+
+void takeDownShop(Game& game) {
+    if (game.boxes) {
+        for (Box* box : *game.boxes) {
+            takeOff(box->infoSprite);
+            takeOff(box->partTimerFrame, true);
+            takeOff(box->sprite, true);
+        }
+        game.boxes->removeAll();
+    }
+    for (auto& column : game.floorSprites)
+        for (engine::Sprite*& tile : column) takeOff(tile);
+    for (engine::Sprite*& piece : game.wallXSprites) takeOff(piece);
+    for (engine::Sprite*& piece : game.wallYSprites) takeOff(piece);
+    for (engine::Sprite*& door : game.doorSprites) takeOff(door);
+    takeOffGuests(game);
+    if (game.servers) {
+        for (Avatar* server : *game.servers) takeOff(server->bodySprite);
+        game.servers->removeAll();
+    }
+    if (game.chef) {
+        takeOff(game.chef->bodySprite);
+        takeOff(game.chef->chefSprite);
+        game.chef = nullptr;
+    }
+    if (game.rewardDrops) {
+        for (engine::Sprite* drop : *game.rewardDrops) drop->removeFromParent(true);
+        game.rewardDrops->removeAll();
+    }
+    game.linkTableChair();
+}
+
+}  // namespace testkit

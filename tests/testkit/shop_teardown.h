@@ -1,0 +1,20 @@
+// What entering edit mode and rebuilding the shop do to the placed objects and the walking
+// figures, for tests of whatever runs on them at that moment, until the game's own steps
+// for both exist.
+#pragma once
+
+class Game;
+
+namespace testkit {
+
+// Edit mode 1; every guest taken off the floor and out of the list; every server standing
+// and idle again (empty queue and path, tray hidden) on a cell the server finder gives;
+// tables and chairs free.
+void enterEditModeFigures(Game& game);
+
+// Every placed object, floor tile, wallpaper, door sprite, guest, server, the cook and every
+// reward drop taken off the map layer and out of their lists, as a rebuild does before it
+// reads the shop again; the empty shop's pairing follows.
+void takeDownShop(Game& game);
+
+}  // namespace testkit
