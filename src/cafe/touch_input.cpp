@@ -25,6 +25,8 @@ constexpr float kTapTolerance = 10;
 // The finger drags the edited object only this close to its panel, in map-layer units.
 constexpr float kDragReach = 120;
 
+ObjectTapObserver* objectTapObserver = nullptr;
+
 bool isShown(const engine::Node* node) {
     return node && node->isVisible();
 }
@@ -135,6 +137,12 @@ void panOrDrag(Game& game, engine::Point p) {
 
 }  // namespace
 
+ObjectTapObserver* setObjectTapObserver(ObjectTapObserver* observer) {
+    ObjectTapObserver* previous = objectTapObserver;
+    objectTapObserver = observer;
+    return previous;
+}
+
 void resetTouchState(Game& game) {
     game.pinchDistance = -1;
     game.isSingleTouch = false;
@@ -237,6 +245,7 @@ void Game::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
         if (Box* box = tappedObjectAt(*this, w)) {
             const engine::RefPtr<Box> tapped(box);
             resetTouchState(*this);
+            if (objectTapObserver) objectTapObserver->objectTapped(*box);
             boxCallback(box);
             return;
         }

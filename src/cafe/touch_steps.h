@@ -20,6 +20,17 @@ Box* tappedObjectAt(const Game& game, engine::Point w);
 // Opens the item shop on its expansions when w is on an arrow and the shop can still grow.
 void openExpansionAt(Game& game, engine::Point w);
 
+// Who follows the taps handed to Game::boxCallback (the tests, while the taps on objects
+// show nothing yet; nobody in the game).
+class ObjectTapObserver {
+  public:
+    virtual ~ObjectTapObserver() = default;
+    virtual void objectTapped(const Box& box) = 0;
+};
+
+// Installs the observer, or none with null, and returns the one it replaces.
+ObjectTapObserver* setObjectTapObserver(ObjectTapObserver* observer);
+
 // One step of dragging the edited object by the finger now at the screen point p; the
 // touch point still holds the previous one.
 void dragEditedObject(Game& game, engine::Point p);

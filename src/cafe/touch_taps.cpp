@@ -6,6 +6,8 @@
 #include "app/game.h"
 #include "app/ui_rules.h"
 #include "cafe/effect_stages.h"
+#include "cafe/hook_calls.h"
+#include "cafe/reward_drops.h"
 #include "cafe/touch_steps.h"
 #include "data/item_id.h"
 #include "engine/actions/actions.h"
@@ -13,7 +15,6 @@
 #include "engine/platform/random.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
-#include "engine/scene/layer.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 
@@ -30,36 +31,22 @@ constexpr float kMarkReach = 30;
 constexpr float kArrowReach = 40;
 constexpr float kArrowRise = 10;
 
-// The drop stages a tapped drop goes on with: the flight to the HUD at home, the pickup
-// into the day's gains in a friend's shop.
-constexpr int kDropFlightStage = 2;
-constexpr int kFriendPickupStage = 6;
-constexpr int kDropHopStage = 0;
-
 constexpr const char* kItemDropSound = "sound/itemdrop.wav";
 constexpr int kNoHeartsCode = 202;  // the confirm's OK opens the store on its hearts tab
 
 // A gift's drops leave from half the body's height above it, less this much.
 constexpr float kGiftDropLift = 20;
-constexpr int kDropZ = 500;
 constexpr float kDropHopSeconds = 0.3f;
 constexpr float kDropHopHeight = 70;
 constexpr engine::Point kPieceHop(20, -30);
 constexpr engine::Point kCoinHop(50, -20);
 constexpr const char* kCoinDrop = "image/ui/cafe/light_coin.png";
-constexpr int kCoinDropTag = 20000;
-constexpr int kPieceDropTag = 100000;
 constexpr int kCollectionPieces = 24;
-constexpr int kFirstPieceId = 10000;
 // Only a gift tag above this may hold a piece.
 constexpr int kPieceGiftTag = 10000;
 
 constexpr const char* kHeartMinus = "image/ui/etc/heart_minus.png";
 constexpr float kHeartLift = 50;
-constexpr float kHeartRise = 50;
-constexpr float kHeartSeconds = 0.5f;
-constexpr float kHeartMinusAt = -10;
-constexpr float kHeartDigitAt = 10;
 
 bool within(engine::Point a, engine::Point b, float reachX, float reachY) {
     return std::abs(a.x - b.x) < reachX && std::abs(a.y - b.y) < reachY;
@@ -73,34 +60,15 @@ bool isShown(const engine::Node* node) {
     return node && node->isVisible();
 }
 
-// A drop that hops from the guest and then waits to be tapped in turn.
-void dropFromGuest(Game& game, engine::Sprite* drop, engine::Point at, engine::Point hop) {
-    drop->setPositionInPixels(at);
-    game.mapLayer->addChild(drop, kDropZ);
-    game.rewardDrops->append(drop);
+// A drop that hops out of the guest and then waits to be tapped in turn.
+void dropFromGuest(Game& game, const std::string& picture, engine::Point at, int tag,
+                   engine::Point hop) {
+    engine::Sprite* drop = addRewardDrop(game, picture.c_str(), at, tag);
+    if (!drop) return;
     const float unit = game.layoutScale;
     drop->runAction(engine::Sequence::create(
         engine::JumpBy::create(kDropHopSeconds, hop * unit, kDropHopHeight * unit, 1),
-        engine::Call::withData(&game, &Game::doNextEffect, kDropHopStage)));
-}
-
-// The spent heart rises from the guest and fades.
-void floatHeartSpent(Game& game, engine::Point body) {
-    engine::RefPtr<engine::Layer> layer = engine::Layer::create();
-    layer->setPositionInPixels(engine::Point(body.x, body.y + kHeartLift));
-    engine::RefPtr<engine::Sprite> minus = engine::Sprite::create(kHeartMinus);
-    minus->setPositionInPixels(engine::Point(kHeartMinusAt, 0));
-    layer->addChild(minus.get());
-    engine::RefPtr<engine::Sprite> one =
-        engine::Sprite::createWithTexture(game.pinkDigitTextures[1].get());
-    one->setPositionInPixels(engine::Point(kHeartDigitAt, 0));
-    layer->addChild(one.get());
-    game.mapLayer->addChild(layer.get(), kDropZ);
-    if (game.effectLayers) game.effectLayers->append(layer.get());
-    layer->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::MoveBy::create(kHeartSeconds, engine::Point(0, kHeartRise)),
-                              engine::FadeOut::create(kHeartSeconds)),
-        engine::Call::withData(&game, &Game::doNextEffect, kEffectFloatingAmountDone)));
+        engine::Call::withData(&game, &Game::doNextEffect, kEffectDropHop)));
 }
 
 void refuseWithoutHearts(Game& game) {
@@ -127,28 +95,26 @@ void collectGift(Game& game, Avatar& guest) {
     const bool piece = (engine::Random::rand() & 3) == 0;
     if (piece && guest.faceSprite->tag() > kPieceGiftTag) {
         const int id = kFirstPieceId + engine::Random::rand() % kCollectionPieces;
-        engine::RefPtr<engine::Sprite> drop =
-            engine::Sprite::create("image/collection/coll_small_" + std::to_string(id) + ".png");
-        drop->setTag(id + kPieceDropTag);
-        dropFromGuest(game, drop.get(), dropAt, kPieceHop);
-        game.questCheck("get", id, 1);
+        dropFromGuest(game, "image/collection/coll_small_" + std::to_string(id) + ".png", dropAt,
+                      kPieceDropTag + id, kPieceHop);
+        hooks::questCheck(game, "get", id, 1);
     }
+    // The coins are the player's at once; the drop only shows them.
     const int coins = 1 + engine::Random::rand() % 2;
     game.coin += coins;
-    engine::RefPtr<engine::Sprite> coinDrop = engine::Sprite::create(kCoinDrop);
-    coinDrop->setTag(kCoinDropTag + coins);
-    dropFromGuest(game, coinDrop.get(), dropAt, kCoinHop);
+    dropFromGuest(game, kCoinDrop, dropAt, kCoinDropTag + coins, kCoinHop);
 
     guest.faceSprite->setTag(0);
     guest.faceSprite->setVisible(false);
     if (guest.infoSprite) guest.infoSprite->setVisible(false);
-    floatHeartSpent(game, position);
+    floatAmount(game, engine::Point(position.x, position.y + kHeartLift), kHeartMinus,
+                game.pinkDigitTextures, {1});
 
     resetTouchState(game);
     playEffect(game, kItemDropSound);
     game.achieveCheck("coin", game.coin);
-    game.questCheck("get_gift", 0, 1);
-    game.questCheck("get_coin", 0, coins);
+    hooks::questCheck(game, "get_gift", 0, 1);
+    hooks::questCheck(game, "get_coin", 0, coins);
 }
 
 bool isGiftUnder(const Avatar& guest, engine::Point w) {
@@ -207,7 +173,7 @@ bool collectDropAt(Game& game, engine::Point w) {
         resetTouchState(game);
         playClickSound(game);
         drop->stopAllActions();
-        game.doNextEffect(drop, game.isFriendCafe ? kFriendPickupStage : kDropFlightStage);
+        game.doNextEffect(drop, game.isFriendCafe ? kEffectFriendPickup : kEffectDropFlight);
         return true;
     }
     return false;
