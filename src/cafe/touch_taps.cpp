@@ -17,6 +17,7 @@
 #include "engine/scene/color_layer.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
+#include "save/save_data.h"
 
 namespace {
 
@@ -99,9 +100,10 @@ void collectGift(Game& game, Avatar& guest) {
                       kPieceDropTag + id, kPieceHop);
         hooks::questCheck(game, "get", id, 1);
     }
-    // The coins are the player's at once; the drop only shows them.
+    // The coins are the player's at once, up to what a save accepts; the drop only shows
+    // them.
     const int coins = 1 + engine::Random::rand() % 2;
-    game.coin += coins;
+    const int gained = creditCoins(game.coin, coins);
     dropFromGuest(game, kCoinDrop, dropAt, kCoinDropTag + coins, kCoinHop);
 
     guest.faceSprite->setTag(0);
@@ -114,7 +116,7 @@ void collectGift(Game& game, Avatar& guest) {
     playEffect(game, kItemDropSound);
     game.achieveCheck("coin", game.coin);
     hooks::questCheck(game, "get_gift", 0, 1);
-    hooks::questCheck(game, "get_coin", 0, coins);
+    hooks::questCheck(game, "get_coin", 0, gained);
 }
 
 bool isGiftUnder(const Avatar& guest, engine::Point w) {

@@ -201,6 +201,8 @@ struct GiftCase {
     std::vector<long> draws;
     int piece;  // 0 for none
     int coins;
+    int coinsBefore = 1000;
+    int gained = -1;  // when not all the coins
 };
 
 class GiftDrawTest : public GiftTest, public ::testing::WithParamInterface<GiftCase> {};
@@ -211,7 +213,8 @@ TEST_P(GiftDrawTest, AHeartBuysOneOrTwoCoinsAndSometimesAPiece) {
     g->isSound = true;
     const Point bodyAt = onMap(g, middle(g));
     engine::RefPtr<Avatar> guest = giftGuest(g, bodyAt, c.giftTag);
-    const int coins = g->coin;
+    g->coin = c.coinsBefore;
+    const int gained = c.gained >= 0 ? c.gained : c.coins;
     cafe_test::HookRecorder hooks;
     engine::AudioEngine::shared().clearCalls();
     engine::Random::script(c.draws);
@@ -221,7 +224,7 @@ TEST_P(GiftDrawTest, AHeartBuysOneOrTwoCoinsAndSometimesAPiece) {
 
     EXPECT_EQ(g->action, 7);
     EXPECT_EQ(g->actionLabel->string(), "7");
-    EXPECT_EQ(g->coin, coins + c.coins);
+    EXPECT_EQ(g->coin, c.coinsBefore + gained);
     EXPECT_EQ(guest->faceSprite->tag(), 0);
     EXPECT_FALSE(guest->faceSprite->isVisible());
     EXPECT_FALSE(guest->infoSprite->isVisible());
@@ -250,7 +253,7 @@ TEST_P(GiftDrawTest, AHeartBuysOneOrTwoCoinsAndSometimesAPiece) {
     expectedPictures.push_back("image/ui/cafe/light_coin.png");
     expectedTags.push_back(20000 + c.coins);
     quests.push_back({Hook::kQuestCheck, "get_gift", 0, 1});
-    quests.push_back({Hook::kQuestCheck, "get_coin", 0, c.coins});
+    quests.push_back({Hook::kQuestCheck, "get_coin", 0, gained});
     EXPECT_EQ(pictures, expectedPictures);
     EXPECT_EQ(tags, expectedTags);
     EXPECT_EQ(hooks.of(Hook::kQuestCheck), quests);
@@ -272,15 +275,17 @@ TEST_P(GiftDrawTest, AHeartBuysOneOrTwoCoinsAndSometimesAPiece) {
     EXPECT_TRUE(g->effectLayers->empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, GiftDrawTest,
-                         ::testing::Values(GiftCase{"PieceAndTwoCoins", 20000, {8, 5, 1}, 10005, 2},
-                                           GiftCase{
-                                               "LastPieceAndOneCoin", 20000, {0, 23, 4}, 10023, 1},
-                                           GiftCase{"NoPieceOneCoin", 20000, {1, 0}, 0, 1},
-                                           GiftCase{"NoPieceTwoCoins", 20000, {3, 7}, 0, 2},
-                                           // A gift tag of 10000 or below never holds a piece.
-                                           GiftCase{"LowTagNoPiece", 10000, {0, 1}, 0, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Draws, GiftDrawTest,
+    ::testing::Values(GiftCase{"PieceAndTwoCoins", 20000, {8, 5, 1}, 10005, 2},
+                      GiftCase{"LastPieceAndOneCoin", 20000, {0, 23, 4}, 10023, 1},
+                      GiftCase{"NoPieceOneCoin", 20000, {1, 0}, 0, 1},
+                      GiftCase{"NoPieceTwoCoins", 20000, {3, 7}, 0, 2},
+                      // A gift tag of 10000 or below never holds a piece.
+                      GiftCase{"LowTagNoPiece", 10000, {0, 1}, 0, 2},
+                      // Coins stop at what a save accepts; only the coin gained counts.
+                      GiftCase{"CoinsAtTheSavesLimit", 20000, {1, 1}, 0, 2, 2147483545, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct HopCase {
     int width;
