@@ -24,6 +24,9 @@ constexpr float kZoomDrift = 1.2f;
 constexpr float kTapTolerance = 10;
 // The finger drags the edited object only this close to its panel, in map-layer units.
 constexpr float kDragReach = 120;
+// A tap of the mixing round raises the gauge's target by this much, up to full.
+constexpr float kMixTapGain = 1.5f;
+constexpr float kMixTargetFull = 100;
 
 ObjectTapObserver* objectTapObserver = nullptr;
 
@@ -227,7 +230,7 @@ void Game::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     if (isMixPlaying && isTouchMode && isTapReady) {
         isTapReady = false;
         ++tapCount;
-        mixTarget = std::min(mixTarget + 1.5f, 100.0f);
+        mixTarget = std::min(mixTarget + kMixTapGain, kMixTargetFull);
         return;
     }
     // Any lifted finger ends the gesture, even while another stays down.
