@@ -96,26 +96,27 @@ TEST_F(TouchTapsTest, TheFirstDropUnderTheFingerFliesHomeOrIsPickedUpInAFriendsS
     Game* g = startAt(960, 640);
     g->isSound = true;
     const Point at = middle(g);
-    engine::Sprite* first = coinDrop(g, onMap(g, at) + Point(5, 0));
-    engine::Sprite* second = coinDrop(g, onMap(g, at));
+    // Held, as both leave the shop along the way.
+    const engine::RefPtr<engine::Sprite> first = coinDrop(g, onMap(g, at) + Point(5, 0));
+    const engine::RefPtr<engine::Sprite> second = coinDrop(g, onMap(g, at));
     engine::AudioEngine::shared().clearCalls();
     began({{1, at}});
     ended({{1, at}});
-    EXPECT_TRUE(collected(first));
-    EXPECT_FALSE(collected(second));
+    EXPECT_TRUE(collected(first.get()));
+    EXPECT_FALSE(collected(second.get()));
     EXPECT_FALSE(g->isSingleTouch);
     EXPECT_THAT(engine::AudioEngine::shared().effectPaths(), ElementsAre("sound/uiclick.wav"));
     // At home it flies to the coin counter.
     EXPECT_EQ(first->numberOfRunningActions(), 1u);
     EXPECT_EQ(g->fCoin, 0);
     stepSeconds(1);
-    EXPECT_FALSE(g->rewardDrops->contains(first));
+    EXPECT_FALSE(g->rewardDrops->contains(first.get()));
 
     g->isFriendCafe = true;
     tap(at);
-    EXPECT_TRUE(collected(second));
+    EXPECT_TRUE(collected(second.get()));
     EXPECT_EQ(g->fCoin, 5);
-    EXPECT_FALSE(g->rewardDrops->contains(second));
+    EXPECT_FALSE(g->rewardDrops->contains(second.get()));
 }
 
 TEST_F(TouchTapsTest, DropsWaitDuringTheTutorialAndInEditMode) {
@@ -261,7 +262,7 @@ TEST_P(GiftDrawTest, AHeartBuysOneOrTwoCoinsAndSometimesAPiece) {
 
     // The spent heart rises from 50 above the guest: the minus picture and a pink 1.
     ASSERT_EQ(g->effectLayers->count(), 1u);
-    const engine::Layer* heart = g->effectLayers->at(0);
+    const engine::RefPtr<engine::Layer> heart = g->effectLayers->at(0);
     EXPECT_EQ(heart->position(), bodyAt + Point(0, 50));
     EXPECT_EQ(heart->zOrder(), 500);
     ASSERT_EQ(heart->childCount(), 2u);
