@@ -16,7 +16,6 @@
 #include "cafe/time_texts.h"
 #include "data/states.h"
 #include "engine/actions/actions.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/platform/random.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
@@ -152,7 +151,7 @@ void collectRound(Game& game, Box& kiosk) {
     hooks::questCheck(game, "pickup", vending->id, 1);
     hooks::questCheck(game, "get_coin", 0, credited);
     hooks::achieveCheck(game, "coin", game.coin);
-    if (game.isSound) engine::AudioEngine::shared().playEffect(kCollectSound);
+    playSound(game, kCollectSound);
 }
 
 // --- Part-time jobs ---

@@ -1,6 +1,7 @@
 // A tap on a placed object: the tutorial's fixed steps first, then what the object's kind and
 // state offer in the player's own shop or in a friend's. Kiosks have their own file.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 

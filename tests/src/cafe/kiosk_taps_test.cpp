@@ -25,6 +25,8 @@
 namespace {
 
 using cafe_test::HookRecorder;
+using cafe_test::shownPopups;
+using cafe_test::sounds;
 using engine::Point;
 using ::testing::Contains;
 using ::testing::ElementsAre;

@@ -1,10 +1,11 @@
 // Taps on placed objects, through Game::boxCallback on a launched game with the sample
 // catalogue: what each kind and state opens in the own shop and in a friend's, the tutorial's
-// six steps, the counter a finished batch goes to, the cook-info and counter popups' figures
-// and the dirty table cleaned for a coin.
+// six steps, the counter a finished batch goes to, the cook-info and counter popups' figures,
+// the dirty table cleaned for a coin, and taps that come through the fingers.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,15 @@
 #include "engine/ui/label.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
+#include "save/new_player_text.h"
 #include "tap_kit.h"
+#include "touch_kit.h"
 
 namespace {
 
 using cafe_test::HookRecorder;
+using cafe_test::shownPopups;
+using cafe_test::sounds;
 using engine::Point;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -610,6 +615,75 @@ TEST_F(ObjectTapsTest, ADirtyTableWhosePlateIsGoneGivesNothing) {
     EXPECT_EQ(chair->state, kChairVacated);
     EXPECT_EQ(g->coin, coins);
     EXPECT_THAT(hooks.calls, IsEmpty());
+}
+
+// --- Through the fingers ---
+
+// The new player's furniture loaded as saved, the tick stopped, tapped on the pictures of
+// its objects.
+class FingerTapTest : public cafe_test::TouchFixture {
+  protected:
+    static std::string newPlayerShop(bool tutorialOver, const std::string& extraObjects = "") {
+        std::string text(kNewPlayerText);
+        if (tutorialOver) text.replace(text.find("tutorialStep=1;"), 15, "tutorialStep=0;");
+        const std::string oven = "box=5:0:30000:2:0:0:0:0:1;";
+        text.replace(text.find(oven), oven.size(), extraObjects.empty() ? oven : extraObjects);
+        return text + "timeStamp=" + std::to_string(static_cast<int64_t>(kStartTime)) + ";";
+    }
+
+    static Box* boxOn(const Game* g, Point cell) {
+        for (Box* box : *g->boxes)
+            if (box->cell == cell) return box;
+        ADD_FAILURE() << "nothing on (" << cell.x << ", " << cell.y << ")";
+        return nullptr;
+    }
+
+    void tapOn(const Game* g, const Box& box) { tap(onScreen(g, box.sprite->positionInPixels())); }
+};
+
+TEST_F(FingerTapTest, AFingerCollectsTheOvensBatchAndTheKiosksRound) {
+    Game* g = startAt(960, 640,
+                      newPlayerShop(true,
+                                    "box=5:0:30000:2:3:0:10003:0:1;"
+                                    "box=5:4:50000:2:3:0:0:0:3;"));
+    ASSERT_TRUE(g && g->chef);
+    Box* oven = boxOn(g, kOvenCell);
+    Box* kiosk = boxOn(g, Point(5, 4));
+    ASSERT_TRUE(oven && kiosk);
+
+    tapOn(g, *oven);
+    EXPECT_EQ(g->selectedBox, oven);
+    EXPECT_EQ(oven->state, kMachineCollecting);
+    EXPECT_TRUE(g->chef->isBusy);
+    EXPECT_EQ(g->chef->target, oven);
+    ASSERT_EQ(g->chef->todo.count(), 1u);
+    EXPECT_EQ(g->chef->todo.at(0)->food, kButterCookie) << "a counter is reserved";
+
+    const int hearts = g->action;
+    java.clear();
+    tapOn(g, *kiosk);
+    EXPECT_EQ(g->selectedBox, kiosk);
+    EXPECT_EQ(kiosk->state, kKioskRunning);
+    EXPECT_EQ(g->action, hearts - 1);
+    EXPECT_THAT(java.methods(), ::testing::Contains("setData"));
+}
+
+TEST_F(FingerTapTest, TheTutorialTakesAFingerOnlyOnItsStepsCell) {
+    Game* g = startAt(960, 640, newPlayerShop(false));
+    ASSERT_TRUE(g);
+    Box* oven = boxOn(g, kOvenCell);
+    Box* coffee = boxOn(g, kCoffeeCell);
+    ASSERT_TRUE(oven && coffee);
+    g->tutorialStep = 17;
+
+    tapOn(g, *coffee);
+    EXPECT_EQ(g->selectedBox, coffee);
+    EXPECT_EQ(g->tutorialStep, 17);
+    EXPECT_EQ(shownPopups(g), "");
+
+    tapOn(g, *oven);
+    EXPECT_EQ(g->tutorialStep, 18);
+    EXPECT_EQ(shownPopups(g), "menu:cake");
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ void TapFixture::standInPartTimePopups(Game* g) {
     g->partTimeCompleteView = done;
 }
 
-std::string TapFixture::shownPopups(const Game* g) {
+std::string shownPopups(const Game* g) {
     std::string shown;
     const auto add = [&shown](const std::string& name) {
         shown += (shown.empty() ? "" : ",") + name;
@@ -113,7 +113,7 @@ std::string TapFixture::shownPopups(const Game* g) {
     return shown;
 }
 
-std::vector<std::string> TapFixture::sounds() {
+std::vector<std::string> sounds() {
     return engine::AudioEngine::shared().effectPaths();
 }
 

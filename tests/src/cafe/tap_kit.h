@@ -1,6 +1,6 @@
 // The shop the tap tests tap in: the bare tick shop with or without its cook, objects set on
 // their cells, a friend's shop made of the same floor, the part-time popups stood in for,
-// and what shows after a tap.
+// and what shows and sounds after a tap.
 #pragma once
 
 #include <string>
@@ -27,12 +27,12 @@ class TapFixture : public TickFixture {
     static void visitFriend(Game* g, int isFriend);
     // Bare nodes with the parts the tap fills, hidden, in place of the part-time popups.
     static void standInPartTimePopups(Game* g);
-
-    // The popups that show, in a fixed order: "menu:drink" or "menu:cake" (with the tabs
-    // shown), "cook", "bad", "counter", "kiosk", "alert", "confirm", "offer", "work", "done";
-    // joined by ",", "" for none.
-    static std::string shownPopups(const Game* g);
-    static std::vector<std::string> sounds();
 };
+
+// The popups that show, in a fixed order: "menu:drink" or "menu:cake" (with the tabs shown),
+// "cook", "bad", "counter", "kiosk", "alert", "confirm", "offer", "work", "done"; joined by
+// ",", "" for none.
+std::string shownPopups(const Game* g);
+std::vector<std::string> sounds();
 
 }  // namespace cafe_test

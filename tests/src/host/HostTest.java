@@ -66,10 +66,12 @@ public final class HostTest {
                 case "shared-nodes" -> sharedNodes();
                 case "chef" -> chef();
                 case "tick" -> tick();
+                case "touch" -> touch();
                 case "visit" -> visit();
                 case "social-records" -> socialRecords();
                 case "refused-save" -> refusedSave();
                 case "away-sales" -> awaySales();
+                case "object-taps" -> objectTaps();
                 case "save-from-the-future" -> saveFromTheFuture();
                 case "tutorial-no-save" -> tutorialNoSave();
                 case "kept-save" -> keptSave();
@@ -468,6 +470,58 @@ public final class HostTest {
         check(doorOpened && doorClosed, "the door opens for the guests and closes after them");
     }
 
+    // Drags and a tap from the taps file on a 6 x 6 shop at 1280 x 720, past the tutorial and
+    // saved without a time, so no away-sales report covers the shop at the start. The world
+    // node starts at (640, 60), its background's corner at (-685, -690). A drag moves it by
+    // exactly the drag, frame by frame; a long one to the right stops with the world's left
+    // edge on the screen's; a tap on an expansion arrow puts up the popup cover.
+    private static void touch() throws Exception {
+        StringBuilder floor = new StringBuilder();
+        for (int y = 0; y < 6; y++) {
+            for (int x = 0; x < 6; x++) floor.append("floor=" + x + ":" + y + ":100003;");
+        }
+        Path save = work.resolve("touch.txt");
+        Files.writeString(save, "level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;"
+                + "actionTime=95;coin=1000;cash=5;tutorialStep=0;foodPoint=50;decoPoint=50;"
+                + "door=1:130000;" + floor);
+        // The arrow on cell (7, 3) is at (1100, 770) on the map: after the drags, on the screen
+        // at (1100 - 1325 + 1325, 770 - 750 + 210); a tap takes it 10 above that.
+        Path taps = work.resolve("touch-taps");
+        Files.writeString(taps, "5 640 400 740 350 0.5\n6.5 300 400 1250 400 0.5\n"
+                + "8 640 300 640 500 0.5\n9.5 1100 240\n");
+        Run run = ok("touch", "--save", save.toString(), "--screen", "1280x720", "--seconds", "10",
+                "--taps", taps.toString(), "--dump-tree", "4.5,5.25,6,7.5,9,10",
+                "--server-dir", work.resolve("server").toString());
+
+        String[][] expected = {
+            {"4.50", "640", "60", "-685", "-690"},
+            {"5.25", "690", "35", "-635", "-715"},  // half-way through the first drag
+            {"6.00", "740", "10", "-585", "-740"},
+            {"7.50", "1325", "10", "0", "-740"},    // the world's left edge on the screen's
+            {"9.00", "1325", "210", "0", "-540"},
+            {"10.00", "1325", "210", "0", "-540"},
+        };
+        for (String[] e : expected) {
+            List<String> tree = at(run.log, e[0]);
+            check(tree.stream().anyMatch(l -> l.matches(Pattern.quote(e[0])
+                            + " node 2 sprite z=0 tag=-1 x=" + e[1] + " y=" + e[2]
+                            + " visible=1 image=\"image/ui/etc/1x1.png\"")),
+                    "the world node at (" + e[1] + ", " + e[2] + ") at " + e[0] + ":\n"
+                            + String.join("\n", tree));
+            check(tree.stream().anyMatch(l -> l.matches(Pattern.quote(e[0])
+                            + " node 3 sprite z=0 tag=-1 x=" + e[3] + " y=" + e[4]
+                            + " visible=1 image=\"image/bg/bg.jpg\"")),
+                    "the world's background at (" + e[3] + ", " + e[4] + ") at " + e[0]);
+        }
+        check(at(run.log, "9.00").stream().anyMatch(l -> l.matches(
+                        ".* sprite z=0 tag=1 x=1100 y=230 visible=1 image=\"image/ui/cafe/bt_expand_1.png\"")),
+                "the arrow where the tap goes");
+        String cover = " node 2 color_layer z=250 tag=-1 x=0 y=0 visible=";
+        check(at(run.log, "9.00").contains("9.00" + cover + "0"), "no cover before the tap");
+        check(at(run.log, "10.00").contains("10.00" + cover + "1"),
+                "the arrow's tap puts up the popup cover");
+    }
+
     // The nodes the shop shares, built once while it loads: on the map the expansion arrows,
     // the edit panel and cursor and the cook beside its hidden twin; on the game layer the
     // four information popups, hidden, and the edit hint bar and the two banners waiting
@@ -665,6 +719,70 @@ public final class HostTest {
         }
         check(panels == 2, "two top panels in the dump, found " + panels);
         check(seen > 25, "the panels' nodes are read: " + seen);
+    }
+
+    // A finished kiosk and a finished oven beside two empty counters, with no "timeStamp", so
+    // nothing is caught up at the start, tapped where a first run's dump shows them: the
+    // kiosk's round is collected for a heart and saved at once, off the 5-second beat; the
+    // cook carries the oven's batch to a counter, which a later save keeps.
+    private static void objectTaps() throws Exception {
+        String text = furnishedShop("level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;"
+                + "actionTime=95;coin=30000;cash=5;tutorialStep=0;foodPoint=30;decoPoint=30;",
+                "box=5:0:30000:2:3:0:10003:0:1;box=5:4:50000:2:3:0:0:0:3;");
+        Path save = work.resolve("object-taps.txt");
+        Files.writeString(save, text);
+        Run look = ok("object-taps-look", "--save", save.toString(), "--screen", "1280x720",
+                "--seconds", "6", "--dump-tree", "5",
+                "--server-dir", work.resolve("object-taps-look-server").toString());
+        String oven = tapPoint(look, "5.00", 30000);
+        String kiosk = tapPoint(look, "5.00", 50000);
+        Path taps = work.resolve("object-taps-taps.txt");
+        Files.writeString(taps, "6.00 " + kiosk + "\n8.00 " + oven + "\n");
+        Run run = ok("object-taps", "--save", save.toString(), "--screen", "1280x720",
+                "--seconds", "30", "--taps", taps.toString(),
+                "--server-dir", work.resolve("object-taps-server").toString());
+
+        List<Double> times = new ArrayList<>();
+        List<String> saved = new ArrayList<>();
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (!m.matches()) continue;
+            times.add(Double.parseDouble(m.group(1)));
+            saved.add(m.group(2));
+        }
+        check(!times.isEmpty() && times.get(0) < 6, "saves on the beat before the taps: " + times);
+        int atTap = -1;
+        for (int i = 0; i < times.size() && atTap < 0; i++) {
+            if (times.get(i) >= 6.0) atTap = i;
+        }
+        check(atTap > 0, "a save after the kiosk tap: " + times);
+        if (atTap <= 0) return;
+        double beats = (times.get(atTap) - times.get(0)) / 5.0;
+        check(times.get(atTap) < 6.2 && Math.abs(beats - Math.rint(beats)) > 1e-6,
+                "the kiosk tap saves at once, off the 5-second beat: " + times);
+        String collected = saved.get(atTap);
+        check(collected.contains(";box=5:4:50000:2:2:0:0:0:"),
+                "the kiosk starts a new round at 0 s: " + collected);
+        check(figure(collected, "action") == 7, "one heart fewer: " + collected);
+        check(figure(collected, "coin") > 30000, "more coins: " + collected);
+
+        String last = saved.get(saved.size() - 1);
+        check(last.contains(";box=5:0:30000:2:0:"), "the oven stands idle: " + last);
+        check(last.contains(";box=3:0:40001:2:1:0:10003:")
+                        || last.contains(";box=2:0:40001:2:1:0:10003:"),
+                "a counter holds the oven's butter cookies: " + last);
+    }
+
+    /** "X Y" of the placed object's picture with this item id, as the dump shows it. */
+    private static String tapPoint(Run run, String seconds, int itemId) {
+        Pattern sprite = Pattern.compile(Pattern.quote(seconds) + " node 3 sprite z=[0-9]+ tag="
+                + itemId + " x=(\\S+) y=(\\S+) visible=1 .*");
+        for (String line : run.events("node")) {
+            Matcher m = sprite.matcher(line);
+            if (m.matches()) return m.group(1) + " " + m.group(2);
+        }
+        check(false, "item " + itemId + " on the floor at " + seconds + " s");
+        return "0 0";
     }
 
     private static void saves() throws Exception {
@@ -1145,6 +1263,7 @@ public final class HostTest {
                      "--help")) {
             check(usage.contains(option), "--help tells of " + option);
         }
+        check(usage.contains("SECONDS X Y X2 Y2 DURATION"), "--help tells of drags");
         check(!Files.exists(work.resolve("help/log")), "--help writes nothing");
     }
 
@@ -1221,7 +1340,8 @@ public final class HostTest {
     }
 
     private static void badTaps() throws Exception {
-        String[] bad = {"1 2", "a 1 2", "1 2 3 4", "1,2,3", "-1 2 3", "1 2 y"};
+        String[] bad = {"1 2", "a 1 2", "1 2 3 4", "1,2,3", "-1 2 3", "1 2 y", "1 2 3 4 5",
+                        "1 2 3 4 5 -1", "1 2 3 4 y 1", "1 2 3 4 5 6 7"};
         for (int i = 0; i < bad.length; i++) {
             Path taps = work.resolve("taps-" + i + ".txt");
             Files.writeString(taps, "0.5 10 10\n\n" + bad[i] + "\n");
