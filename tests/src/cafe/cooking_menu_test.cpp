@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "button_kit.h"
 #include "chain_kit.h"
 #include "data/item_id.h"
 #include "data/states.h"
@@ -25,7 +26,9 @@
 namespace {
 
 using cafe_test::HookRecorder;
+using cafe_test::itemTagged;
 using cafe_test::pictureOf;
+using cafe_test::shown;
 using engine::Point;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -38,20 +41,6 @@ constexpr const char* kClick = "sound/uiclick.wav";
 
 enum Label { kName, kGrade, kCount, kServings, kCost, kExp, kTime, kProfit };
 enum Bonus { kTimeLine, kQuantityLine, kExpLine };
-
-bool shown(const engine::Node* node) {
-    return node && node->isVisible();
-}
-
-engine::MenuItem* itemTagged(engine::Node* node, int tag) {
-    if (!node) return nullptr;
-    for (engine::Node* child : node->children()) {
-        if (auto* item = dynamic_cast<engine::MenuItem*>(child); item && item->tag() == tag)
-            return item;
-        if (engine::MenuItem* found = itemTagged(child, tag)) return found;
-    }
-    return nullptr;
-}
 
 class CookingMenuTest : public cafe_test::TapFixture {
   protected:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "button_kit.h"
 #include "chain_kit.h"
 #include "data/item_id.h"
 #include "data/states.h"
@@ -26,7 +27,9 @@
 namespace {
 
 using cafe_test::HookRecorder;
+using cafe_test::itemTagged;
 using cafe_test::pictureOf;
+using cafe_test::shown;
 using engine::Point;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -47,20 +50,6 @@ constexpr int kCakesThrownAway = 8;
 constexpr int kDrinksThrownAway = 9;
 
 enum class Popup { kCook, kBad, kCounter, kKiosk };
-
-bool shown(const engine::Node* node) {
-    return node && node->isVisible();
-}
-
-engine::MenuItem* itemTagged(engine::Node* node, int tag) {
-    if (!node) return nullptr;
-    for (engine::Node* child : node->children()) {
-        if (auto* item = dynamic_cast<engine::MenuItem*>(child); item && item->tag() == tag)
-            return item;
-        if (engine::MenuItem* found = itemTagged(child, tag)) return found;
-    }
-    return nullptr;
-}
 
 class ObjectInfoTest : public cafe_test::TapFixture {
   protected:
