@@ -12,7 +12,7 @@ import java.util.Comparator;
 import java.util.List;
 
 final class TapScript {
-    /** A tap is a drag that goes nowhere, lifted on the frame after it went down. */
+    /** A finger put down at a time: a tap, lifted on the next frame, or a drag, moved first. */
     static final class Tap {
         final double seconds;
         final float x;
