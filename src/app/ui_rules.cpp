@@ -19,8 +19,12 @@ PopupBackground popupBackground(const Game& game, std::string_view stem) {
             small ? 2.0f : game.popupScale};
 }
 
+void playSound(const Game& game, const char* sound) {
+    if (game.isSound) engine::AudioEngine::shared().playEffect(sound);
+}
+
 void playClickSound(const Game& game) {
-    if (game.isSound) engine::AudioEngine::shared().playEffect(kClickSound);
+    playSound(game, kClickSound);
 }
 
 void playFinishSound(const Game& game) {

@@ -27,6 +27,8 @@ PopupBackground popupBackground(const Game& game, std::string_view stem);
 
 // --- Text and sound ---
 inline constexpr const char* kFontName = "NanumGothicEB.ttf";
+// Sound effects play only while the player has them on.
+void playSound(const Game& game, const char* sound);
 inline constexpr const char* kClickSound = "sound/uiclick.wav";
 // Buttons click only while the player has the sound effects on.
 void playClickSound(const Game& game);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/ui_rules.h"
 #include "cafe/effect_stages.h"
 #include "cafe/hook_calls.h"
 #include "cafe/reward_drops.h"
@@ -17,7 +18,6 @@
 #include "engine/actions/actions.h"
 #include "engine/animation/animate.h"
 #include "engine/animation/animation_cache.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/sprite.h"
 
@@ -56,10 +56,6 @@ constexpr float kExpDropJumpSeconds = 0.3f;
 
 bool isMachine(const Box& box) {
     return box.kind == kBoxCoffeeMachine || box.kind == kBoxOven;
-}
-
-void playSound(const Game& game, const char* sound) {
-    if (game.isSound) engine::AudioEngine::shared().playEffect(sound);
 }
 
 void show(engine::Sprite* sprite, bool visible) {
@@ -160,9 +156,8 @@ void showIdle(Box& machine) {
 
 void dropExperience(Game& game, const Box& machine, const Food& food) {
     if (!machine.sprite) return;
-    engine::Sprite* drop =
-        addRewardDrop(game, kExpDropPicture, machine.sprite->position() + kExpDropAt,
-                      kBatchDropTag + food.exp);
+    engine::Sprite* drop = addRewardDrop(
+        game, kExpDropPicture, machine.sprite->position() + kExpDropAt, kBatchDropTag + food.exp);
     if (!drop) return;
     drop->runAction(engine::Sequence::create(
         engine::JumpBy::create(kExpDropJumpSeconds, kExpDropJump, kExpDropJumpHeight, 1),
@@ -185,8 +180,8 @@ void Game::doNextTodo() {
         cook.isBusy = false;
         cook.state = 0;
         if (cook.bodySprite)
-            cook.bodySprite->setTexture(engine::TextureCache::shared().addImage(
-                "character/" + cook.sheetName + "_s.png"));
+            cook.bodySprite->setTexture(
+                engine::TextureCache::shared().addImage("character/" + cook.sheetName + "_s.png"));
         showBody(cook, false);
         hooks::syncData(*this);
         return;
@@ -229,16 +224,15 @@ void Game::chefCallback() {
             chefCallback();
             return;
         }
-        body->runAction(engine::Sequence::create(
-            engine::Delay::create(seconds / 2),
-            engine::Call::withRecord(this, &Game::reorderAvatar, &cook)));
+        body->runAction(
+            engine::Sequence::create(engine::Delay::create(seconds / 2),
+                                     engine::Call::withRecord(this, &Game::reorderAvatar, &cook)));
         showBody(cook, true);
         engine::RefPtr<engine::FiniteTimeAction> walk =
             engine::MoveTo::create(seconds, getPositionFromPath(to));
         const std::string animation =
             std::string("chef") + (serving ? "serving" : "walk") + "_" + move.facing;
-        if (engine::Animation* frames =
-                engine::AnimationCache::shared().animationByName(animation))
+        if (engine::Animation* frames = engine::AnimationCache::shared().animationByName(animation))
             walk = engine::Spawn::create(engine::Animate::create(frames, seconds), walk);
         body->runAction(
             engine::Sequence::create(walk, engine::Call::create(this, &Game::chefCallback)));
@@ -269,8 +263,8 @@ void Game::chefCallback() {
         box.state = kMachineCooking;
         showBody(cook, true);
         engine::RefPtr<engine::FiniteTimeAction> cooking = engine::Delay::create(kCookSeconds);
-        if (engine::Animation* frames = engine::AnimationCache::shared().animationByName(
-                cook.sheetName + "cook_" + facing))
+        if (engine::Animation* frames =
+                engine::AnimationCache::shared().animationByName(cook.sheetName + "cook_" + facing))
             cooking = engine::Animate::create(frames, kCookSeconds);
         hooks::saveData(*this);
         if (tutorialStep == kFirstTutorialCook || tutorialStep == kSecondTutorialCook) {
@@ -278,8 +272,8 @@ void Game::chefCallback() {
             hooks::refreshTutorial(*this);
         }
         if (cook.bodySprite) {
-            cook.bodySprite->runAction(engine::Sequence::create(
-                cooking, engine::Call::create(this, &Game::doNextTodo)));
+            cook.bodySprite->runAction(
+                engine::Sequence::create(cooking, engine::Call::create(this, &Game::doNextTodo)));
         } else {
             doNextTodo();
         }

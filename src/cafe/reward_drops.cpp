@@ -16,7 +16,6 @@
 #include "engine/actions/actions.h"
 #include "engine/animation/animate.h"
 #include "engine/animation/animation_cache.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/layer.h"
@@ -56,14 +55,11 @@ constexpr const char* kGlowAnimation = "light";
 constexpr int kExpGlow = 0;
 constexpr int kCoinGlow = 1;
 
-// Where the application counter asks for its achievement.
+// The counter of part-time applications among the achievement counters, and the counts
+// from which coming home asks for the friend and application achievements.
 constexpr int kApplyCounter = 7;
 constexpr int kApplyAchievementFrom = 20;
 constexpr int kFriendAchievementFrom = 5;
-
-void playSound(const Game& game, const char* sound) {
-    if (game.isSound) engine::AudioEngine::shared().playEffect(sound);
-}
 
 int amountOf(int tag) {
     return tag % kAmountUnit;
@@ -124,6 +120,7 @@ void floatDropAmount(Game& game, const engine::Sprite& drop, const AmountLook& l
 
 // --- The collection banner ---
 
+// Where the banner's middle comes to, from the bottom edge, on each layout.
 float bannerShownY(const Game& game) {
     if (game.isLargeScreen) return 70;
     if (isSmallScreen(game.screenWidth)) return 40;
@@ -148,8 +145,8 @@ void showBannerPiece(Game& game, int slot, int index) {
     CollectionBannerParts& parts = game.collectionBannerParts;
     if (engine::Sprite* picture = parts.collectionBannerPieces[slot]) {
         const std::string file = "image/collection/coll_small_" +
-                                 std::to_string(kFirstPieceId + index) +
-                                 (count >= 1 ? "" : "_on") + ".png";
+                                 std::to_string(kFirstPieceId + index) + (count >= 1 ? "" : "_on") +
+                                 ".png";
         picture->setTexture(engine::TextureCache::shared().addImage(file));
         NodeKit::dropFromCache(file);
     }
@@ -245,10 +242,11 @@ void floatAmount(Game& game, engine::Point at, const char* plusPicture,
     }
     game.mapLayer->addChild(layer.get(), kDropZ);
     if (game.effectLayers) game.effectLayers->append(layer.get());
-    next(game, layer.get(),
-         engine::Spawn::create(engine::MoveBy::create(kAmountSeconds, engine::Point(0, kAmountRise)),
-                               engine::FadeOut::create(kAmountSeconds)),
-         kEffectFloatingAmountDone);
+    next(
+        game, layer.get(),
+        engine::Spawn::create(engine::MoveBy::create(kAmountSeconds, engine::Point(0, kAmountRise)),
+                              engine::FadeOut::create(kAmountSeconds)),
+        kEffectFloatingAmountDone);
 }
 
 void hopDrop(Game& game, engine::Node* drop) {

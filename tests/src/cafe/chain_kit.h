@@ -55,7 +55,8 @@ inline void playableAnimation(std::string_view name, int frames) {
     std::vector<engine::RefPtr<engine::SpriteFrame>> list;
     for (int i = 1; i <= frames; ++i) {
         const std::string frame = std::string(name) + "_0" + std::to_string(i) + ".png";
-        list.push_back(engine::makeRef<engine::SpriteFrame>(frame, picture, engine::Rect(0, 0, 4, 4)));
+        list.push_back(
+            engine::makeRef<engine::SpriteFrame>(frame, picture, engine::Rect(0, 0, 4, 4)));
     }
     auto animation = engine::makeRef<engine::Animation>(std::move(list), 0.1f);
     engine::AnimationCache::shared().addAnimation(animation.get(), name);

@@ -11,13 +11,13 @@
 
 #include "app/game.h"
 #include "cafe/reward_drops.h"
+#include "chain_kit.h"
 #include "data/item_id.h"
 #include "data/states.h"
 #include "engine/animation/animate.h"
 #include "engine/app/director.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/ui/sprite.h"
-#include "chain_kit.h"
 #include "testkit/java_answers.h"
 #include "testkit/shop_texts.h"
 #include "tick_kit.h"
@@ -73,19 +73,6 @@ class ChefTest : public cafe_test::TickFixture {
     }
 
     static Food& foodOf(Game* g, int id) { return *g->foodForId(id); }
-
-    static std::vector<std::string> sounds() {
-        return engine::AudioEngine::shared().effectPaths();
-    }
-
-    // Which of a machine's marks show: balloon, dish, idle, spoiled, steam.
-    static std::string machineMarks(const Box& box) {
-        std::string marks;
-        for (const engine::Sprite* s :
-             {box.infoSprite, box.readySprite, box.idleSprite, box.badSprite, box.steamSprite})
-            marks += s->isVisible() ? '1' : '0';
-        return marks;
-    }
 
     static void expectIdle(Game* g) {
         const Avatar& chef = *g->chef;
@@ -154,6 +141,7 @@ TEST_F(CookChainTest, TheCookWalksToTheOvenCooksForASecondAndStandsIdle) {
             EXPECT_FALSE(chef.chefSprite->isVisible());
             EXPECT_EQ(hooks.count(Hook::kSaveData), 1);
             EXPECT_EQ(hooks.count(Hook::kSyncData), 0);
+            EXPECT_THAT(java.methods(), Not(Contains("setLoginSession")));
         }
         if (idle < 0 && !chef.isBusy) idle = t;
     }
@@ -167,6 +155,10 @@ TEST_F(CookChainTest, TheCookWalksToTheOvenCooksForASecondAndStandsIdle) {
     EXPECT_EQ(oven.state, kMachineCooking);
     EXPECT_EQ(hooks.count(Hook::kSyncData), 1);
     EXPECT_EQ(hooks.calls.back(), HookCall{Hook::kSyncData});
+    // The forced sync reaches Java: the session first, the shop text last.
+    const std::vector<std::string> asked = java.methods();
+    ASSERT_THAT(asked, Contains("setLoginSession"));
+    EXPECT_EQ(asked.back(), "syncData");
 }
 
 TEST_F(CookChainTest, TheCookingAnimationFacesTheOvenForOneSecond) {
@@ -259,8 +251,8 @@ struct BatchCase {
     int quantity;
     int quantityUp;
     int foodExp;
-    int servings;    // on the tray
-    int expGained;   // with the bonus
+    int servings;   // on the tray
+    int expGained;  // with the bonus
     int cookCountAfter;
 };
 
@@ -286,7 +278,8 @@ TEST_P(BatchTest, BonusesAndMasteryFollowTheBatchesCounted) {
     g->exp = 7;
     engine::RefPtr<Box> oven = object(g, kBoxOven, kMachineCollecting, kButterCookie, Point(2, 1));
     // A counter a walk away: the batch stays on the tray for now.
-    engine::RefPtr<Box> counter = object(g, kBoxCounter, kCounterStocked, kButterCookie, Point(5, 5));
+    engine::RefPtr<Box> counter =
+        object(g, kBoxCounter, kCounterStocked, kButterCookie, Point(5, 5));
     queue(g, {oven.get(), counter.get()});
     g->doNextTodo();
 
@@ -414,12 +407,9 @@ INSTANTIATE_TEST_SUITE_P(
         CounterCase{"CakeTo99", kBoxOven, kButterCookie, 10, "cook_cake", 98, 99, false},
         CounterCase{"CakeTo100", kBoxOven, kButterCookie, 10, "cook_cake", 99, 100, true},
         CounterCase{"CakeTo150", kBoxOven, kButterCookie, 10, "cook_cake", 149, 150, true},
-        CounterCase{"CakeNoLongerCounted", kBoxOven, kButterCookie, 10, "cook_cake", -1, -1,
-                    false},
-        CounterCase{"DrinkTo100", kBoxCoffeeMachine, kCafeLatte, 11, "cook_drink", 99, 100,
-                    true},
-        CounterCase{"DrinkTo99", kBoxCoffeeMachine, kCafeLatte, 11, "cook_drink", 98, 99,
-                    false}),
+        CounterCase{"CakeNoLongerCounted", kBoxOven, kButterCookie, 10, "cook_cake", -1, -1, false},
+        CounterCase{"DrinkTo100", kBoxCoffeeMachine, kCafeLatte, 11, "cook_drink", 99, 100, true},
+        CounterCase{"DrinkTo99", kBoxCoffeeMachine, kCafeLatte, 11, "cook_drink", 98, 99, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChefTest, ADrinkCountsItsOwnQuestAndCounterOnly) {
@@ -479,7 +469,8 @@ TEST_F(ChefTest, TheTrayRidesBehindOnlyWhileCarryingAwayFromTheViewer) {
     };
     // From (2, 2): a counter at (4, 2) is reached by a step toward +x ("7"), one at (0, 2)
     // by a step toward -x ("3").
-    for (const Leg& leg : {Leg{Point(4, 2), 0, "chefwalk_7"}, Leg{Point(0, 2), -1, "chefserving_3"}}) {
+    for (const Leg& leg :
+         {Leg{Point(4, 2), 0, "chefwalk_7"}, Leg{Point(0, 2), -1, "chefserving_3"}}) {
         SCOPED_TRACE(leg.animation);
         standChefAt(g, Point(2, 2));
         chef.carriedFood = kButterCookie;
@@ -505,8 +496,7 @@ TEST_F(ChefTest, AMachineFoundInAnotherStateIsSkippedAndTheNextTaskDone) {
     Game* g = shopWithCook();
     ASSERT_NE(g, nullptr);
     engine::RefPtr<Box> idle = object(g, kBoxOven, kMachineIdle, kButterCookie, Point(2, 1));
-    engine::RefPtr<Box> cooking =
-        object(g, kBoxOven, kMachineCooking, kButterCookie, Point(3, 2));
+    engine::RefPtr<Box> cooking = object(g, kBoxOven, kMachineCooking, kButterCookie, Point(3, 2));
     engine::RefPtr<Box> ordered =
         object(g, kBoxCoffeeMachine, kMachineOrdered, kCafeLatte, Point(1, 2));
     queue(g, {idle.get(), cooking.get(), ordered.get()});
@@ -612,8 +602,8 @@ TEST_F(ChefTest, AnUnreachableObjectIsWorkedFromWhereTheChefStands) {
     engine::RefPtr<Box> oven = object(g, kBoxOven, kMachineOrdered, kButterCookie, Point(4, 4));
     for (const Point cell : {Point(3, 4), Point(5, 4), Point(4, 3), Point(4, 5), Point(4, 4)})
         g->objectMap[static_cast<int>(cell.x) * Game::kGridSide + static_cast<int>(cell.y)] = 1;
-    for (const Point cell : {Point(3, 3), Point(5, 5), Point(3, 5), Point(5, 3), Point(2, 4),
-                             Point(4, 2)})
+    for (const Point cell :
+         {Point(3, 3), Point(5, 5), Point(3, 5), Point(5, 3), Point(2, 4), Point(4, 2)})
         g->objectMap[static_cast<int>(cell.x) * Game::kGridSide + static_cast<int>(cell.y)] = 1;
     queue(g, {oven.get()});
     g->doNextTodo();

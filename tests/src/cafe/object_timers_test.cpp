@@ -39,17 +39,6 @@ class ObjectTimersTest : public cafe_test::TickFixture {
     static Food& cake(Game* g, int number) {
         return *g->foods->at(static_cast<size_t>(g->drinkFoodCount + number - 1));
     }
-
-    static std::vector<std::string> sounds() { return engine::AudioEngine::shared().effectPaths(); }
-
-    // Which of a machine's marks show: balloon, dish, idle, spoiled, steam.
-    static std::string machineMarks(const Box& box) {
-        std::string marks;
-        for (const engine::Sprite* s :
-             {box.infoSprite, box.readySprite, box.idleSprite, box.badSprite, box.steamSprite})
-            marks += s->isVisible() ? '1' : '0';
-        return marks;
-    }
 };
 
 // --- Cooking machines ---

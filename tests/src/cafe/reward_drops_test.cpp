@@ -13,13 +13,13 @@
 #include "app/game.h"
 #include "cafe/effect_stages.h"
 #include "cafe/reward_drops.h"
+#include "chain_kit.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/layer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
-#include "chain_kit.h"
 #include "save/shop_nodes.h"
 #include "tick_kit.h"
 
@@ -37,10 +37,6 @@ const Point kDropAt(1200, 700);
 void expectNear(Point actual, Point expected, float tolerance = 0.01f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
-std::vector<std::string> sounds() {
-    return engine::AudioEngine::shared().effectPaths();
 }
 
 class DropTest : public cafe_test::TickFixture {
@@ -106,12 +102,12 @@ TEST(DropTags, RangesGiveTheirKinds) {
         int tag;
         DropKind kind;
     };
-    for (const Case& c : {Case{9999, DropKind::kNone}, Case{10000, DropKind::kExp},
-                          Case{19999, DropKind::kExp}, Case{20000, DropKind::kCoin},
-                          Case{29999, DropKind::kCoin}, Case{30000, DropKind::kBatch},
-                          Case{39999, DropKind::kBatch}, Case{40000, DropKind::kNone},
-                          Case{99999, DropKind::kNone}, Case{100000, DropKind::kPiece},
-                          Case{110023, DropKind::kPiece}, Case{-5, DropKind::kNone}}) {
+    for (const Case& c :
+         {Case{9999, DropKind::kNone}, Case{10000, DropKind::kExp}, Case{19999, DropKind::kExp},
+          Case{20000, DropKind::kCoin}, Case{29999, DropKind::kCoin}, Case{30000, DropKind::kBatch},
+          Case{39999, DropKind::kBatch}, Case{40000, DropKind::kNone}, Case{99999, DropKind::kNone},
+          Case{100000, DropKind::kPiece}, Case{110023, DropKind::kPiece},
+          Case{-5, DropKind::kNone}}) {
         EXPECT_EQ(dropKindOf(c.tag), c.kind) << c.tag;
     }
 }
@@ -123,8 +119,7 @@ TEST(DropTags, AmountsShowExactlyTheirDigits) {
     };
     for (const Case& c : {Case{0, {}}, Case{1, {1}}, Case{9, {9}}, Case{10, {1, 0}},
                           Case{99, {9, 9}}, Case{100, {1, 0, 0}}, Case{1000, {1, 0, 0, 0}},
-                          Case{10000, {1, 0, 0, 0, 0}}, Case{9999, {9, 9, 9, 9}},
-                          Case{-3, {}}}) {
+                          Case{10000, {1, 0, 0, 0, 0}}, Case{9999, {9, 9, 9, 9}}, Case{-3, {}}}) {
         EXPECT_EQ(digitsOf(c.n), c.digits) << c.n;
     }
 }
@@ -134,10 +129,10 @@ TEST(DropTags, AmountsShowExactlyTheirDigits) {
 struct OwnShopCase {
     const char* name;
     int tag;
-    Point hop;  // before the layout scale
+    Point hop;                              // before the layout scale
     std::function<Point(const Game&)> end;  // on the screen
-    const char* plus;  // "" for a piece
-    int textures;      // 0 blue, 1 yellow
+    const char* plus;                       // "" for a piece
+    int textures;                           // 0 blue, 1 yellow
     std::vector<int> digits;
     const char* sound;
     int glow;  // -1 for a piece
@@ -149,23 +144,54 @@ void PrintTo(const OwnShopCase& c, std::ostream* out) {
 
 const std::vector<OwnShopCase>& ownShopCases() {
     static const std::vector<OwnShopCase> cases = {
-        {"Experience", 10007, Point(-50, -20),
+        {"Experience",
+         10007,
+         Point(-50, -20),
          [](const Game& g) { return Point(50, static_cast<float>(g.winHeight - 40)); },
-         "image/ui/etc/item_+_lv.png", 0, {7}, "sound/itemget.mp3", 0},
-        {"ExperienceOfAHundred", 10100, Point(-50, -20),
+         "image/ui/etc/item_+_lv.png",
+         0,
+         {7},
+         "sound/itemget.mp3",
+         0},
+        {"ExperienceOfAHundred",
+         10100,
+         Point(-50, -20),
          [](const Game& g) { return Point(50, static_cast<float>(g.winHeight - 40)); },
-         "image/ui/etc/item_+_lv.png", 0, {1, 0, 0}, "sound/itemget.mp3", 0},
-        {"Coins", 20035, Point(50, -20),
+         "image/ui/etc/item_+_lv.png",
+         0,
+         {1, 0, 0},
+         "sound/itemget.mp3",
+         0},
+        {"Coins",
+         20035,
+         Point(50, -20),
          [](const Game& g) {
-             return Point(static_cast<float>(g.winWidth - 123), static_cast<float>(g.winHeight - 30));
+             return Point(static_cast<float>(g.winWidth - 123),
+                          static_cast<float>(g.winHeight - 30));
          },
-         "image/ui/etc/item_+_coin.png", 1, {3, 5}, "sound/coinget.mp3", 1},
-        {"CookedBatch", 30012, Point(-10, -30),
+         "image/ui/etc/item_+_coin.png",
+         1,
+         {3, 5},
+         "sound/coinget.mp3",
+         1},
+        {"CookedBatch",
+         30012,
+         Point(-10, -30),
          [](const Game& g) { return Point(50, static_cast<float>(g.winHeight - 40)); },
-         "image/ui/etc/item_+_lv.png", 0, {1, 2}, "sound/itemget.mp3", 0},
-        {"Piece", 110005, Point(10, -30),
-         [](const Game& g) { return Point(static_cast<float>(g.winWidth / 2), 50); }, "", 0, {},
-         "sound/itemget.mp3", -1},
+         "image/ui/etc/item_+_lv.png",
+         0,
+         {1, 2},
+         "sound/itemget.mp3",
+         0},
+        {"Piece",
+         110005,
+         Point(10, -30),
+         [](const Game& g) { return Point(static_cast<float>(g.winWidth / 2), 50); },
+         "",
+         0,
+         {},
+         "sound/itemget.mp3",
+         -1},
     };
     return cases;
 }
@@ -342,6 +368,41 @@ TEST_F(DropTest, APieceShowsItsSetOnTheBannerAndIsCounted) {
     expectNear(banner->position(), Point(480, 80 * g->layoutScale));
     stepSeconds(0.3);
     expectNear(banner->position(), Point(480, restingY));
+}
+
+TEST_F(DropTest, ALaterDropKeepsTheGlowForItsWholeSecond) {
+    Game* g = start();
+    ASSERT_NE(g, nullptr);
+    engine::Sprite* glow = g->lightSprites[0];
+    g->doNextEffect(drop(g, 10007).get(), kEffectDropFlight);
+    stepSeconds(0.7);
+    g->doNextEffect(drop(g, 10008).get(), kEffectDropFlight);
+    // The first lands at 0.5 s, the second at 1.2 s and glows until 2.2 s.
+    stepSeconds(0.9);
+    EXPECT_TRUE(glow->isVisible()) << "past the first one's second";
+    stepSeconds(0.55);
+    EXPECT_TRUE(glow->isVisible());
+    stepSeconds(0.1);
+    EXPECT_FALSE(glow->isVisible());
+}
+
+TEST_F(DropTest, ASecondPieceKeepsTheBannerIn) {
+    Game* g = start();
+    ASSERT_NE(g, nullptr);
+    engine::Sprite* banner = g->collectionBanner;
+    const Point shown(480, 80 * g->layoutScale);
+    g->doNextEffect(drop(g, 110005).get(), kEffectDropFlight);
+    stepSeconds(0.7);
+    // The first piece has landed and the banner waits to go; a piece of another set comes.
+    g->doNextEffect(drop(g, 110021).get(), kEffectDropFlight);
+    EXPECT_EQ(g->collectionBannerParts.nameLabel->string(), g->collections->at(21)->setName);
+    stepSeconds(0.5);
+    expectNear(banner->position(), shown);
+    EXPECT_EQ(g->collections->at(21)->count, 1);
+    stepSeconds(0.5);
+    expectNear(banner->position(), shown);
+    stepSeconds(0.3);
+    expectNear(banner->position(), Point(480, collectionBannerRestingY(*g, *banner)));
 }
 
 struct BannerCase {

@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "data/item_id.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/platform/random.h"
 #include "engine/ui/sprite.h"
 
@@ -142,6 +143,18 @@ engine::RefPtr<Avatar> TickFixture::idleServer(Game* g) {
     server->bodySprite->setVisible(true);
     g->servers->append(server.get());
     return server;
+}
+
+std::string TickFixture::machineMarks(const Box& box) {
+    std::string marks;
+    for (const engine::Sprite* s :
+         {box.infoSprite, box.readySprite, box.idleSprite, box.badSprite, box.steamSprite})
+        marks += s && s->isVisible() ? '1' : '0';
+    return marks;
+}
+
+std::vector<std::string> TickFixture::sounds() {
+    return engine::AudioEngine::shared().effectPaths();
 }
 
 }  // namespace cafe_test

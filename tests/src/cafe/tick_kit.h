@@ -73,6 +73,11 @@ class TickFixture : public testkit::ShopFixture {
     engine::RefPtr<Avatar> seatedGuest(Game* g, Box* table, Box* chair);
     // A server standing idle, in Game::servers.
     engine::RefPtr<Avatar> idleServer(Game* g);
+
+    // Which of a machine's marks show: balloon, dish, idle, spoiled, steam.
+    static std::string machineMarks(const Box& box);
+    // The sound effects played since the audio calls were last cleared.
+    static std::vector<std::string> sounds();
 };
 
 }  // namespace cafe_test

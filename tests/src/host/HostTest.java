@@ -64,6 +64,7 @@ public final class HostTest {
                 case "saves" -> saves();
                 case "shop" -> shop();
                 case "shared-nodes" -> sharedNodes();
+                case "chef" -> chef();
                 case "tick" -> tick();
                 case "visit" -> visit();
                 case "social-records" -> socialRecords();
@@ -281,6 +282,68 @@ public final class HostTest {
         check(balloon, "the oven's balloon is shown");
     }
 
+    // The new player's furniture with the oven ordered before the game was left: the cook
+    // walks from its resting cell round the coffee machine to the oven's free side and cooks;
+    // by 9 s the oven shows only its steam and the cook stands idle as its still picture, and
+    // the dish shows once the 30 s of the butter cookie have passed.
+    private static void chef() throws Exception {
+        String text = furnishedShop("level=1;exp=0;mapSizeX=6;mapSizeY=6;coin=30000;cash=5;"
+                + "tutorialStep=0;foodPoint=30;decoPoint=30;", "box=5:0:30000:2:1:0:10003:0:1;");
+        Path save = work.resolve("chef.txt");
+        Files.writeString(save, text);
+        Run run = ok("chef", "--save", save.toString(), "--seconds", "46", "--dump-tree", "9,45",
+                "--server-dir", work.resolve("server").toString());
+
+        List<String> map = underMapLayer(run, "9.00");
+        String ovenLine = nodeLine(3, 150, 30000, true, ".../item/oven/oven_1_1.png");
+        List<String> oven = childrenOf(map, ovenLine);
+        check(oven.size() == 5, "the oven and its five marks:\n" + String.join("\n", map));
+        List<String> shown = oven.stream().filter(l -> l.contains(" visible=1 ")).toList();
+        check(shown.size() == 1 && shown.get(0).endsWith("image=\"cooking_steam_01.png\""),
+                "only the steam shows: " + oven);
+        String balloon = nodeLine(4, 0, -1, false, "image/ui/etc/info.png");
+        check(oven.stream().anyMatch(l -> l.matches(balloon)), "the balloon is hidden: " + oven);
+        // The cook rests on (5, 1): its still picture shown at z 160, the body that walks hidden.
+        check(count(map, 3, 160, -1, true, "character/chef_s.png") == 1
+                        && count(map, 3, 160, -1, false, "character/chef_s.png") == 1,
+                "the cook's still picture shown beside its hidden body at z 160");
+        check(count(map, 3, 140, -1, true, "character/chef_s.png") == 0,
+                "the cook has left its resting cell");
+
+        List<String> later = childrenOf(underMapLayer(run, "45.00"), ovenLine);
+        String dish = nodeLine(4, 0, -1, true, ".../cake/3_cake_3.png");
+        check(later.stream().anyMatch(l -> l.matches(dish)), "the dish shows: " + later);
+        check(run.events("java").stream().anyMatch(l -> l.contains(" java setLoginSession 1")),
+                "the cook going idle asks for a server sync");
+    }
+
+    /** The head records, then the new player's door, walls, floor and furniture, the oven
+     *  as its own record says, and the hired cook. */
+    private static String furnishedShop(String head, String oven) {
+        StringBuilder text = new StringBuilder(head).append("door=1:130000;");
+        for (int i = 0; i < 6; i++) text.append("wallX=" + i + ":70002;wallY=" + i + ":70002;");
+        for (int y = 0; y < 6; y++) {
+            for (int x = 0; x < 6; x++) text.append("floor=" + x + ":" + y + ":100003;");
+        }
+        return text.append(oven).append("box=4:0:60000:2:0:0:0:0:2;"
+                + "box=3:0:40001:2:0:0:0:0:0;box=2:0:40001:2:0:0:0:0:0;box=2:2:20001:2:0:0:0:0;"
+                + "box=3:2:20001:2:0:0:0:0;box=2:3:10001:2:0:0:0:0;box=3:3:10001:2:0:0:0:0;"
+                + "character=0:1;storageEnable=10;totalSeq=2;").toString();
+    }
+
+    /** The lines one level under the first line of the map that matches the pattern. */
+    private static List<String> childrenOf(List<String> map, String parent) {
+        List<String> children = new ArrayList<>();
+        int at = -1;
+        for (int i = 0; i < map.size() && at < 0; i++) {
+            if (map.get(i).matches(parent)) at = i;
+        }
+        for (int i = at + 1; at >= 0 && i < map.size() && map.get(i).startsWith("4 "); i++) {
+            children.add(map.get(i));
+        }
+        return children;
+    }
+
     // A friend working at the player's kiosk, from the records the server adds to a save:
     // the part-timer's frame shows under the kiosk, the friend's photo lands in "profile/",
     // and a friend whose id is no number writes nothing anywhere.
@@ -452,19 +515,11 @@ public final class HostTest {
     // second of the tick at 4.65 s and then counts down once a second; every new guest
     // stands on the street cell.
     private static void tick() throws Exception {
-        StringBuilder text = new StringBuilder("level=1;exp=0;mapSizeX=6;mapSizeY=6;action=8;"
+        String text = furnishedShop("level=1;exp=0;mapSizeX=6;mapSizeY=6;action=8;"
                 + "actionLimit=10;actionTime=95;coin=30000;cash=5;profileID=0;tutorialStep=0;"
-                + "foodPoint=30;decoPoint=30;door=1:130000;");
-        for (int i = 0; i < 6; i++) text.append("wallX=" + i + ":70002;wallY=" + i + ":70002;");
-        for (int y = 0; y < 6; y++) {
-            for (int x = 0; x < 6; x++) text.append("floor=" + x + ":" + y + ":100003;");
-        }
-        text.append("box=5:0:30000:2:2:10:10003:0:1;box=4:0:60000:2:0:0:0:0:2;"
-                + "box=3:0:40001:2:0:0:0:0:0;box=2:0:40001:2:0:0:0:0:0;box=2:2:20001:2:0:0:0:0;"
-                + "box=3:2:20001:2:0:0:0:0;box=2:3:10001:2:0:0:0:0;box=3:3:10001:2:0:0:0:0;"
-                + "character=0:1;storageEnable=10;totalSeq=2;");
+                + "foodPoint=30;decoPoint=30;", "box=5:0:30000:2:2:10:10003:0:1;");
         Path save = work.resolve("tick.txt");
-        Files.writeString(save, text.toString());
+        Files.writeString(save, text);
         String[] times = {"4.00", "5.00", "6.00", "7.00", "27.00"};
         Run run = ok("tick", "--save", save.toString(), "--seconds", "28", "--dump-tree",
                 "4,5,6,7,27");
