@@ -16,6 +16,7 @@
 #include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
+#include "cafe/hook_calls.h"
 #include "cafe/tick_answers.h"
 #include "data/item_id.h"
 #include "engine/actions/actions.h"
@@ -92,7 +93,7 @@ void answerUploadedPhoto(Game& game) {
     java_playActivity(0);
     game.memberProfileImg = url;
     show(game.alertCover, false);
-    game.questCheck("photo", 1, 1);
+    hooks::questCheck(game, "photo", 1, 1);
 }
 
 // --- The purchase result ---
@@ -126,7 +127,7 @@ void settlePackage(Game& game, int amount) {
     game.openAlert(game.translate("Buy topaz"), game.translate("Topazs have been recharged"));
     game.achieveCheck("cash", game.cash);
     game.setCoinAndCash();
-    game.syncData();
+    hooks::syncData(game);
 }
 
 void answerPurchase(Game& game) {
@@ -171,7 +172,7 @@ void answerTopazGift(Game& game) {
     if (topaz <= 0) return;
     creditTopaz(game.cash, topaz);
     game.setCoinAndCash();
-    game.syncData();
+    hooks::syncData(game);
     const std::string amount = game.numberFormat(topaz);
     showGiftToast(game,
                   game.language == "ko" ? amount + " 토파즈가 지급되었습니다."
@@ -184,7 +185,7 @@ void answerCoinGift(Game& game) {
     if (coins <= 0) return;
     creditCoins(game.coin, coins);
     game.setCoinAndCash();
-    game.syncData();
+    hooks::syncData(game);
     const std::string amount = game.numberFormat(coins);
     showGiftToast(game,
                   game.language == "ko" ? amount + " 코인이 지급되었습니다."
@@ -208,7 +209,7 @@ void answerItemGift(Game& game) {
         return;
     }
     game.presentItems->append(engine::makeRef<StorageItem>(itemId, 1, kGiftFromJava).get());
-    game.syncData();
+    hooks::syncData(game);
     showGiftToast(game, game.translate("Gift has arrived! Check the event box"),
                   depth::kItemGiftToast, kItemToastTextWidth);
 }

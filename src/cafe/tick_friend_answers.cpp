@@ -10,6 +10,7 @@
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
 #include "cafe/effect_stages.h"
+#include "cafe/hook_calls.h"
 #include "cafe/tick_answers.h"
 #include "data/item_id.h"
 #include "data/states.h"
@@ -221,7 +222,7 @@ void visitFriendShop(Game& game) {
             showAll({kiosk.applySprite, kiosk.infoSprite, kiosk.readySprite}, false);
         });
     }
-    game.questCheck("friend", 1, 1);
+    hooks::questCheck(game, "friend", 1, 1);
 }
 
 void befriendOwner(Game& game) {
