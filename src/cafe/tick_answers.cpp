@@ -167,30 +167,28 @@ void showGiftToast(Game& game, const std::string& text, int z, float textWidth) 
         engine::Call::withNode([](engine::Node* node) { node->removeFromParent(true); })));
 }
 
+// The money is in: the labels, a sync, and the toast in the player's language.
+void announceMoneyGift(Game& game, int amount, const char* korean, const char* english) {
+    game.setCoinAndCash();
+    hooks::syncData(game);
+    const std::string number = game.numberFormat(amount);
+    showGiftToast(game,
+                  game.language == "ko" ? number + korean : "You have recieved " + number + english,
+                  depth::kGiftToast, kToastTextWidth);
+}
+
 void answerTopazGift(Game& game) {
     const int topaz = takeCashBonus();
     if (topaz <= 0) return;
     creditTopaz(game.cash, topaz);
-    game.setCoinAndCash();
-    hooks::syncData(game);
-    const std::string amount = game.numberFormat(topaz);
-    showGiftToast(game,
-                  game.language == "ko" ? amount + " 토파즈가 지급되었습니다."
-                                        : "You have recieved " + amount + " topazs",
-                  depth::kGiftToast, kToastTextWidth);
+    announceMoneyGift(game, topaz, " 토파즈가 지급되었습니다.", " topazs");
 }
 
 void answerCoinGift(Game& game) {
     const int coins = takeCoinBonus();
     if (coins <= 0) return;
     creditCoins(game.coin, coins);
-    game.setCoinAndCash();
-    hooks::syncData(game);
-    const std::string amount = game.numberFormat(coins);
-    showGiftToast(game,
-                  game.language == "ko" ? amount + " 코인이 지급되었습니다."
-                                        : "You have recieved " + amount + " coins",
-                  depth::kGiftToast, kToastTextWidth);
+    announceMoneyGift(game, coins, " 코인이 지급되었습니다.", " coins");
 }
 
 // A present must become a placed object once it is taken out of the event box.

@@ -185,7 +185,7 @@ TEST_F(UploadedPhotoTest, InAFriendsShopTheAddressIsKeptAndNothingIsFetched) {
 // --- The purchase result ---
 
 struct PurchaseCase {
-    const char* name;
+    std::string name;
     int amount;
     bool paying;
     bool presentPaying;
@@ -204,17 +204,15 @@ std::vector<PurchaseCase> purchaseCases() {
     std::vector<PurchaseCase> cases = {
         {"cancelled_over_the_cover", -1, true, false, false, true, 0, "", false},
         {"cancelled_without_a_cover", -1, true, false, false, false, 0, "", false},
-        {"gift_for_the_friend", 650, false, true, true, true, 0, "Send gift", true},
         {"gift_flag_at_home", 650, true, true, false, false, 0, "", false},
         {"own_flag_in_a_friends_shop", 650, true, false, true, false, 0, "", false},
         {"no_package", 700, true, false, false, false, 0, "", false},
     };
-    static const std::vector<std::string> names = {"1500", "650", "375", "120", "55", "20"};
-    for (size_t i = 0; i < names.size(); ++i) {
-        const int amount = std::stoi(names[i]);
-        cases.push_back(
-            {names[i].c_str(), amount, true, false, false, true, amount, "Buy topaz", true});
-        cases.push_back({names[i].c_str(), amount, false, false, false, false, 0, "", false});
+    for (int amount : {1500, 650, 375, 120, 55, 20}) {
+        const std::string n = std::to_string(amount);
+        cases.push_back({"own_" + n, amount, true, false, false, true, amount, "Buy topaz", true});
+        cases.push_back({"unasked_" + n, amount, false, false, false, false, 0, "", false});
+        cases.push_back({"gift_" + n, amount, false, true, true, true, 0, "Send gift", true});
     }
     return cases;
 }
@@ -491,6 +489,92 @@ INSTANTIATE_TEST_SUITE_P(
                       OddsCase{"nan", {0}}, OddsCase{"inf:5", {0, 50}},
                       OddsCase{"5:nan:5", {50, 50, 100}}, OddsCase{"abc:7x:", {0, 70, 70}},
                       OddsCase{"1e300:1e300", {INT_MAX, INT_MAX}}));
+
+// --- Each answer: what it takes from the bridge and whether the tick goes on ---
+
+struct AnswerCase {
+    const char* name;
+    const char* native;
+    std::string text;  // for a text native
+    int number;        // for an int native
+    bool pending;      // the purchase, invitation or social action is awaited
+    bool inFriendShop;
+    bool taken;
+    bool endsTick;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// What the bridge holds for the native, as text.
+std::string held(const std::string& native) {
+    if (native == "nativeQvmUploadedProfileImgUrl") return getQvmUploadedProfileImgUrl();
+    if (native == "nativeSetCash") return std::to_string(getCash());
+    if (native == "nativeSetCashBonus") return std::to_string(getCashBonus());
+    if (native == "nativeSetCoinBonus") return std::to_string(getCoinBonus());
+    if (native == "nativeSetItemBonus") return std::to_string(getItemBonus());
+    if (native == "nativeRouletteValance") return getRouletteValance();
+    if (native == "nativeSetSocialActionResult") return getSocialActionResult();
+    if (native == "nativeSetInviteResult") return std::to_string(getInviteResult());
+    if (native == "nativeSetSyncSocialData") return getSyncSocialData();
+    if (native == "nativeSetLoadSocialData") return getLoadSocialData();
+    if (native == "nativeSetFriendData") return getFriendData();
+    if (native == "nativeSetSyncFriendList") return getSyncFriendList();
+    ADD_FAILURE() << "no answer native " << native;
+    return "";
+}
+
+class AnswerTableTest : public TickAnswersTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(AnswerTableTest, AnAnswerIsTakenOnlyByItsOpenStepAndOnlyTheVisitAnswersEndTheTick) {
+    const AnswerCase& c = GetParam();
+    Game* g = startAnswering();
+    g->isPaying = c.pending;
+    g->isInvitePending = c.pending;
+    g->isFriendCafe = c.inFriendShop;
+    const int ticksBefore = g->tickCount;
+    const std::string native = c.native;
+    const bool isNumber = c.text.empty();
+    if (isNumber)
+        postAnswer(native, c.number);
+    else
+        postAnswer(native, c.text);
+    const std::string posted = held(native);
+
+    tick();
+
+    EXPECT_EQ(held(native), c.taken ? (isNumber ? "0" : "") : posted);
+    EXPECT_EQ(g->tickCount, ticksBefore + (c.endsTick ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerTableTest,
+    ::testing::Values(
+        AnswerCase{"photo", "nativeQvmUploadedProfileImgUrl", "cancel", 0, false, false, true,
+                   false},
+        AnswerCase{"purchase", "nativeSetCash", "", 650, true, false, true, false},
+        AnswerCase{"purchase_unasked", "nativeSetCash", "", 650, false, false, true, false},
+        AnswerCase{"topaz_gift", "nativeSetCashBonus", "", 5, false, false, true, false},
+        AnswerCase{"coin_gift", "nativeSetCoinBonus", "", 5, false, false, true, false},
+        AnswerCase{"item_gift", "nativeSetItemBonus", "", 20001, false, false, true, false},
+        AnswerCase{"odds", "nativeRouletteValance", "10", 0, false, false, true, false},
+        AnswerCase{"social_action_unasked", "nativeSetSocialActionResult", "apply_success", 0,
+                   false, true, false, false},
+        AnswerCase{"invite", "nativeSetInviteResult", "", 1, true, true, true, false},
+        AnswerCase{"invite_unasked", "nativeSetInviteResult", "", 1, false, true, false, false},
+        AnswerCase{"social_sync", "nativeSetSyncSocialData", "profile_img=x;", 0, false, false,
+                   true, false},
+        AnswerCase{"social_sync_on_a_visit", "nativeSetSyncSocialData", "profile_img=x;", 0, false,
+                   true, false, false},
+        AnswerCase{"way_home", "nativeSetLoadSocialData", "no_data", 0, false, true, true, false},
+        AnswerCase{"friend_shop", "nativeSetFriendData", "level=9;", 0, false, false, true, true},
+        AnswerCase{"friend_shop_failed", "nativeSetFriendData", "friend_data_fail", 0, false, false,
+                   true, true},
+        AnswerCase{"friend_list", "nativeSetSyncFriendList", "friend_list=5|9|Bo|;", 0, false,
+                   false, true, false},
+        AnswerCase{"friend_list_failed", "nativeSetSyncFriendList", "friend_list_fail", 0, false,
+                   false, true, true}));
 
 // --- All twelve at once ---
 

@@ -2,10 +2,6 @@
 // the game time, one of the natives the game's tick polls and what Java posts through it.
 package com.quorvex.tamberlodge.host;
 
-import java.io.IOException;
-import java.nio.charset.StandardCharsets;
-import java.nio.file.Files;
-import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Comparator;
@@ -34,14 +30,7 @@ final class AnswerScript {
 
     /** Blank lines are skipped; in time order, and in the file's order within one time. */
     static List<Answer> read(Path file) throws HostOptions.UsageException {
-        List<String> lines;
-        try {
-            lines = Files.readAllLines(file, StandardCharsets.UTF_8);
-        } catch (NoSuchFileException e) {
-            throw new HostOptions.UsageException("answers file " + file + " does not exist");
-        } catch (IOException | RuntimeException e) {
-            throw new HostOptions.UsageException("cannot read answers file " + file + ": " + e);
-        }
+        List<String> lines = TapScript.readLines(file, "answers file");
         List<Answer> answers = new ArrayList<>();
         for (int i = 0; i < lines.size(); i++) {
             String line = lines.get(i);
