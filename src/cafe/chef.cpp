@@ -156,8 +156,9 @@ void showIdle(Box& machine) {
 
 void dropExperience(Game& game, const Box& machine, const Food& food) {
     if (!machine.sprite) return;
-    engine::Sprite* drop = addRewardDrop(
-        game, kExpDropPicture, machine.sprite->position() + kExpDropAt, kBatchDropTag + food.exp);
+    engine::Sprite* drop =
+        addRewardDrop(game, kExpDropPicture, machine.sprite->positionInPixels() + kExpDropAt,
+                      kBatchDropTag + food.exp);
     if (!drop) return;
     drop->runAction(engine::Sequence::create(
         engine::JumpBy::create(kExpDropJumpSeconds, kExpDropJump, kExpDropJumpHeight, 1),

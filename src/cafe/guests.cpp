@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "cafe/effect_stages.h"
+#include "cafe/reward_drops.h"
 #include "cafe/walking.h"
 #include "data/item_id.h"
 #include "data/item_pictures.h"
@@ -33,13 +34,7 @@ constexpr int kMale = 1;
 constexpr int kAchievementFromGuest = 100;
 constexpr int kFoodPointsLostUnhappy = 2;
 
-constexpr int kFloatingZ = 500;
 constexpr float kFloatingLift = 30;
-constexpr float kFloatingRise = 50;
-constexpr float kFloatingSeconds = 0.5f;
-constexpr float kPlusAt = -10;
-constexpr float kFirstDigitAt = 10;
-constexpr float kDigitStep = 10;
 constexpr int kPlateView = 4;
 
 constexpr float kFaceDrop = 25;
@@ -247,40 +242,16 @@ void arrive(Game& game, Avatar& guest) {
     }
 }
 
-engine::Sprite* addPicture(engine::Node* parent, engine::Texture* texture, engine::Point at) {
-    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithTexture(texture);
-    sprite->setPositionInPixels(at);
-    parent->addChild(sprite.get());
-    return sprite.get();
-}
-
 // The price rises over the table and fades. Only the tens and the ones are shown.
 void floatCoins(Game& game, const Box& table, int price) {
-    if (!game.mapLayer || !table.sprite) return;
-    engine::RefPtr<engine::Layer> layer = engine::Layer::create();
-    engine::Point at = table.sprite->positionInPixels();
-    at.y += kFloatingLift;
-    layer->setPositionInPixels(at);
-    game.mapLayer->addChild(layer.get(), kFloatingZ);
-    if (game.effectLayers) game.effectLayers->append(layer.get());
-
-    engine::TextureCache& cache = engine::TextureCache::shared();
-    addPicture(layer.get(), cache.addImage(kCoinPicture), engine::Point(kPlusAt, 0));
+    if (!table.sprite) return;
     const int shown = std::max(price, 0);
     std::vector<int> digits;
     if (shown >= 10) digits.push_back(shown / 10 % 10);
     digits.push_back(shown % 10);
-    float x = kFirstDigitAt;
-    for (int digit : digits) {
-        addPicture(layer.get(), game.yellowDigitTextures[digit].get(), engine::Point(x, 0));
-        x += kDigitStep;
-    }
-
-    layer->runAction(engine::Sequence::create(
-        engine::Spawn::create(
-            engine::MoveBy::create(kFloatingSeconds, engine::Point(0, kFloatingRise)),
-            engine::FadeOut::create(kFloatingSeconds)),
-        engine::Call::withData(&game, &Game::doNextEffect, kEffectFloatingAmountDone)));
+    engine::Point at = table.sprite->positionInPixels();
+    at.y += kFloatingLift;
+    floatAmount(game, at, kCoinPicture, game.yellowDigitTextures, digits);
 }
 
 // The table keeps its food, shown as the empty plate.

@@ -113,7 +113,7 @@ std::optional<AmountLook> ownShopLook(const Game& game, DropKind kind) {
 }
 
 void floatDropAmount(Game& game, const engine::Sprite& drop, const AmountLook& look) {
-    engine::Point at = drop.position();
+    engine::Point at = drop.positionInPixels();
     at.y += kAmountLift;
     floatAmount(game, at, look.plus, *look.digits, digitsOf(amountOf(drop.tag())));
 }
@@ -209,7 +209,7 @@ DropKind dropKindOf(int tag) {
 engine::Sprite* addRewardDrop(Game& game, const char* picture, engine::Point at, int tag) {
     if (!game.mapLayer) return nullptr;
     engine::RefPtr<engine::Sprite> drop = engine::Sprite::create(picture);
-    drop->setPosition(at);
+    drop->setPositionInPixels(at);
     drop->setTag(tag);
     game.mapLayer->addChild(drop.get(), kDropZ);
     if (game.rewardDrops) game.rewardDrops->append(drop.get());
@@ -228,10 +228,10 @@ void floatAmount(Game& game, engine::Point at, const char* plusPicture,
                  const std::vector<int>& digits) {
     if (!game.mapLayer) return;
     engine::RefPtr<engine::Layer> layer = engine::Layer::create();
-    layer->setPosition(at);
+    layer->setPositionInPixels(at);
     const auto addPicture = [&layer](engine::Texture* texture, float x) {
         engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithTexture(texture);
-        sprite->setPosition(engine::Point(x, 0));
+        sprite->setPositionInPixels(engine::Point(x, 0));
         layer->addChild(sprite.get());
     };
     addPicture(engine::TextureCache::shared().addImage(plusPicture), kPlusAt);

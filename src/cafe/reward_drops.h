@@ -27,14 +27,15 @@ inline constexpr int kFirstPieceId = 10000;
 enum class DropKind { kNone, kExp, kCoin, kBatch, kPiece };
 DropKind dropKindOf(int tag);
 
-// A new drop on the map layer, listed among the drops; its maker starts its hops.
+// A new drop on the map layer at `at` in pixels, listed among the drops; its maker starts
+// its hops.
 engine::Sprite* addRewardDrop(Game& game, const char* picture, engine::Point at, int tag);
 
 // The digits of n, the most significant first; none for 0 or less.
 std::vector<int> digitsOf(int n);
 
-// An amount rising from `at` on the map layer as it fades: the plus picture, then one digit
-// picture after another. The floating-amount stage takes it away at the end.
+// An amount rising from `at` (in pixels) on the map layer as it fades: the plus picture,
+// then one digit picture after another. The floating-amount stage takes it away at the end.
 void floatAmount(Game& game, engine::Point at, const char* plusPicture,
                  const engine::RefPtr<engine::Texture> (&digitTextures)[10],
                  const std::vector<int>& digits);

@@ -357,6 +357,8 @@ class DoorTest : public MainTickTest {
 TEST_F(DoorTest, ClosesOnTheThirdSecondAfterTheLastOpening) {
     Game* g = startShop(bareShop("door=1:130000;"));
     ASSERT_NE(g->doorSprites[0], nullptr);
+    // A guest walking in would open the door again and restart the count.
+    keepGuestsOut();
     alignToSecond(g);
     g->openDoor();
     seconds(g, 2);
