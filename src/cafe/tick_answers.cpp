@@ -237,7 +237,7 @@ void fillRouletteOdds(Game& game, std::string_view text) {
     while (entry < kEntries) {
         const size_t end = text.find(kOddsSeparator);
         const double percent = oddsNumber(text.substr(0, end));
-        reached = saturatedInt(static_cast<double>(entry == 0 ? 0 : reached) + percent * 10);
+        reached = saturatedInt(reached + percent * 10);
         game.rouletteValance[entry++] = reached;
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
