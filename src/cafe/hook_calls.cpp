@@ -1,4 +1,4 @@
-// The reported hook calls of the chef and the effect chains.
+// The reported hook calls of the chef, the effect chains and the tick's answers.
 #include "cafe/hook_calls.h"
 
 #include "app/game.h"

@@ -1,6 +1,7 @@
-// The hooks of other subsystems that the chef and the effect chains call: saving, the quest
-// checks and the tutorial. Each call is reported as it is made, for who follows them (the
-// tests; nobody in the game), since several hooks are still least forms that show nothing.
+// The hooks of other subsystems that the chef, the effect chains and the tick's answers call:
+// saving, the quest checks and the tutorial. Each call is reported as it is made, for who follows
+// them (the tests; nobody in the game), since several hooks are still least forms that show
+// nothing.
 #pragma once
 
 #include <string>

@@ -26,3 +26,10 @@ struct PartTimeWorkViewParts {
     engine::ProgressTimer* progressBar = nullptr;
     engine::MenuItemImage* instantButton = nullptr;
 };
+
+// The steal and restore offers of a friend's shop (root Game::socialPopupView).
+struct SocialPopupViewParts {
+    engine::MenuItemImage* noButton = nullptr;
+    engine::MenuItemImage* yesButton = nullptr;
+    engine::MenuItemImage* okButton = nullptr;
+};
