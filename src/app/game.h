@@ -606,6 +606,10 @@ class Game : public engine::Layer {
     void saveData();
     void syncData();
 
+    // --- Return home (src/save/return_home.cpp) ---
+    // Rebuilds the player's own shop after a visit, from the local save and loadSocialText.
+    void reloadData();
+
     // ===== 5. Edit mode and item trade: src/edit/ =====
 
     // --- Edit mode (src/edit/edit_mode.cpp) ---
@@ -657,6 +661,10 @@ class Game : public engine::Layer {
     EditPanelParts editPanelParts = {};
     engine::Sprite* editCursor = nullptr;
     engine::Sprite* editTextBar = nullptr;
+
+    // --- Leaving edit mode (src/edit/edit_mode.cpp) ---
+    // Back to the shop with the HUD, then a save.
+    void endEditMode();
 
     // ===== 6. Player progression screens: src/screens/ =====
     // Popup roots are null while not built; removePopup tears them down.
@@ -718,10 +726,13 @@ class Game : public engine::Layer {
     EmployViewParts employViewParts = {};
 
     // --- Lottery roulette (src/screens/lotto.cpp) ---
+    // The prizes' thresholds, cumulative per mille, as Java last sent the odds.
+    int rouletteValance[10] = {};
     engine::Sprite* lottoView = nullptr;  // id 8
     LottoViewParts lottoViewParts = {};
 
     // --- Profile and profile edit (src/screens/profile.cpp) ---
+    int profileCharacter = 0;  // the chosen character picture 1 to 13; 0 the player's photo
     int profileID = 0;
     engine::Sprite* profileView = nullptr;      // id 2
     engine::Sprite* profileEditView = nullptr;  // id 3
@@ -748,7 +759,10 @@ class Game : public engine::Layer {
 
     // ===== 7. Friends and social play: src/social/ =====
 
-    // --- Loading a friend's shop ---
+    // --- Loading a friend's shop (src/social/friend_shop.cpp) ---
+    // Puts the visited friend's shop from its shop record text in place of the one shown.
+    void loadFriendData(std::string text);
+
     bool isFriendCafe = false;  // a friend's shop is on screen
     int friendId = 0;           // its owner; -1 for the built-in friend
     std::string friendDataText = {};
@@ -797,6 +811,10 @@ class Game : public engine::Layer {
     // --- Friend visits: the day record and the on-duty popup (src/social/friend_visit.cpp) ---
     // Rewrites today's record of the gains made in friends' shops with these three.
     void setExpCashHeartFromFriend(int exp, int coin, int heart);
+    // Today's action counters for the friend whose shop is shown.
+    void friendVisitCheck();
+    // The visit loading picture with a tip, hidden, and the social counter bar once.
+    void initLodingFriendCafe();
 
     int isFriend = 0;         // 1 when the visited owner is already a friend
     int friendApplyLeft = 0;  // part-time applications left with the visited friend today
@@ -811,9 +829,15 @@ class Game : public engine::Layer {
     PartTimeCompleteViewParts partTimeCompleteViewParts = {};
 
     // --- Social actions in a friend's shop (src/social/social_actions.cpp) ---
+    // Takes up Java's answer to the pending social action, if it has come.
+    void socialActionCheck();
     // The social popup over the alert cover: 1 offers to steal the selected dish, 4 to
     // restore it; the day's limits are checked when its buttons are pressed.
     void refreshSocialPopupView(int mode);
+
+    // The steal and restore offers; null while not built.
+    engine::Sprite* socialPopupView = nullptr;
+    SocialPopupViewParts socialPopupViewParts = {};
 
     // ===== 8. Cooking contest: src/contest/ =====
     // Popups built on demand, torn down by removePopup; null while not built.

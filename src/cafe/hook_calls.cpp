@@ -1,4 +1,4 @@
-// The reported hook calls of the chef, the effect chains and the taps.
+// The reported hook calls of the chef, the effect chains, the tick's answers and the taps.
 #include "cafe/hook_calls.h"
 
 #include "app/game.h"

@@ -1,7 +1,7 @@
-// The hooks of other subsystems that the chef, the effect chains and the taps call: saving,
-// the quest and achievement checks, the tutorial and the social popup. Each call is reported
-// as it is made, for who follows them (the tests; nobody in the game), since several hooks
-// are still least forms that show nothing.
+// The hooks of other subsystems that the chef, the effect chains, the tick's answers and the
+// taps call: saving, the quest and achievement checks, the tutorial and the social popup. Each
+// call is reported as it is made, for who follows them (the tests; nobody in the game), since
+// several hooks are still least forms that show nothing.
 #pragma once
 
 #include <string>

@@ -13,7 +13,6 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/random.h"
-#include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
@@ -211,11 +210,9 @@ void openExpansionAt(Game& game, engine::Point w) {
     game.refreshShop();
     for (engine::MenuItemImage* tab : game.shopTabButtons)
         if (tab) tab->setEnabled(true);
-    if (engine::MenuItemImage* selected =
-            game.shopTab >= 0 && static_cast<size_t>(game.shopTab) < game.shopTabButtons.size()
-                ? game.shopTabButtons[static_cast<size_t>(game.shopTab)]
-                : nullptr)
-        selected->setEnabled(false);
+    const auto shown = static_cast<size_t>(game.shopTab);
+    if (shown < game.shopTabButtons.size() && game.shopTabButtons[shown])
+        game.shopTabButtons[shown]->setEnabled(false);
     if (game.popupCover) game.popupCover->setVisible(true);
     if (game.shopView) game.shopView->setVisible(true);
     resetTouchState(game);

@@ -43,3 +43,10 @@ struct PartTimeCompleteViewParts {
     engine::Label* expLabel = nullptr;
     engine::MenuItemImage* collectButton = nullptr;
 };
+
+// The steal and restore offers of a friend's shop (root Game::socialPopupView).
+struct SocialPopupViewParts {
+    engine::MenuItemImage* noButton = nullptr;
+    engine::MenuItemImage* yesButton = nullptr;
+    engine::MenuItemImage* okButton = nullptr;
+};

@@ -119,6 +119,22 @@ TEST_F(TouchTapsTest, TheFirstDropUnderTheFingerFliesHomeOrIsPickedUpInAFriendsS
     EXPECT_FALSE(g->rewardDrops->contains(second.get()));
 }
 
+TEST_F(TouchTapsTest, ACollectedDropsFlightGoesWithTheShopItFliesIn) {
+    Game* g = startAt(960, 640);
+    const Point at = middle(g);
+    const engine::RefPtr<engine::Sprite> drop = coinDrop(g, onMap(g, at));
+    tap(at);
+    ASSERT_TRUE(collected(drop.get()));
+    ASSERT_EQ(drop->numberOfRunningActions(), 1u);
+    stepFrames(3);
+
+    testkit::takeDownShop(*g);
+    stepSeconds(3);
+    EXPECT_EQ(drop->parent(), nullptr);
+    EXPECT_EQ(drop->numberOfRunningActions(), 0u);
+    EXPECT_EQ(drop->refCount(), 1u);
+}
+
 TEST_F(TouchTapsTest, DropsWaitDuringTheTutorialAndInEditMode) {
     Game* g = startAt(960, 640);
     const Point at = middle(g);

@@ -91,6 +91,8 @@ public final class HostTest {
                 case "bad-taps" -> badTaps();
                 case "bad-writable" -> badWritable();
                 case "bad-snapshot-dir" -> badSnapshotDir();
+                case "answers" -> answers();
+                case "bad-answers" -> badAnswers();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -1318,7 +1320,8 @@ public final class HostTest {
         String usage = Files.readString(dir.resolve("stdout"));
         check(run.status == 0, "--help exits 0");
         for (String option : List.of("--screen", "--lang", "--server-dir", "--save ", "--new-player",
-                     "--new-member", "--seconds", "--realtime", "--taps", "--port", "--writable",
+                     "--new-member", "--seconds", "--realtime", "--taps", "--answers", "--port",
+                     "--writable",
                      "--save-out", "--log", "--dump-tree", "--snapshot ", "--snapshot-dir",
                      "--help")) {
             check(usage.contains(option), "--help tells of " + option);
@@ -1479,6 +1482,121 @@ public final class HostTest {
         refused("snapshot-times", "--snapshot takes game times", "--snapshot", "1,x");
         refused("snapshot-late", "--snapshot time 9 is past the end of the run", "--seconds", "2",
                 "--snapshot", "9");
+    }
+
+    // ---- Java's unasked answers ---------------------------------------------------------
+
+    // A coin gift is synced at once with its coins and announced by a toast; a package amount
+    // nobody asked for changes nothing; a failed visit keeps the player home with an alert.
+    private static void answers() throws Exception {
+        StringBuilder shop = new StringBuilder("level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;"
+                + "actionLimit=10;actionTime=95;coin=31250;cash=5;tutorialStep=0;foodPoint=42;"
+                + "decoPoint=30;timeStamp=" + System.currentTimeMillis() / 1000 + ";door=1:130000;");
+        for (int i = 0; i < 6; i++) shop.append("wallX=" + i + ":70002;wallY=" + i + ":70002;");
+        Path save = work.resolve("answers-shop.txt");
+        Files.writeString(save, shop.toString());
+        Path answers = work.resolve("answers.txt");
+        Files.writeString(answers, "5 nativeSetCoinBonus 500\n\n"
+                + "8 nativeSetCash 1500\n11 nativeSetFriendData friend_data_fail\n");
+        Run run = ok("answers", "--save", save.toString(), "--lang", "en", "--screen", "1280x720",
+                "--answers", answers.toString(), "--seconds", "13", "--dump-tree", "5.5,8.5,11.5",
+                "--server-dir", work.resolve("server-answers").toString());
+
+        List<String> lines = withoutNodes(run.log);
+        int posted = lines.indexOf("5.00 native nativeSetCoinBonus 500");
+        check(posted >= 0, "the coin gift is posted at 5 s and logged: " + lines);
+        if (posted >= 0) {
+            List<String> after = new ArrayList<>();
+            for (String line : lines.subList(posted + 1, lines.size())) {
+                if (after.size() == 7) break;
+                after.add(line.replaceFirst("^[0-9.]+ java ([A-Za-z]+).*", "$1"));
+            }
+            check(after.equals(List.of("setLoginSession", "setCookTime", "setHeartTime",
+                            "setContestTime", "setCafeName", "setData", "syncData")),
+                    "the gift is synced at once: " + after);
+            check(lines.get(posted + 1).endsWith("java setLoginSession 1"),
+                    "a login session first: " + lines.get(posted + 1));
+        }
+        // The saves before the gift hold the shop's coins, the sync after it 500 more.
+        String before = null;
+        String synced = null;
+        for (int i = 0; i < lines.size() && synced == null; i++) {
+            Matcher m = Pattern.compile("[0-9.]+ java (setData|syncData) (.*)").matcher(lines.get(i));
+            if (!m.matches()) continue;
+            if (i < posted && m.group(1).equals("setData")) before = m.group(2);
+            if (i > posted && m.group(1).equals("syncData")) synced = m.group(2);
+        }
+        check(before != null && figure(before, "coin") == 31250,
+                "saved before the gift with the shop's coins: " + before);
+        check(synced != null && figure(synced, "coin") == 31750,
+                "synced with 500 coins more: " + synced);
+        for (String text : requests(run, "setData")) {
+            check(figure(text, "cash") == 5, "no Topaz added: " + text);
+        }
+
+        List<String> toast = at(run.log, "5.50");
+        int picture = -1;
+        for (int i = 0; i < toast.size(); i++) {
+            if (toast.get(i).contains("image=\"image/ui/cafe/popup_present.png\"")) picture = i;
+        }
+        check(picture >= 0 && toast.get(picture).contains(" z=310 ")
+                        && toast.get(picture).contains("visible=1"),
+                "the gift toast on the game layer: " + String.join("\n", toast));
+        check(picture >= 0 && picture + 1 < toast.size()
+                        && toast.get(picture + 1).contains("text=\"You have recieved 500 coins\""),
+                "the toast's text");
+
+        for (String time : List.of("5.50", "8.50")) {
+            check(at(run.log, time).stream().noneMatch(l -> l.contains("recharge topaz")
+                            || l.contains("Topazs have been recharged")),
+                    "no purchase alert at " + time);
+        }
+        check(alertShown(at(run.log, "8.50"), null), "no alert at 8.5 s");
+        check(alertShown(at(run.log, "11.50"), "Unstable connection.\\nPlease try again later."),
+                "the failed visit's alert: " + String.join("\n", at(run.log, "11.50")));
+        inOrder(lines, List.of("11.00 native nativeSetFriendData friend_data_fail"),
+                "the failed visit posted");
+        check(requests(run, "playActivity").contains("0"), "the busy indicator ends");
+    }
+
+    /** Whether the shared alert shows, with this message (any, or none shown, for null). */
+    private static boolean alertShown(List<String> tree, String message) {
+        for (int i = 0; i < tree.size(); i++) {
+            String line = tree.get(i);
+            if (!line.contains("image=\"image/ui/etc/popup_bg.png\"") || !line.contains(" z=510 ")) {
+                continue;
+            }
+            if (!line.contains("visible=1")) return message == null;
+            for (int j = i + 1; j < tree.size() && j < i + 8; j++) {
+                if (tree.get(j).contains("text=\"" + message + "\"")) return true;
+            }
+            return false;
+        }
+        return false;
+    }
+
+    private static void badAnswers() throws Exception {
+        String[] bad = {"5 nativeSetCash", "5 nativeSetCash 1.5", "5 nativeSetCash 3000000000",
+                        "5 nativeLoadData no_data", "5 nativeSetSpeed 2", "five nativeSetCash 1",
+                        "-1 nativeSetCash 1", "nativeSetCash"};
+        String[] says = {"nativeSetCash takes a decimal integer", "nativeSetCash takes a decimal integer",
+                         "nativeSetCash takes a decimal integer",
+                         "\"nativeLoadData\" is not a native the game's tick polls",
+                         "\"nativeSetSpeed\" is not a native the game's tick polls",
+                         "expected \"SECONDS NATIVE VALUE\"", "expected \"SECONDS NATIVE VALUE\"",
+                         "expected \"SECONDS NATIVE VALUE\""};
+        for (int i = 0; i < bad.length; i++) {
+            Path file = work.resolve("answers-" + i + ".txt");
+            Files.writeString(file, "1 nativeSetFriendData friend_data_fail\n\n" + bad[i] + "\n");
+            refused("answers-" + i, "answers file " + file + " line 3: " + says[i], "--answers",
+                    file.toString());
+            Path dir = work.resolve("answers-status-" + i);
+            Run run = host("answers-status-" + i, "--answers", file.toString(), "--server-dir",
+                    dir.resolve("server").toString(), "--writable", dir.resolve("w").toString());
+            check(run.status == 2, "bad answers exit with 2: " + bad[i] + ", got " + run.status);
+        }
+        refused("answers-missing", "answers file " + work.resolve("nope") + " does not exist",
+                "--answers", work.resolve("nope").toString());
     }
 
     // ---- helpers ----------------------------------------------------------------------

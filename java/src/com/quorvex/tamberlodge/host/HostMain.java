@@ -58,6 +58,7 @@ public final class HostMain {
         Path keptSave;
         String startSave;
         List<TapScript.Tap> taps = Collections.emptyList();
+        List<AnswerScript.Answer> answers = Collections.emptyList();
     }
 
     static int run(String[] args) throws HostOptions.UsageException {
@@ -202,6 +203,7 @@ public final class HostMain {
         snapshots.due(0);
 
         int nextTap = 0;
+        int nextAnswer = 0;
         int nextId = 1;
         List<Finger> down = new ArrayList<>();
         long start = System.nanoTime();
@@ -220,6 +222,11 @@ public final class HostMain {
                 Finger finger = new Finger(nextId++, plan.taps.get(nextTap++), now, options.height);
                 finger.down();
                 down.add(finger);
+            }
+            while (nextAnswer < plan.answers.size()
+                    && plan.answers.get(nextAnswer).seconds <= now + EPSILON) {
+                AnswerScript.Answer answer = plan.answers.get(nextAnswer++);
+                javaSide.postAnswer(answer.nativeName, answer.value);
             }
             EngineBridge.nativeFrame((float) FRAME_SECONDS);
             run = frame;
@@ -450,6 +457,7 @@ public final class HostMain {
             plan.startSave = AppJavaSide.NO_DATA;
         }
         if (options.taps != null) plan.taps = TapScript.read(options.taps);
+        if (options.answers != null) plan.answers = AnswerScript.read(options.answers);
         if (options.log != null) mustBeWritableFile(options.log, "log");
         if (options.saveOut != null) mustBeWritableFile(options.saveOut, "--save-out");
         return plan;

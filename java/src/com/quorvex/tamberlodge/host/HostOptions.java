@@ -33,6 +33,16 @@ final class HostOptions {
             "                         drag \"SECONDS X Y X2 Y2 DURATION\": the finger goes down",
             "                         at X Y, moves every frame along the line to X2 Y2, there",
             "                         after DURATION seconds, and lifts on the next frame",
+            "  --answers FILE         Java's unasked answers, one per line \"SECONDS NATIVE",
+            "                         VALUE\": game time, one of the natives the game's tick polls",
+            "                         (nativeSetCash, nativeSetCashBonus, nativeSetCoinBonus,",
+            "                         nativeSetItemBonus, nativeSetInviteResult: VALUE a decimal",
+            "                         integer; nativeQvmUploadedProfileImgUrl,",
+            "                         nativeRouletteValance, nativeSetSocialActionResult,",
+            "                         nativeSetSyncSocialData, nativeSetLoadSocialData,",
+            "                         nativeSetFriendData, nativeSetSyncFriendList: VALUE the",
+            "                         rest of the line as it stands), posted before the first",
+            "                         frame at or after SECONDS",
             "  --port N               port of the game server (default: a free one)",
             "  --writable DIR         the app's writable folder (default: a fresh temporary",
             "                         folder, removed at the end)",
@@ -78,6 +88,7 @@ final class HostOptions {
     double seconds = 60;
     boolean realtime;
     Path taps;
+    Path answers;
     int port;  // 0: a free one
     Path writable;  // null: a fresh temporary folder
     Path saveOut;
@@ -140,6 +151,9 @@ final class HostOptions {
                 }
                 case "--taps":
                     o.taps = path(value(args, ++i, arg));
+                    break;
+                case "--answers":
+                    o.answers = path(value(args, ++i, arg));
                     break;
                 case "--port": {
                     String v = value(args, ++i, arg);

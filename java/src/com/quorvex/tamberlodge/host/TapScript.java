@@ -12,7 +12,7 @@ import java.util.Comparator;
 import java.util.List;
 
 final class TapScript {
-    /** A tap is a drag that goes nowhere, lifted on the frame after it went down. */
+    /** A finger put down at a time: a tap, lifted on the next frame, or a drag, moved first. */
     static final class Tap {
         final double seconds;
         final float x;
@@ -51,16 +51,20 @@ final class TapScript {
 
     private TapScript() {}
 
+    /** The lines of a script file; what names it in a message, such as "taps file". */
+    static List<String> readLines(Path file, String what) throws HostOptions.UsageException {
+        try {
+            return Files.readAllLines(file, StandardCharsets.UTF_8);
+        } catch (NoSuchFileException e) {
+            throw new HostOptions.UsageException(what + " " + file + " does not exist");
+        } catch (IOException | RuntimeException e) {
+            throw new HostOptions.UsageException("cannot read " + what + " " + file + ": " + e);
+        }
+    }
+
     /** Blank lines are skipped; any other line must be three numbers or six. In time order. */
     static List<Tap> read(Path file) throws HostOptions.UsageException {
-        List<String> lines;
-        try {
-            lines = Files.readAllLines(file, StandardCharsets.UTF_8);
-        } catch (NoSuchFileException e) {
-            throw new HostOptions.UsageException("taps file " + file + " does not exist");
-        } catch (IOException | RuntimeException e) {
-            throw new HostOptions.UsageException("cannot read taps file " + file + ": " + e);
-        }
+        List<String> lines = readLines(file, "taps file");
         List<Tap> taps = new ArrayList<>();
         for (int i = 0; i < lines.size(); i++) {
             String line = lines.get(i).trim();
