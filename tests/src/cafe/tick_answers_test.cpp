@@ -620,9 +620,11 @@ TEST_F(TickAnswersTest, OneTickTakesAllTwelveInOrderAndEndsAfterTheFriendsShop) 
     EXPECT_EQ(g->coin, coin + 70);
     EXPECT_EQ(g->presentItems->count(), 1u);
     EXPECT_EQ(g->rouletteValance[1], 1000);
-    EXPECT_EQ(g->isFriend, 1);
-    ASSERT_EQ(g->friends->count(), 2u);
-    EXPECT_EQ(g->friends->at(1)->id, 777);
+    // The way home, after the invitation, leaves the friend's mode and lists the friends of
+    // its own text: none but the built-in one.
+    EXPECT_EQ(g->isFriend, 0);
+    ASSERT_EQ(g->friends->count(), 1u);
+    EXPECT_EQ(g->friends->at(0)->id, -1);
     // The social sync comes after the photo.
     EXPECT_EQ(g->memberProfileImg, "http://h/p.jpg");
     // The last alert is the friend's shop's.
