@@ -635,9 +635,11 @@ TEST_F(TickAnswersTest, OneTickTakesAllTwelveInOrderAndEndsAfterTheFriendsShop) 
         EXPECT_EQ(left, "");
     EXPECT_EQ(getCash() + getCashBonus() + getCoinBonus() + getItemBonus() + getInviteResult(), 0);
 
-    // The tick ended there: no time stamp, no count, and the friend list waits.
+    // The tick ended there: no count, and the friend list waits. The time stamp is the one
+    // the gifts' sync saved a moment before and the way home read back.
     EXPECT_EQ(g->tickCount, ticksBefore);
-    EXPECT_EQ(g->timeStamp, stamp);
+    EXPECT_NE(g->timeStamp, stamp);
+    EXPECT_EQ(g->timeStamp, static_cast<int>(engine::Clock::time()));
     EXPECT_EQ(getSyncFriendList(), "friend_list=5|9|Bo|;");
 
     tick();
