@@ -61,6 +61,7 @@ constexpr int kLowMenuWidth = 800;
 constexpr float kLowMenuDrop = 10;
 
 constexpr float kTooltipFadeSeconds = 0.4f;
+constexpr int kTooltipFadeTag = 0xfade;
 constexpr float kTooltipX[3] = {90, 170, 250};
 constexpr float kSmallTooltipX[3] = {45, 85, 125};
 
@@ -266,8 +267,13 @@ void toggleSocialTooltip(Game& game, int index) {
         languagePicture(game.language, "info_0" + std::to_string(index) + ".png")));
     const float* xs = isSmallScreen(game.screenWidth) ? kSmallTooltipX : kTooltipX;
     tip->setPositionInPixels(engine::Point(xs[index - 1], tip->positionInPixels().y));
+    // From clear, so it never shows at full strength before the fade begins.
+    tip->stopActionByTag(kTooltipFadeTag);
+    tip->setOpacity(0);
     tip->setVisible(true);
-    tip->runAction(engine::FadeIn::create(kTooltipFadeSeconds));
+    auto fade = engine::FadeIn::create(kTooltipFadeSeconds);
+    fade->setTag(kTooltipFadeTag);
+    tip->runAction(fade);
 }
 
 void runTopTag(Game& game, int tag) {
