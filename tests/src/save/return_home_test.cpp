@@ -121,6 +121,13 @@ class ReturnHomeTest : public testkit::ShopFixture {
         g->loadSocialText = social;
         g->reloadData();
     }
+    // The path answers with a 20 x 30 photo, under this status.
+    void servePhoto(testkit::LoopbackServer& server, const std::string& path, int status = 200) {
+        testkit::Route photo;
+        photo.status = status;
+        photo.body = testkit::jpegBytes(writable, 20, 30);
+        server.route(path, photo);
+    }
     static void store(const std::string& key, const std::string& text) {
         engine::SettingsStore::shared().setString(key, text);
     }
@@ -306,9 +313,7 @@ class HomePartTimeTest : public ReturnHomeTest,
 TEST_P(HomePartTimeTest, TheRecordNamesTheFriendAndPutsAFriendAtWorkOnlyOnAKiosk) {
     const PartTimeCase& c = GetParam();
     testkit::LoopbackServer server;
-    testkit::Route photo;
-    photo.body = testkit::jpegBytes(writable, 20, 30);
-    server.route("/777_74.jpg", photo);
+    servePhoto(server, "/777_74.jpg");
     Game* g = startHome();
     ASSERT_NE(g, nullptr);
     g->vendings->at(0)->duration = c.rowDuration;
@@ -371,9 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReturnHomeTest, TwentyFiveFriendsGiveTwentyPicturesInTheirOrderAndLevelZeroIsLeftOut) {
     testkit::LoopbackServer server;
-    testkit::Route photo;
-    photo.body = testkit::jpegBytes(writable, 20, 30);
-    server.route("/f.jpg", photo);
+    servePhoto(server, "/f.jpg");
     Game* g = startHome();
     ASSERT_NE(g, nullptr);
     std::string social;
@@ -407,9 +410,7 @@ TEST_F(ReturnHomeTest, TwentyFiveFriendsGiveTwentyPicturesInTheirOrderAndLevelZe
 
 TEST_F(ReturnHomeTest, AFriendsPictureIsNamedByTheNumberNotByTheIdText) {
     testkit::LoopbackServer server;
-    testkit::Route photo;
-    photo.body = testkit::jpegBytes(writable, 20, 30);
-    server.route("/f.jpg", photo);
+    servePhoto(server, "/f.jpg");
     Game* g = startHome();
     ASSERT_NE(g, nullptr);
     store("data", stamped(testkit::fixtureB(), kNow));
@@ -694,10 +695,7 @@ class HomePhotoTest : public ReturnHomeTest, public ::testing::WithParamInterfac
 
 TEST_P(HomePhotoTest, ThePhotoIsFetchedAfreshIntoTheMembersFile) {
     testkit::LoopbackServer server;
-    testkit::Route photo;
-    photo.status = GetParam().status;
-    photo.body = testkit::jpegBytes(writable, 20, 30);
-    server.route("/me.jpg", photo);
+    servePhoto(server, "/me.jpg", GetParam().status);
     Game* g = startHome();
     ASSERT_NE(g, nullptr);
     g->memberId = "1000001";
