@@ -527,7 +527,17 @@ class Game : public engine::Layer {
     engine::Sprite* vendingInfoView = nullptr;
     VendingInfoViewParts vendingInfoParts = {};
 
-    // --- Touch input (src/cafe/touch_input.cpp) ---
+    // --- Touch input (src/cafe/touch_input.cpp; taps: touch_taps.cpp; drag: edit_drag.cpp) ---
+    // The last touch point, during a pinch the fingers' midpoint, and where the last single
+    // finger went down, in whole points; the handlers alone write them.
+    int touchX = 0;
+    int touchY = 0;
+    int touchStartX = 0;
+    int touchStartY = 0;
+    float pinchDistance = 0;     // at the last two-finger event; -1 while no pinch runs
+    bool isSingleTouch = false;  // one finger is down and may pan or drag
+    bool isMultiTouch = false;   // a second finger came down in this gesture
+
     // The shop-expansion arrows past the far ends of the floor, hidden once a side is full.
     engine::Sprite* expandButton1 = nullptr;
     engine::Sprite* expandButton2 = nullptr;
@@ -606,7 +616,21 @@ class Game : public engine::Layer {
     // ===== 5. Edit mode and item trade: src/edit/ =====
 
     // --- Edit mode (src/edit/edit_mode.cpp) ---
-    int editMode = 0;  // 0 off, 1 on
+    // Picks the front-most placed object near a map-layer point and starts moving it;
+    // nothing happens yet.
+    void startEditModeFromTouchPoint(engine::Point point);
+    // Clears the floor for editing once editMode is set; nothing happens yet.
+    void startEditMode();
+
+    // 0 off, 1 moving a placed object, 2 placing a purchase, 3 placing a stored object.
+    int editMode = 0;
+    // The object being edited, held so that a shop rebuilt meanwhile cannot free it.
+    engine::RefPtr<Box> editBox = {};
+    // The cursor cell, and the facing the object had when editing began.
+    int editX = 0;
+    int editY = 0;
+    int editStartDir = 0;
+    bool isEditPlaceable = false;  // the cursor cell takes the object; OK places it only then
 
     // --- Item shop (src/edit/item_shop.cpp) ---
     int shopPage = 0;
@@ -614,6 +638,12 @@ class Game : public engine::Layer {
     // Null while not built.
     engine::Sprite* shopView = nullptr;
     ShopViewParts shopViewParts = {};
+    // Builds the shop hidden, and fills and shows the page of shopTab; nothing happens yet.
+    void initShopView();
+    void refreshShop();
+    // Tab 10 holds the shop expansions. The tabs' buttons, none until the shop is built.
+    static constexpr int kShopExpansionTab = 10;
+    std::vector<engine::MenuItemImage*> shopTabButtons = {};
 
     // --- Storage (src/edit/storage.cpp) ---
     int storagePage = 0;
@@ -872,4 +902,8 @@ class Game : public engine::Layer {
     void refreshContestView();
 
     bool isMixPlaying = false;  // a round of the mixing mini-game runs
+    bool isTouchMode = false;   // the round takes taps rather than shakes
+    bool isTapReady = false;    // a new tenth of a second began; the next lift scores a tap
+    int tapCount = 0;           // taps since the last rate check
+    float mixTarget = 0;        // the gauge's target in percent, 0 to 100
 };

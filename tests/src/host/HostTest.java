@@ -66,6 +66,7 @@ public final class HostTest {
                 case "shared-nodes" -> sharedNodes();
                 case "chef" -> chef();
                 case "tick" -> tick();
+                case "touch" -> touch();
                 case "visit" -> visit();
                 case "social-records" -> socialRecords();
                 case "refused-save" -> refusedSave();
@@ -469,6 +470,58 @@ public final class HostTest {
         check(lastCoin == 30000 + 10 * paid, "the coins end at " + lastCoin);
         check(plateShown && plateCleared, "a plate shows and its table is cleared again");
         check(doorOpened && doorClosed, "the door opens for the guests and closes after them");
+    }
+
+    // Drags and a tap from the taps file on a 6 x 6 shop at 1280 x 720, past the tutorial and
+    // saved without a time, so no away-sales report covers the shop at the start. The world
+    // node starts at (640, 60), its background's corner at (-685, -690). A drag moves it by
+    // exactly the drag, frame by frame; a long one to the right stops with the world's left
+    // edge on the screen's; a tap on an expansion arrow puts up the popup cover.
+    private static void touch() throws Exception {
+        StringBuilder floor = new StringBuilder();
+        for (int y = 0; y < 6; y++) {
+            for (int x = 0; x < 6; x++) floor.append("floor=" + x + ":" + y + ":100003;");
+        }
+        Path save = work.resolve("touch.txt");
+        Files.writeString(save, "level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;"
+                + "actionTime=95;coin=1000;cash=5;tutorialStep=0;foodPoint=50;decoPoint=50;"
+                + "door=1:130000;" + floor);
+        // The arrow on cell (7, 3) is at (1100, 770) on the map: after the drags, on the screen
+        // at (1100 - 1325 + 1325, 770 - 750 + 210); a tap takes it 10 above that.
+        Path taps = work.resolve("touch-taps");
+        Files.writeString(taps, "5 640 400 740 350 0.5\n6.5 300 400 1250 400 0.5\n"
+                + "8 640 300 640 500 0.5\n9.5 1100 240\n");
+        Run run = ok("touch", "--save", save.toString(), "--screen", "1280x720", "--seconds", "10",
+                "--taps", taps.toString(), "--dump-tree", "4.5,5.25,6,7.5,9,10",
+                "--server-dir", work.resolve("server").toString());
+
+        String[][] expected = {
+            {"4.50", "640", "60", "-685", "-690"},
+            {"5.25", "690", "35", "-635", "-715"},  // half-way through the first drag
+            {"6.00", "740", "10", "-585", "-740"},
+            {"7.50", "1325", "10", "0", "-740"},    // the world's left edge on the screen's
+            {"9.00", "1325", "210", "0", "-540"},
+            {"10.00", "1325", "210", "0", "-540"},
+        };
+        for (String[] e : expected) {
+            List<String> tree = at(run.log, e[0]);
+            check(tree.stream().anyMatch(l -> l.matches(Pattern.quote(e[0])
+                            + " node 2 sprite z=0 tag=-1 x=" + e[1] + " y=" + e[2]
+                            + " visible=1 image=\"image/ui/etc/1x1.png\"")),
+                    "the world node at (" + e[1] + ", " + e[2] + ") at " + e[0] + ":\n"
+                            + String.join("\n", tree));
+            check(tree.stream().anyMatch(l -> l.matches(Pattern.quote(e[0])
+                            + " node 3 sprite z=0 tag=-1 x=" + e[3] + " y=" + e[4]
+                            + " visible=1 image=\"image/bg/bg.jpg\"")),
+                    "the world's background at (" + e[3] + ", " + e[4] + ") at " + e[0]);
+        }
+        check(at(run.log, "9.00").stream().anyMatch(l -> l.matches(
+                        ".* sprite z=0 tag=1 x=1100 y=230 visible=1 image=\"image/ui/cafe/bt_expand_1.png\"")),
+                "the arrow where the tap goes");
+        String cover = " node 2 color_layer z=250 tag=-1 x=0 y=0 visible=";
+        check(at(run.log, "9.00").contains("9.00" + cover + "0"), "no cover before the tap");
+        check(at(run.log, "10.00").contains("10.00" + cover + "1"),
+                "the arrow's tap puts up the popup cover");
     }
 
     // The nodes the shop shares, built once while it loads: on the map the expansion arrows,
@@ -1149,6 +1202,7 @@ public final class HostTest {
                      "--help")) {
             check(usage.contains(option), "--help tells of " + option);
         }
+        check(usage.contains("SECONDS X Y X2 Y2 DURATION"), "--help tells of drags");
         check(!Files.exists(work.resolve("help/log")), "--help writes nothing");
     }
 
@@ -1225,7 +1279,8 @@ public final class HostTest {
     }
 
     private static void badTaps() throws Exception {
-        String[] bad = {"1 2", "a 1 2", "1 2 3 4", "1,2,3", "-1 2 3", "1 2 y"};
+        String[] bad = {"1 2", "a 1 2", "1 2 3 4", "1,2,3", "-1 2 3", "1 2 y", "1 2 3 4 5",
+                        "1 2 3 4 5 -1", "1 2 3 4 y 1", "1 2 3 4 5 6 7"};
         for (int i = 0; i < bad.length; i++) {
             Path taps = work.resolve("taps-" + i + ".txt");
             Files.writeString(taps, "0.5 10 10\n\n" + bad[i] + "\n");
