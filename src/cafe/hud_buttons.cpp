@@ -49,6 +49,11 @@ enum TopTag : int {
 enum StoreTab : int { kTopazTab = 0, kHeartsTab = 2, kTicketsTab = 3 };
 
 constexpr int kQuestSteps[] = {2, 9, 15, 28, 37, 43};
+// The steps that have the player buy tables and chairs, and the one a kiosk.
+constexpr int kTableShopSteps[] = {30, 33};
+constexpr int kKioskShopStep = 39;
+constexpr int kTablesTab = 4;
+constexpr int kKiosksTab = 3;
 constexpr int kMenuStep = 11;
 constexpr int kStaffStep = 12;
 constexpr int kContestStep = 45;
@@ -95,6 +100,22 @@ void openThenFill(Game& game, engine::Sprite* Game::*root, void (Game::*init)(),
     if (!(game.*root)) (game.*init)();
     show(game.*root);
     (game.*refresh)();
+}
+
+// The item shop on the tab the tutorial needs, its first page, every other tab pressable.
+void openShopForTutorial(Game& game, int tab) {
+    show(game.popupCover);
+    if (!game.shopView) game.initShopView();
+    game.shopTab = tab;
+    game.shopPage = 0;
+    game.refreshShop();
+    for (engine::MenuItemImage* button : game.shopTabButtons)
+        if (button) button->setEnabled(true);
+    const auto shown = static_cast<size_t>(tab);
+    if (shown < game.shopTabButtons.size() && game.shopTabButtons[shown])
+        game.shopTabButtons[shown]->setEnabled(false);
+    show(game.shopView);
+    game.setIsAdmobView(true);
 }
 
 void openQuests(Game& game) {
@@ -160,8 +181,9 @@ void toggleFriends(Game& game) {
     game.friendListRunAction();
 }
 
-bool isQuestStep(int step) {
-    for (int s : kQuestSteps)
+template <size_t N>
+bool isOneOf(int step, const int (&steps)[N]) {
+    for (int s : steps)
         if (s == step) return true;
     return false;
 }
@@ -169,8 +191,11 @@ bool isQuestStep(int step) {
 // The row of the step, when the press is the one it waits for.
 bool runTutorialRow(Game& game, int tag) {
     const int step = game.tutorialStep;
-    if (tag == kQuests && isQuestStep(step)) {
+    if (tag == kQuests && isOneOf(step, kQuestSteps)) {
         openQuests(game);
+        game.tutorialStep = step + 1;
+    } else if (tag == kShop && (isOneOf(step, kTableShopSteps) || step == kKioskShopStep)) {
+        openShopForTutorial(game, step == kKioskShopStep ? kKiosksTab : kTablesTab);
         game.tutorialStep = step + 1;
     } else if (tag == kMenuComingOut && step == kMenuStep) {
         toggleMenu(game);
@@ -194,6 +219,10 @@ void runBottomTag(Game& game, int tag) {
             if (!game.settingView) game.initSettingView();
             show(game.settingView);
             break;
+        case kShop:
+            // On the tab and page last shown.
+            openPopup(game, &Game::shopView, &Game::initShopView, &Game::refreshShop);
+            break;
         case kRecipes:
             openRecipes(game);
             break;
@@ -207,6 +236,10 @@ void runBottomTag(Game& game, int tag) {
             break;
         case kStaff:
             openStaff(game);
+            break;
+        case kEdit:
+            game.editMode = 1;
+            game.startEditMode();
             break;
         case kContest:
             openContest(game);

@@ -66,6 +66,7 @@ void resetEntryStates(Game& game) {
 
 void tearDownShop(Game& game) {
     game.selectedBox = nullptr;
+    game.editBox = nullptr;
     for (engine::Sprite* popup :
          {game.cookInfoView, game.badInfoView, game.counterInfoView, game.vendingInfoView})
         if (popup) popup->setVisible(false);

@@ -24,7 +24,18 @@ using ::testing::IsEmpty;
 constexpr const char* kClick = "sound/uiclick.wav";
 
 // Which root a press shows: none, or one of the popups it opens.
-enum class Root { none, quest, staff, contest, settings, storage, collection, profile, store };
+enum class Root {
+    none,
+    quest,
+    staff,
+    contest,
+    settings,
+    storage,
+    collection,
+    profile,
+    store,
+    shop
+};
 
 class HudButtonsTest : public cafe_test::TickFixture {
   protected:
@@ -42,6 +53,12 @@ class HudButtonsTest : public cafe_test::TickFixture {
             popup->setVisible(false);
             g->addChild(popup.get(), 255);
             g->*root = popup.get();
+        }
+        // The shop's eleven tabs, all pressable.
+        for (int i = 0; i < 11; ++i) {
+            auto tab = engine::MenuItemImage::create("image/ui/etc/1x1.png");
+            g->shopView->addChild(tab.get());
+            g->shopTabButtons.push_back(tab.get());
         }
         engine::AudioEngine::shared().clearCalls();
         java.clear();
@@ -74,6 +91,8 @@ class HudButtonsTest : public cafe_test::TickFixture {
                 return g->profileView;
             case Root::store:
                 return g->storeView;
+            case Root::shop:
+                return g->shopView;
             case Root::none:
                 break;
         }
@@ -83,7 +102,7 @@ class HudButtonsTest : public cafe_test::TickFixture {
     static std::vector<Root> shownRoots(const Game* g) {
         std::vector<Root> shown;
         for (Root root : {Root::quest, Root::staff, Root::contest, Root::settings, Root::storage,
-                          Root::collection, Root::profile, Root::store}) {
+                          Root::collection, Root::profile, Root::store, Root::shop}) {
             if (rootOf(g, root)->isVisible()) shown.push_back(root);
         }
         return shown;
@@ -91,8 +110,9 @@ class HudButtonsTest : public cafe_test::TickFixture {
     std::vector<std::string> methods() const { return java.methods(); }
 
     static constexpr engine::Sprite* Game::*kRoots[] = {
-        &Game::questView,   &Game::employView,     &Game::contestView, &Game::settingView,
-        &Game::storageView, &Game::collectionView, &Game::profileView, &Game::storeView};
+        &Game::questView,   &Game::employView,  &Game::contestView,
+        &Game::settingView, &Game::storageView, &Game::collectionView,
+        &Game::profileView, &Game::storeView,   &Game::shopView};
 };
 
 // --- The common gate ---
@@ -103,7 +123,7 @@ TEST_F(HudButtonsTest, AnyCoverBlocksEveryPressOfBothBarsWithoutEvenTheClick) {
     for (engine::ColorLayer* Game::*cover :
          {&Game::popupCover, &Game::alertCover, &Game::questCover, &Game::sellInfoCover}) {
         (g->*cover)->setVisible(true);
-        for (int tag : {1, 3, 4, 5, 6, 8, 9, 10, 11, 12, 20, 21, 22, 23}) bottom(g, tag);
+        for (int tag : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21, 22, 23}) bottom(g, tag);
         for (int tag : {0, 1, 3, 4, 5}) top(g, tag);
         (g->*cover)->setVisible(false);
     }
@@ -113,6 +133,7 @@ TEST_F(HudButtonsTest, AnyCoverBlocksEveryPressOfBothBarsWithoutEvenTheClick) {
     EXPECT_FALSE(g->isMenuOpen);
     EXPECT_FALSE(g->isFriendListOpen);
     EXPECT_EQ(g->menuView, nullptr);
+    EXPECT_EQ(g->editMode, 0);
 }
 
 TEST_F(HudButtonsTest, WithoutACoverEveryPressClicksFirstEvenOneThatDoesNothing) {
@@ -172,7 +193,59 @@ INSTANTIATE_TEST_SUITE_P(
                       TutorialCase{11, 12, 11, Root::none}, TutorialCase{12, 21, 12, Root::none},
                       TutorialCase{2, 6, 2, Root::none}, TutorialCase{44, 8, 44, Root::none},
                       TutorialCase{45, 1, 45, Root::none}, TutorialCase{1, 23, 1, Root::none},
-                      TutorialCase{5, 3, 5, Root::none}));
+                      TutorialCase{5, 3, 5, Root::none}, TutorialCase{31, 2, 31, Root::none},
+                      TutorialCase{39, 7, 39, Root::none}));
+
+struct ShopStepCase {
+    int step;
+    int tab;
+};
+
+class ShopStepTest : public HudButtonsTest, public ::testing::WithParamInterface<ShopStepCase> {};
+
+TEST_P(ShopStepTest, TheShopOpensOnTheTabTheStepNeedsWithTheOtherTabsPressable) {
+    const ShopStepCase& c = GetParam();
+    Game* g = startHud(960, 640, c.step);
+    ASSERT_NE(g, nullptr);
+    g->shopTab = 7;
+    g->shopPage = 2;
+    g->shopTabButtons[1]->setEnabled(false);
+    bottom(g, 2);
+    EXPECT_EQ(g->tutorialStep, c.step + 1);
+    EXPECT_EQ(g->shopTab, c.tab);
+    EXPECT_EQ(g->shopPage, 0);
+    EXPECT_THAT(shownRoots(g), ElementsAre(Root::shop));
+    EXPECT_TRUE(g->popupCover->isVisible());
+    for (size_t i = 0; i < g->shopTabButtons.size(); ++i)
+        EXPECT_EQ(g->shopTabButtons[i]->isEnabled(), static_cast<int>(i) != c.tab) << i;
+    EXPECT_THAT(java.calls(), ElementsAre(JavaCall{"setAdMobVisible", "1::shopView", false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ShopStepTest,
+                         ::testing::Values(ShopStepCase{30, 4}, ShopStepCase{33, 4},
+                                           ShopStepCase{39, 3}));
+
+TEST_F(HudButtonsTest, OutsideTheTutorialTheShopKeepsItsTabAndPage) {
+    Game* g = startHud();
+    ASSERT_NE(g, nullptr);
+    g->shopTab = 7;
+    g->shopPage = 2;
+    bottom(g, 2);
+    EXPECT_EQ(g->shopTab, 7);
+    EXPECT_EQ(g->shopPage, 2);
+    EXPECT_THAT(shownRoots(g), ElementsAre(Root::shop));
+    EXPECT_TRUE(g->popupCover->isVisible());
+    EXPECT_THAT(methods(), IsEmpty());
+}
+
+TEST_F(HudButtonsTest, TheEditButtonStartsEditModeWithoutACover) {
+    Game* g = startHud();
+    ASSERT_NE(g, nullptr);
+    bottom(g, 7);
+    EXPECT_EQ(g->editMode, 1);
+    EXPECT_FALSE(g->popupCover->isVisible());
+    EXPECT_THAT(shownRoots(g), IsEmpty());
+}
 
 TEST_F(HudButtonsTest, TheMenuStepClosesAnOpenFriendPanelFirst) {
     Game* g = startHud(960, 640, 11);

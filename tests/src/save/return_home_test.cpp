@@ -614,6 +614,7 @@ TEST_F(ReturnHomeTest, TheShopShownIsTakenDownWholeAndNothingActsOnItsObjects) {
     const size_t childrenBefore = map->children().size();
     engine::RefPtr<Box> tapped(firstOfKind(g, kBoxOven));
     g->selectedBox = tapped;
+    g->editBox = engine::RefPtr<Box>(firstOfKind(g, kBoxCounter));
     for (engine::Sprite* popup :
          {g->cookInfoView, g->badInfoView, g->counterInfoView, g->vendingInfoView})
         popup->setVisible(true);
@@ -622,6 +623,7 @@ TEST_F(ReturnHomeTest, TheShopShownIsTakenDownWholeAndNothingActsOnItsObjects) {
     returnHome(g);
 
     EXPECT_EQ(g->selectedBox, nullptr);
+    EXPECT_EQ(g->editBox, nullptr);
     for (engine::Sprite* popup :
          {g->cookInfoView, g->badInfoView, g->counterInfoView, g->vendingInfoView})
         EXPECT_FALSE(popup->isVisible());
