@@ -111,9 +111,9 @@ void openShopForTutorial(Game& game, int tab) {
     game.refreshShop();
     for (engine::MenuItemImage* button : game.shopTabButtons)
         if (button) button->setEnabled(true);
-    const auto shown = static_cast<size_t>(tab);
-    if (shown < game.shopTabButtons.size() && game.shopTabButtons[shown])
-        game.shopTabButtons[shown]->setEnabled(false);
+    const auto open = static_cast<size_t>(tab);
+    if (open < game.shopTabButtons.size() && game.shopTabButtons[open])
+        game.shopTabButtons[open]->setEnabled(false);
     show(game.shopView);
     game.setIsAdmobView(true);
 }
