@@ -861,10 +861,19 @@ class Game : public engine::Layer {
     // The on-duty popup of a kiosk a friend works at (src/social/social_views.h).
     engine::Sprite* partTimeWorkView = nullptr;
     PartTimeWorkViewParts partTimeWorkViewParts = {};
+    // The offer of a part-time job to a visitor, and the job done at the player's kiosk; null
+    // until the part-time popups are built.
+    engine::Sprite* partTimeRewardView = nullptr;
+    PartTimeRewardViewParts partTimeRewardViewParts = {};
+    engine::Sprite* partTimeCompleteView = nullptr;
+    PartTimeCompleteViewParts partTimeCompleteViewParts = {};
 
     // --- Social actions in a friend's shop (src/social/social_actions.cpp) ---
     // Takes up Java's answer to the pending social action, if it has come.
     void socialActionCheck();
+    // The social popup over the alert cover: 1 offers to steal the selected dish, 4 to
+    // restore it; the day's limits are checked when its buttons are pressed.
+    void refreshSocialPopupView(int mode);
 
     // The steal and restore offers; null while not built.
     engine::Sprite* socialPopupView = nullptr;
