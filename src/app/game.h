@@ -495,6 +495,10 @@ class Game : public engine::Layer {
     // Fills the recipe book's cards for the category and page shown.
     void refreshMenu();
 
+    // The recipe whose promotion test the menu started last, and its catalogue row.
+    int testFoodId = 0;
+    Food* testFood = nullptr;
+
     // --- Taps on placed objects (src/cafe/object_taps.cpp) ---
     // The placed object last tapped. Held, so that a shop rebuilt meanwhile cannot free it
     // under a popup that still acts on it.
@@ -825,10 +829,19 @@ class Game : public engine::Layer {
     // The on-duty popup of a kiosk a friend works at (src/social/social_views.h).
     engine::Sprite* partTimeWorkView = nullptr;
     PartTimeWorkViewParts partTimeWorkViewParts = {};
+    // The offer of a part-time job to a visitor, and the job done at the player's kiosk; null
+    // until the part-time popups are built.
+    engine::Sprite* partTimeRewardView = nullptr;
+    PartTimeRewardViewParts partTimeRewardViewParts = {};
+    engine::Sprite* partTimeCompleteView = nullptr;
+    PartTimeCompleteViewParts partTimeCompleteViewParts = {};
 
     // --- Social actions in a friend's shop (src/social/social_actions.cpp) ---
     // Takes up Java's answer to the pending social action, if it has come.
     void socialActionCheck();
+    // The social popup over the alert cover: 1 offers to steal the selected dish, 4 to
+    // restore it; the day's limits are checked when its buttons are pressed.
+    void refreshSocialPopupView(int mode);
 
     // The steal and restore offers; null while not built.
     engine::Sprite* socialPopupView = nullptr;
@@ -852,7 +865,11 @@ class Game : public engine::Layer {
     ContestResultViewParts contestResultViewParts = {};
     engine::Sprite* failContestView = nullptr;  // id 5
 
-    // --- Promotion test ---
+    // --- Promotion test (src/contest/promotion_test.cpp) ---
+    // The test screen, built once; shown with true, it runs the test on Game::testFood.
+    void initPlayPromotionView();
+    void refreshPlayPromotionView(bool show);
+
     engine::Sprite* promotionView = nullptr;  // id 10
     PromotionViewParts promotionViewParts = {};
 

@@ -2,5 +2,6 @@
 // until the social actions land.
 #include "app/game.h"
 
+void Game::refreshSocialPopupView(int /*mode*/) {}
 void Game::socialActionCallback(engine::Node* /*sender*/) {}
 void Game::socialActionCheck() {}
