@@ -12,7 +12,6 @@ namespace screens_test {
 
 namespace {
 
-constexpr int kFramesToStart = 100;
 constexpr int kScriptedDraws = 4000;
 
 }  // namespace
@@ -42,15 +41,8 @@ void QuestFixture::TearDown() {
 Game* QuestFixture::startShop(const std::string& extraRecords, int width, int height) {
     // Draws of 1 bring no guest in and ask for no server sync.
     engine::Random::script(std::vector<long>(kScriptedDraws, 1));
-    Game* g = launchWithCatalogue("en", width, height);
-    if (!g) return nullptr;
-    loadAnswer(g,
-               "level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;actionTime=95;"
-               "coin=1000;cash=5;tutorialStep=0;foodPoint=50;decoPoint=50;"
-               "questList=6:7:8:9;questStatus=0:0:0:0;" +
-                   extraRecords);
-    for (int i = 0; i < kFramesToStart && !g->isScheduled(&Game::mainTimer); ++i) stepFrames(1);
-    EXPECT_TRUE(g->isScheduled(&Game::mainTimer)) << "the game started";
+    Game* g =
+        startPlayedShop("level=3;coin=1000;questList=6:7:8:9;" + extraRecords, "en", width, height);
     java.clear();
     return g;
 }

@@ -1,6 +1,6 @@
-// The shop the quest tests play in: a loaded own shop at level 3 with the built-in catalogue,
-// quests of a made-up catalogue where a test needs goals of its own, the slots set by hand,
-// and what Java was told.
+// The shop the quest tests play in: the played shop at level 3 with 1000 coins and quests 2001
+// to 2004 in hand; quests of a made-up catalogue where a test needs goals of its own, the
+// slots set by hand, and what Java was told.
 #pragma once
 
 #include <string>
@@ -32,8 +32,8 @@ class QuestFixture : public testkit::ShopFixture {
   protected:
     void TearDown() override;
 
-    // The shop on screen and its tick started, no tutorial, the slots as a new player after
-    // the tutorial would hold them, every draw scripted to keep guests out.
+    // The shop on screen and its tick started, no tutorial, the slots as the tutorial leaves
+    // them, every draw scripted to keep guests out.
     Game* startShop(const std::string& extraRecords = "", int width = 960, int height = 640);
     // Replaces the catalogue with these quests, in this order.
     static void useQuests(Game* g, const std::vector<engine::RefPtr<Quest>>& quests);
