@@ -72,6 +72,7 @@ public final class HostTest {
                 case "refused-save" -> refusedSave();
                 case "away-sales" -> awaySales();
                 case "object-taps" -> objectTaps();
+                case "cooking" -> cooking();
                 case "save-from-the-future" -> saveFromTheFuture();
                 case "tutorial-no-save" -> tutorialNoSave();
                 case "kept-save" -> keptSave();
@@ -774,6 +775,65 @@ public final class HostTest {
         check(last.contains(";box=3:0:40001:2:1:0:10003:")
                         || last.contains(";box=2:0:40001:2:1:0:10003:"),
                 "a counter holds the oven's butter cookies: " + last);
+    }
+
+    // An idle oven with no "timeStamp", so nothing is caught up at the start: a tap on it
+    // opens the cooking menu on the cakes; its cook button pays the first cake and saves the
+    // oven ordered at once; once the cook has started it, a tap on the oven opens the cook-info
+    // popup, whose instant button takes one Topaz of five and saves the dish done.
+    private static void cooking() throws Exception {
+        String text = furnishedShop("level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;"
+                + "actionTime=95;coin=30000;cash=5;tutorialStep=0;foodPoint=30;decoPoint=30;",
+                "box=5:0:30000:2:0:0:0:0:1;");
+        Path save = work.resolve("cooking.txt");
+        Files.writeString(save, text);
+        String[] shop = {"--save", save.toString(), "--screen", "1280x720", "--lang", "en"};
+        Run look = ok("cooking-look", concat(shop, "--seconds", "6", "--dump-tree", "5",
+                "--server-dir", work.resolve("cooking-look-server").toString()));
+        String oven = tapPoint(look, "5.00", 30000);
+        // The cook-info popup is built before the kiosk's, which has the same button.
+        String instant = buttonAt(look.log, "image/en/cooking_bt_info_imme.png");
+
+        Path openTap = work.resolve("cooking-open.txt");
+        Files.writeString(openTap, "6.00 " + oven + "\n");
+        Run open = ok("cooking-open", concat(shop, "--seconds", "7", "--taps", openTap.toString(),
+                "--dump-tree", "6.5", "--server-dir", work.resolve("cooking-open-server").toString()));
+        List<String> menu = at(open.log, "6.50");
+        check(menu.stream().anyMatch(l -> l.matches(
+                        ".* item z=0 tag=2 .* visible=1 image=\"image/en/menu_tab_bread\\.png\"")),
+                "the cake tab shows");
+        check(menu.stream().anyMatch(l -> l.matches(".* item z=0 tag=1 .* visible=0 "
+                        + "image=\"image/en/menu_tab_drink_off\\.png\"")),
+                "the drink tab is hidden");
+        check(menu.stream().anyMatch(l -> l.matches(
+                        ".* item z=0 tag=20 .* visible=1 image=\"image/en/menu_bt_make\\.png\"")),
+                "the left cook button shows");
+        String cook = buttonAt(menu, "image/en/menu_bt_make.png");
+        check(instant != null && cook != null, "the cook and instant buttons in the dumps");
+        if (instant == null || cook == null) return;
+
+        Path taps = work.resolve("cooking-taps.txt");
+        Files.writeString(taps, "6.00 " + oven + "\n7.00 " + cook + "\n10.00 " + oven + "\n11.00 "
+                + instant + "\n");
+        Run run = ok("cooking", concat(shop, "--seconds", "12", "--taps", taps.toString(),
+                "--server-dir", work.resolve("cooking-server").toString()));
+        List<String> saves = new ArrayList<>();
+        for (String line : run.events("java")) {
+            if (line.matches("[0-9.]+ java setData .*")) saves.add(line);
+        }
+        String ordered = saves.stream().filter(l -> l.startsWith("7.05 ")).findFirst().orElse("");
+        check(ordered.contains(";box=5:0:30000:2:1:0:10001:"),
+                "the cook button saves at once with the oven ordered: " + saves);
+        check(figure(ordered, "coin") == 29965 && figure(ordered, "cash") == 5,
+                "the first cake's 35 coins taken: " + ordered);
+        check(saves.stream().anyMatch(l -> time(l) < 10 && l.contains(";box=5:0:30000:2:2:")),
+                "the cook has started the oven before the second tap: " + saves);
+        inOrder(withoutNodes(run.log), List.of("11.05 java cashHistory 1::1::1::insta_cook::4"),
+                "the instant finish's history record");
+        String done = saves.get(saves.size() - 1);
+        check(done.startsWith("11.05 ") && done.contains(";box=5:0:30000:2:3:0:10001:")
+                        && figure(done, "cash") == 4,
+                "the instant finish saves the dish done: " + done);
     }
 
     /** "X Y" of the placed object's picture with this item id, as the dump shows it. */
