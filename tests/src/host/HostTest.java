@@ -1763,13 +1763,23 @@ public final class HostTest {
     /** A run of the played shop with these taps, and its tree dump at the given time. */
     private static List<String> editModeRun(Path save, List<String> taps, String seconds)
             throws Exception {
-        String name = "edit-mode-" + taps.size();
+        return at(tappedRun("edit-mode", save, taps, seconds).log, seconds);
+    }
+
+    /**
+     * A run of the save with these taps, its tree dumped at the given times, to half a second
+     * past the last; the runs of one case are told apart by their count of taps.
+     */
+    private static Run tappedRun(String caseName, Path save, List<String> taps, String seconds)
+            throws Exception {
+        String name = caseName + "-" + taps.size();
         Path tapFile = work.resolve(name + "-taps.txt");
         Files.writeString(tapFile, String.join("\n", taps) + "\n");
-        Run run = ok(name, "--save", save.toString(), "--lang", "en", "--taps",
-                tapFile.toString(), "--seconds", String.valueOf(Double.parseDouble(seconds) + 0.5),
-                "--dump-tree", seconds, "--server-dir", work.resolve(name + "-server").toString());
-        return at(run.log, seconds);
+        String[] times = seconds.split(",");
+        double end = Double.parseDouble(times[times.length - 1]) + 0.5;
+        return ok(name, "--save", save.toString(), "--lang", "en", "--taps", tapFile.toString(),
+                "--seconds", String.valueOf(end), "--dump-tree", seconds,
+                "--server-dir", work.resolve(name + "-server").toString());
     }
 
     // The played shop with quests 2001 to 2004 in hand and 20 Topaz: the quest button opens
@@ -1780,13 +1790,13 @@ public final class HostTest {
         Path save = work.resolve("quests.txt");
         Files.writeString(save, playedShop() + "questList=6:7:8:9;cash=20;");
         List<String> taps = new ArrayList<>();
-        Run run = questsRun(save, taps, "5.50");
+        Run run = tappedRun("quests", save, taps, "5.50");
         String questButton = itemAt(at(run.log, "5.50"), 21, "image/ui/cafe/menu_quest.png");
         check(questButton != null, "the quest button:\n" + String.join("\n", at(run.log, "5.50")));
         if (questButton == null) return;
 
         taps.add("6.00 " + questButton);
-        run = questsRun(save, taps, "6.50");
+        run = tappedRun("quests", save, taps, "6.50");
         List<String> popup = at(run.log, "6.50");
         check(popup.stream().anyMatch(l -> l.contains(" label ") && l.contains(" visible=1 ")
                         && l.endsWith("text=\"Quest\"")),
@@ -1800,7 +1810,7 @@ public final class HostTest {
 
         // A tap lands on the frame after its time.
         taps.add("7.00 " + finishNow);
-        run = questsRun(save, taps, "7.10,7.30,7.60");
+        run = tappedRun("quests", save, taps, "7.10,7.30,7.60");
         inOrder(withoutNodes(run.log), List.of("7.05 java cashHistory 6::1::2001::insta_quest::14",
                         "7.05 java cashHistory 3::2::0::quest_reward::17"),
                 "the purchase and the reward in the Topaz history");
@@ -1819,7 +1829,7 @@ public final class HostTest {
         if (ok == null) return;
 
         taps.add("8.00 " + ok);
-        run = questsRun(save, taps, "8.50");
+        run = tappedRun("quests", save, taps, "8.50");
         String synced = null;
         for (String line : withoutNodes(run.log)) {
             Matcher m = Pattern.compile("8\\.05 java syncData (.*)").matcher(line);
@@ -1830,18 +1840,6 @@ public final class HostTest {
         check(synced.contains(";questList=7:8:9:10;"), "the slots moved on: " + synced);
         check(figure(synced, "coin") == 30500 && figure(synced, "cash") == 17,
                 "500 coins more and 17 Topaz: " + synced);
-    }
-
-    /** A run of the quest shop with these taps, its tree dumped at the given times. */
-    private static Run questsRun(Path save, List<String> taps, String seconds) throws Exception {
-        String name = "quests-" + taps.size();
-        Path tapFile = work.resolve(name + "-taps.txt");
-        Files.writeString(tapFile, String.join("\n", taps) + "\n");
-        String[] times = seconds.split(",");
-        double end = Double.parseDouble(times[times.length - 1]) + 0.5;
-        return ok(name, "--save", save.toString(), "--lang", "en", "--taps", tapFile.toString(),
-                "--seconds", String.valueOf(end), "--dump-tree", seconds,
-                "--server-dir", work.resolve(name + "-server").toString());
     }
 
     // The played shop with five friends listed (six with the built-in one): the start reaches
