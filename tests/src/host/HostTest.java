@@ -26,7 +26,7 @@ import javax.imageio.ImageIO;
 
 public final class HostTest {
     private static final Pattern LINE = Pattern.compile(
-            "[0-9]+\\.[0-9]{2} (java|native|bar|node|snapshot) .*");
+            "[0-9]+\\.[0-9]{2} (java|native|bar|node|snapshot|save) .*");
 
     // The start-up of a new player as far as the chain is built, in order, with the game
     // time of each step: polls of 0.5 s and 1.0 s, hand-overs in the next frame. Later
@@ -1147,9 +1147,13 @@ public final class HostTest {
         }
         String err = Files.readString(dir.resolve("stderr"), StandardCharsets.UTF_8);
         List<String> log = Files.readAllLines(logFile, StandardCharsets.UTF_8);
-        check(!log.isEmpty() && log.get(log.size() - 1).matches(
+        // The end picture, then the save checksum, which a new player never hands over.
+        int end = log.size() - 2;
+        check(end >= 0 && log.get(end).matches(
                         "[0-9.]+ snapshot " + Pattern.quote(pictures.resolve("end.png").toString())),
-                "the end picture is the last line: " + (log.isEmpty() ? "" : log.get(log.size() - 1)));
+                "the end picture: " + (end < 0 ? "" : log.get(end)));
+        check(end >= 0 && log.get(end + 1).matches("[0-9.]+ save none 0"),
+                "the checksum is the last line: " + (end < 0 ? "" : log.get(end + 1)));
         picture(pictures.resolve("end.png"), 960, 640);
         check(err.contains("stopped after ") && err.contains("s of game time ("),
                 "the run tells where it stopped: " + err);
