@@ -1000,23 +1000,11 @@ public final class HostTest {
         long now = System.currentTimeMillis() / 1000;
         Run run = runSaved("away", now - 3600, server, "--seconds", "16", "--dump-tree", "5");
 
-        List<String> report = new ArrayList<>();
-        boolean inside = false;
-        for (String line : at(run.log, "5.00")) {
-            if (line.matches("5\\.00 node 2 .*")) {
-                inside = line.matches("5\\.00 node 2 sprite z=600 .* visible=1"
-                        + " image=\"image/ko/popup_login.png\"");
-                if (inside) report.add(line);
-                continue;
-            }
-            if (inside && line.matches("5\\.00 node 3 label .*")) report.add(line);
-        }
-        check(report.size() == 3, "the report is up with two labels: " + report);
-        if (report.size() != 3) return;
-        int sold = Integer.parseInt(report.get(1).replaceAll(".* text=\"([0-9,]+)\"", "$1")
-                .replace(",", ""));
-        int earned = Integer.parseInt(report.get(2).replaceAll(".* text=\"([0-9,]+)\"", "$1")
-                .replace(",", ""));
+        List<Integer> report = awayReport(run, "5.00");
+        check(report.size() == 2, "the report is up with two labels: " + report);
+        if (report.size() != 2) return;
+        int sold = report.get(0);
+        int earned = report.get(1);
         check(sold > 0 && sold < 900 && earned > 0 && earned % sold == 0,
                 "servings sold and the coins they brought: " + sold + ", " + earned);
 
@@ -1034,6 +1022,24 @@ public final class HostTest {
                 .reduce((a, b) -> b).orElse("").replaceFirst("[0-9.]+ java \\S+ ", "");
         check(Files.readString(server.resolve("save.txt"), StandardCharsets.UTF_8).equals(last),
                 "the server's copy is the last save");
+    }
+
+    /** The away-sales report's numbers in the dump at this time, servings sold and coins
+     *  earned, as its labels show them; none when the report is not up. */
+    private static List<Integer> awayReport(Run run, String seconds) {
+        String at = Pattern.quote(seconds);
+        List<Integer> numbers = new ArrayList<>();
+        boolean inside = false;
+        for (String line : at(run.log, seconds)) {
+            if (line.matches(at + " node 2 .*")) {
+                inside = line.matches(at + " node 2 sprite z=600 .* visible=1"
+                        + " image=\"image/ko/popup_login.png\"");
+            } else if (inside && line.matches(at + " node 3 label .*")) {
+                Matcher m = Pattern.compile(" text=\"([0-9,]+)\"$").matcher(line);
+                numbers.add(m.find() ? Integer.parseInt(m.group(1).replace(",", "")) : -1);
+            }
+        }
+        return numbers;
     }
 
     // A save stamped an hour ahead of the clock is no time away: nothing is sold or paid, and
@@ -1767,21 +1773,11 @@ public final class HostTest {
         check(away >= 28800 && away <= 28800 + 10, "saved 28800 s and the start-up later: " + away);
         check(figure(first, "action") == figure(first, "actionLimit"), "the hearts are full");
 
-        List<String> report = new ArrayList<>();
-        boolean inside = false;
-        for (String line : at(back.log, "10.00")) {
-            if (line.matches("10\\.00 node 2 .*")) {
-                inside = line.matches("10\\.00 node 2 sprite z=600 .* visible=1"
-                        + " image=\"image/ko/popup_login.png\"");
-            } else if (inside && line.matches("10\\.00 node 3 label .*")) {
-                report.add(line.replaceAll(".* text=\"([0-9,]+)\"", "$1").replace(",", ""));
-            }
-        }
-        check(report.size() == 2 && report.stream().allMatch(n -> n.matches("[0-9]+")),
-                "the away-sales report over the shop at 10 s: " + report);
+        List<Integer> report = awayReport(back, "10.00");
+        check(report.size() == 2, "the away-sales report over the shop at 10 s: " + report);
         if (report.size() != 2) return;
-        int sold = Integer.parseInt(report.get(0));
-        int earned = Integer.parseInt(report.get(1));
+        int sold = report.get(0);
+        int earned = report.get(1);
         check(sold > 0 && figure(first, "coin") == figure(kept, "coin") + earned,
                 "the report's " + earned + " coins credited: " + figure(first, "coin"));
         Map<String, Integer> before = counterStock(kept);

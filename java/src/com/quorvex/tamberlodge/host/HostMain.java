@@ -35,7 +35,8 @@ public final class HostMain {
     private static final long WAIT_SLICE_NANOS = 10_000_000L;
 
     // A "timeStamp" record of the shop text: its number up to the record's end.
-    private static final Pattern TIME_STAMP = Pattern.compile("(?:^|;)timeStamp=([0-9]{1,10})(?=;|$)");
+    private static final Pattern TIME_STAMP =
+            Pattern.compile("(?:^|;)timeStamp=([0-9]{1,10})(?=;|$)");
 
     private HostMain() {}
 
