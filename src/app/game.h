@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -477,6 +478,8 @@ class Game : public engine::Layer {
     // Slides the bottom bar in or out.
     void menuRunAction();
 
+    bool isMenuOpen = false;  // the seven buttons are out; they start below the screen
+
     // The dimming cover under the popups opened from the cafe screen, made by the save loader.
     engine::ColorLayer* popupCover = nullptr;
 
@@ -610,6 +613,10 @@ class Game : public engine::Layer {
     // Rebuilds the player's own shop after a visit, from the local save and loadSocialText.
     void reloadData();
 
+    // The own shop's text as the last save left it, kept while a friend's shop is shown;
+    // the return home rebuilds from it.
+    std::optional<std::string> homeShopText = {};
+
     // ===== 5. Edit mode and item trade: src/edit/ =====
 
     // --- Edit mode (src/edit/edit_mode.cpp) ---
@@ -650,9 +657,19 @@ class Game : public engine::Layer {
     // Null while not built.
     engine::Sprite* storageView = nullptr;
     StorageViewParts storageViewParts = {};
+    // Builds the storage popup on its first page; fills storagePage. Nothing happens yet.
+    void initStorageView();
+    void refreshStorage();
 
     // --- Premium store (src/edit/premium_store.cpp) ---
     bool isPaying = false;  // a Topaz package purchase awaits Java's result
+    // Builds the store hidden; fills it for storeTab and storePage. Nothing happens yet.
+    void initStoreView();
+    void refreshStore();
+
+    engine::Sprite* storeView = nullptr;  // null while not built
+    int storeTab = 0;                     // 0 Topaz, 1 coins, 2 hearts, 3 thief-alert tickets
+    int storePage = 0;
 
     // --- The edit nodes, built once by the shop set-up ---
     // The panel over the picked object and the marker under it, on the map layer, hidden
@@ -718,20 +735,41 @@ class Game : public engine::Layer {
     void initTutorialView();
     void refreshTutorial();
 
+    // --- Quest popup (src/screens/quest_screens.cpp) ---
+    // Builds the popup; fills it. Nothing happens yet.
+    void initQuestView();
+    void refreshQuest();
+
+    engine::Sprite* questView = nullptr;
+
     // --- Collections (src/screens/collection.cpp) ---
+    // Builds the collection book; fills it. Nothing happens yet.
+    void initCollectionView();
+    void refreshCollection();
+
     engine::Sprite* collectionView = nullptr;
 
     // --- Staff hiring (src/screens/employ.cpp) ---
+    // Builds the popup; fills it. Nothing happens yet.
+    void initEmployView();
+    void refreshEmploy();
+
     engine::Sprite* employView = nullptr;  // id 7
     EmployViewParts employViewParts = {};
 
     // --- Lottery roulette (src/screens/lotto.cpp) ---
+    // Builds the roulette anew and puts it on screen; nothing happens yet.
+    void createLottoView();
+
     // The prizes' thresholds, cumulative per mille, as Java last sent the odds.
     int rouletteValance[10] = {};
     engine::Sprite* lottoView = nullptr;  // id 8
     LottoViewParts lottoViewParts = {};
 
     // --- Profile and profile edit (src/screens/profile.cpp) ---
+    // Builds the profile popup hidden; nothing happens yet.
+    void initProfileView();
+
     int profileCharacter = 0;  // the chosen character picture 1 to 13; 0 the player's photo
     int profileID = 0;
     engine::Sprite* profileView = nullptr;      // id 2
@@ -750,6 +788,8 @@ class Game : public engine::Layer {
     int isStealNoti = 0;
     engine::Sprite* settingView = nullptr;  // id 15
     SettingViewParts settingViewParts = {};
+    // Builds the settings popup hidden; nothing happens yet.
+    void initSettingView();
     engine::Sprite* creditView = nullptr;
 
     // --- Achievement banner (slid in by src/screens/achieve_check.cpp) ---
@@ -776,6 +816,9 @@ class Game : public engine::Layer {
     // built, and dropped once the player is home.
     engine::Sprite* socialCountBar = nullptr;
     engine::Label* socialCountLabels[3] = {};
+    // The counters' tooltip, which goes with the bar, and the counter it explains (1 to 3).
+    engine::Sprite* socialInfoSprite = nullptr;
+    int socialInfoIndex = 0;
 
     // --- Visit screen and the friend daily record ---
     // Gains made in a friend's shop, credited once the player is home.
@@ -791,10 +834,11 @@ class Game : public engine::Layer {
     bool isSocialActionPending = false;
 
     // --- Friend list panel (src/social/friend_list.cpp) ---
-    // The friend panel's sliding and filling.
+    // The friend panel's sliding and filling; the slide flips isFriendListOpen.
     void friendListRunAction();
     void setFriendList();
 
+    bool isFriendListOpen = false;  // the panel is out
     engine::RefPtr<engine::Array<Friend>> friends = {};
     int friendPage = 0;  // from 1
     std::string syncFriendListText = {};
@@ -843,6 +887,9 @@ class Game : public engine::Layer {
     // Popups built on demand, torn down by removePopup; null while not built.
 
     // --- Contest screens and entry (src/contest/contest_screens.cpp) ---
+    // Builds the contest popup; nothing happens yet.
+    void initContestView();
+
     engine::Sprite* contestView = nullptr;  // id 13
     ContestViewParts contestViewParts = {};
     engine::Sprite* contestInfoView = nullptr;  // id 14

@@ -402,6 +402,9 @@ void endShopLoading(Game& game, bool cameHome) {
         if (label) label->removeFromParent(true);
         label = nullptr;
     }
+    // The counters' tooltip goes with them, before a bar that may hold it.
+    if (game.socialInfoSprite) game.socialInfoSprite->removeFromParent(true);
+    game.socialInfoSprite = nullptr;
     if (game.socialCountBar) game.socialCountBar->removeFromParent(true);
     game.socialCountBar = nullptr;
 }

@@ -207,6 +207,9 @@ void showVisitHud(Game& game) {
 }
 
 void visitFriendShop(Game& game) {
+    // The own shop as the last save left it; the way home rebuilds from this copy, whatever
+    // becomes of the stored one meanwhile. A visit from a friend's shop keeps the first.
+    if (!game.isFriendCafe && game.isShopLoaded) game.homeShopText = game.dataText;
     game.isFriendCafe = true;
     showShopLoading(game, kEffectFriendShopShown);
     game.loadFriendData(game.friendDataText);

@@ -11,7 +11,7 @@
 #include "app/ui_rules.h"
 #include "bridge/bridge_values.h"
 #include "bridge/java_requests.h"
-#include "engine/render/texture_cache.h"
+#include "data/built_in_friend.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu.h"
@@ -130,10 +130,7 @@ void Game::initData() {
     storageItems = engine::makeRef<engine::Array<StorageItem>>();
     presentItems = engine::makeRef<engine::Array<StorageItem>>();
     friends = engine::makeRef<engine::Array<Friend>>();
-    auto lily = engine::makeRef<Friend>(-1, 80, translate("Lily"), 0, "-1", true);
-    friends->append(lily.get());
-    lily->picture =
-        engine::TextureCache::shared().addImage("image/ui/popup/character_varuv_74.jpg");
+    appendBuiltInFriend(*this);
 
     initContests();
     initCharacters();

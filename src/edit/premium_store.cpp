@@ -1,4 +1,6 @@
-// The premium store's buttons; they wait here until the store lands.
+// The premium store and its buttons; they wait here until the store lands.
 #include "app/game.h"
 
 void Game::storeCallback(engine::Node* /*sender*/) {}
+void Game::initStoreView() {}
+void Game::refreshStore() {}

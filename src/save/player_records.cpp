@@ -56,6 +56,33 @@ bool addStorageItem(Game& game, engine::Array<StorageItem>* list, int itemId, in
     return true;
 }
 
+// index:cookCount:masteryLevel.
+bool applyFood(Game& game, std::string_view value, bool withCookCount) {
+    ShopFields fields(value);
+    Food* food = row(game.foods, fields.number());
+    if (!food) return false;
+    const int cookCount = fields.number();
+    if (withCookCount) food->cookCount = cookCount;
+    food->masteryLevel = fields.number();
+    return true;
+}
+
+// kind:number:cookCount:masteryLevel, for every food of that kind and number.
+bool applyFoodData(Game& game, std::string_view value, bool withCookCount) {
+    ShopFields fields(value);
+    const int kind = fields.number();
+    const int number = fields.number();
+    const int cookCount = fields.number();
+    const int masteryLevel = fields.number();
+    if (!game.foods) return false;
+    for (Food* food : *game.foods) {
+        if (food->kind != kind || food->number != number) continue;
+        if (withCookCount) food->cookCount = cookCount;
+        food->masteryLevel = masteryLevel;
+    }
+    return true;
+}
+
 }  // namespace
 
 engine::RefPtr<engine::Texture> friendPicture(int id, std::string_view url,
@@ -101,27 +128,19 @@ bool readCharacter(Game& game, std::string_view value) {
 }
 
 bool readFood(Game& game, std::string_view value) {
-    ShopFields fields(value);
-    Food* food = row(game.foods, fields.number());
-    if (!food) return false;
-    food->cookCount = fields.number();
-    food->masteryLevel = fields.number();
-    return true;
+    return applyFood(game, value, true);
 }
 
 bool readFoodData(Game& game, std::string_view value) {
-    ShopFields fields(value);
-    const int kind = fields.number();
-    const int number = fields.number();
-    const int cookCount = fields.number();
-    const int masteryLevel = fields.number();
-    if (!game.foods) return false;
-    for (Food* food : *game.foods) {
-        if (food->kind != kind || food->number != number) continue;
-        food->cookCount = cookCount;
-        food->masteryLevel = masteryLevel;
-    }
-    return true;
+    return applyFoodData(game, value, true);
+}
+
+bool readFoodMastery(Game& game, std::string_view value) {
+    return applyFood(game, value, false);
+}
+
+bool readFoodDataMastery(Game& game, std::string_view value) {
+    return applyFoodData(game, value, false);
 }
 
 bool readCollection(Game& game, std::string_view value) {

@@ -25,10 +25,13 @@ engine::RefPtr<engine::Texture> friendPicture(int id, std::string_view url,
 inline constexpr int kPicturedFriends = 21;
 bool readFriend(Game& game, std::string_view value);
 
-bool readCharacter(Game& game, std::string_view value);   // index:state
-bool readFood(Game& game, std::string_view value);        // index:cookCount:masteryLevel
-bool readFoodData(Game& game, std::string_view value);    // kind:number:cookCount:masteryLevel
-bool readCollection(Game& game, std::string_view value);  // index:count
+bool readCharacter(Game& game, std::string_view value);  // index:state
+bool readFood(Game& game, std::string_view value);       // index:cookCount:masteryLevel
+bool readFoodData(Game& game, std::string_view value);   // kind:number:cookCount:masteryLevel
+// The same two records with only their mastery taken: the return home leaves the cook counts.
+bool readFoodMastery(Game& game, std::string_view value);
+bool readFoodDataMastery(Game& game, std::string_view value);
+bool readCollection(Game& game, std::string_view value);        // index:count
 bool readCollectionReward(Game& game, std::string_view value);  // index:count
 bool readStorage(Game& game, std::string_view value);           // itemId:count
 bool readPresent(Game& game, std::string_view value);           // itemId:count:source

@@ -31,6 +31,11 @@ constexpr int kFloorDrop = 46;
 constexpr int kWallInset = 33;
 constexpr int kDoorInset = 32;
 constexpr int kWallRise = 76;
+// The return home's floor and gate, and its counter dish's offset from the middle.
+constexpr int kReturnFloorDrop = 47;
+constexpr int kReturnGateRise = 77;
+constexpr int kGatePosition = 1;
+constexpr float kCounterDishAside = 5;
 constexpr int kFrameRise = 74;
 
 constexpr int kOpenDoor = 0;
@@ -280,13 +285,14 @@ void buildKiosk(Box& box, const BoxRecord& r, const Vending& vending) {
         addChildInPoints(frame, kApplyDone, engine::Point(f.width / 2, f.height + 3), false);
 }
 
-void buildCounter(Game& game, Box& box, const BoxRecord& r) {
-    // A counter written before the food kinds were kept has no ninth field; its drinks
-    // were saved by number, read as cakes.
+void buildCounter(Game& game, Box& box, const BoxRecord& r, ShopReading reading) {
+    // A counter written before the food kinds were kept has no ninth field; at start its
+    // drinks, saved by number, are read as cakes. The return home keeps the food as saved.
     const bool hasKind = !r.ninth.empty();
+    const bool startUp = reading == ShopReading::startUp;
     box.foodKind = hasKind ? shopNumber(r.ninth) : -1;
     box.state = r.state;
-    box.food = hasKind ? r.food : rebasedFood(r.food);
+    box.food = hasKind || !startUp ? r.food : rebasedFood(r.food);
     box.stock = std::max(r.stock, 0);
     if (!game.foodForId(box.food)) {
         box.state = kCounterEmpty;
@@ -299,8 +305,9 @@ void buildCounter(Game& game, Box& box, const BoxRecord& r) {
         shown ? foodPicture(game.writeablePath, isCake, box.food % kItemIdUnit, kCounterView)
               : foodPicture(game.writeablePath, false, 1, kCounterView);
     const engine::Size size = box.sprite->contentSizeInPixels();
+    const float aside = startUp ? kCounterDishAside : 0;
     box.foodSprite = addChild(box.sprite, picture,
-                              engine::Point(size.width / 2 + 5, size.height / 2 + 50), shown);
+                              engine::Point(size.width / 2 + aside, size.height / 2 + 50), shown);
 }
 
 void buildTable(Game& game, Box& box, const BoxRecord& r) {
@@ -362,9 +369,9 @@ void ShopGridBuilder::floor(std::string_view value) {
         ++skipped_;
         return;
     }
-    const engine::Point at(
-        static_cast<float>(game_.mapOriginX + (y - x) * game_.tileStepX),
-        static_cast<float>(game_.mapOriginY - (x + y) * game_.tileStepY - kFloorDrop));
+    const int drop = reading_ == ShopReading::startUp ? kFloorDrop : kReturnFloorDrop;
+    const engine::Point at(static_cast<float>(game_.mapOriginX + (y - x) * game_.tileStepX),
+                           static_cast<float>(game_.mapOriginY - (x + y) * game_.tileStepY - drop));
     // A second record for the cell lays a second tile; the later one is the cell's.
     game_.floorSprites[x][y] = addToMap(
         game_, floorTilePicture(game_.writeablePath, itemIndex(itemId)), at, kFloorZ, itemId);
@@ -386,8 +393,10 @@ void ShopGridBuilder::wallPiece(std::string_view value, bool alongX) {
         return;
     }
     const std::string picture = wallpaperPicture(game_.writeablePath, itemIndex(itemId), alongX, p);
+    const bool raisedGate = reading_ == ShopReading::returnHome && alongX && p == kGatePosition;
     engine::Sprite* piece =
-        addToMap(game_, picture, wallPlace(game_, p, alongX, kWallInset, kWallRise),
+        addToMap(game_, picture,
+                 wallPlace(game_, p, alongX, kWallInset, raisedGate ? kReturnGateRise : kWallRise),
                  p * 10 + (alongX ? kWallXZ : kWallYZ), itemId);
     (alongX ? game_.wallXSprites : game_.wallYSprites)[p] = piece;
 }
@@ -449,7 +458,7 @@ void ShopGridBuilder::box(std::string_view value) {
             buildKiosk(*box, r, *vending);
             break;
         case kBoxCounter:
-            buildCounter(game_, *box, r);
+            buildCounter(game_, *box, r, reading_);
             break;
         case kBoxTable:
             buildTable(game_, *box, r);

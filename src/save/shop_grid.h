@@ -6,13 +6,19 @@
 
 class Game;
 
+// The start-up's reading of the player's save, or the return home's: the return home lays
+// the floor a pixel lower and the gate a pixel higher, keeps a counter's food as saved and
+// puts its dish five pixels further left.
+enum class ShopReading { startUp, returnHome };
+
 // One load's grid records, applied in text order. Every cell, wall position, catalogue row
 // and food is checked here, once, so what stands on the grid can be trusted by the rest of
 // the game: a record that fails builds nothing and is counted, a machine whose food is no
 // food of its kind stands idle and empty.
 class ShopGridBuilder {
   public:
-    explicit ShopGridBuilder(Game& game) : game_(game) {}
+    explicit ShopGridBuilder(Game& game, ShopReading reading = ShopReading::startUp)
+        : game_(game), reading_(reading) {}
 
     void floor(std::string_view value);  // x:y:itemId
     void wallX(std::string_view value);  // position:itemId; the door's wall, with the gate
@@ -32,5 +38,6 @@ class ShopGridBuilder {
     void wallPiece(std::string_view value, bool alongX);
 
     Game& game_;
+    ShopReading reading_;
     int skipped_ = 0;
 };

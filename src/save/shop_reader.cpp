@@ -1,7 +1,8 @@
-// The record loop: each key the start-up reader knows, in the order it compares them.
+// The record loop: each key a reader knows, in the order it compares them.
 #include "save/shop_reader.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "app/game.h"
@@ -58,7 +59,7 @@ struct KeyRule {
 };
 
 // The first matching key applies.
-constexpr KeyRule kRules[] = {
+constexpr KeyRule kStartUpRules[] = {
     {"deviceID", ignore},
     {"macAddress", ignore},
     {"isApplyNoti", setNumber<&Game::isApplyNoti>},
@@ -106,6 +107,56 @@ constexpr KeyRule kRules[] = {
     {"social_box", checked<readSocialBox>},
 };
 
+// What a visit changed; the records only the start-up reads keep their fields as they are.
+constexpr KeyRule kReturnHomeRules[] = {
+    {"macAddress", ignore},
+    {"level", setNumber<&Game::level>},
+    {"exp", setNumber<&Game::exp>},
+    {"mapSizeX", ignore},
+    {"mapSizeY", ignore},
+    {"action", setNumber<&Game::action>},
+    {"actionLimit", setNumber<&Game::actionLimit>},
+    {"actionTime", setNumber<&Game::actionTime>},
+    {"coin", setNumber<&Game::coin>},
+    {"cash", setNumber<&Game::cash>},
+    {"foodPoint", setNumber<&Game::foodPoint>},
+    {"decoPoint", setNumber<&Game::decoPoint>},
+    {"timeStamp", setNumber<&Game::timeStamp>},
+    {"floor", onGrid<&ShopGridBuilder::floor>},
+    {"door", onGrid<&ShopGridBuilder::door>},
+    {"wallX", onGrid<&ShopGridBuilder::wallX>},
+    {"wallY", onGrid<&ShopGridBuilder::wallY>},
+    {"box", onGrid<&ShopGridBuilder::box>},
+    {"character", checked<readCharacter>},
+    {"food", checked<readFoodMastery>},
+    {"foodData", checked<readFoodDataMastery>},
+    {"achieve", checked<readAchieve>},
+};
+
+constexpr KeyRule kSocialReturnRules[] = {
+    {"social_box", checked<readReturnSocialBox>},
+    {"friend_list", checked<readFriend>},
+};
+
+void applyRecords(RecordLoop& loop, std::string_view text, std::span<const KeyRule> rules) {
+    ShopRecordCutter cutter(text);
+    ShopRecord record;
+    while (cutter.next(record)) {
+        for (const KeyRule& rule : rules) {
+            if (rule.key == record.key) {
+                rule.apply(loop, record.value);
+                break;
+            }
+        }
+    }
+    loop.grid.report();
+    if (loop.skipped > 0) {
+        constexpr const char* kSkipped =
+            "shop: %d player record(s) skipped: naming nothing in the shop or the catalogue";
+        engine::log(kSkipped, loop.skipped);
+    }
+}
+
 }  // namespace
 
 std::optional<int> shopTextMapSize(std::string_view text) {
@@ -127,22 +178,16 @@ std::optional<int> shopTextMapSize(std::string_view text) {
     return std::clamp(*sizeX, kSmallestShop, Game::kGridSide);
 }
 
-void readShopRecords(Game& game, std::string_view text) {
+void readShopRecords(Game& game, std::string_view text, ShopReading reading) {
+    RecordLoop loop{game, ShopGridBuilder(game, reading)};
+    if (reading == ShopReading::startUp) {
+        applyRecords(loop, text, kStartUpRules);
+    } else {
+        applyRecords(loop, text, kReturnHomeRules);
+    }
+}
+
+void readSocialReturn(Game& game, std::string_view text) {
     RecordLoop loop{game, ShopGridBuilder(game)};
-    ShopRecordCutter cutter(text);
-    ShopRecord record;
-    while (cutter.next(record)) {
-        for (const KeyRule& rule : kRules) {
-            if (rule.key == record.key) {
-                rule.apply(loop, record.value);
-                break;
-            }
-        }
-    }
-    loop.grid.report();
-    if (loop.skipped > 0) {
-        constexpr const char* kSkipped =
-            "shop: %d player record(s) skipped: naming nothing in the shop or the catalogue";
-        engine::log(kSkipped, loop.skipped);
-    }
+    applyRecords(loop, text, kSocialReturnRules);
 }

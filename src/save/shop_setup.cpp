@@ -159,7 +159,8 @@ void makeLists(Game& game) {
     game.chairs = engine::makeRef<engine::Array<Box>>();
 }
 
-// The whole grids, not only the shop's size, so no mark of an earlier or larger shop stays.
+}  // namespace
+
 void markOccupiedCells(Game& game) {
     std::fill(std::begin(game.objectMap), std::end(game.objectMap), 0);
     std::fill(std::begin(game.wallXDecoMap), std::end(game.wallXDecoMap), 0);
@@ -178,6 +179,8 @@ void markOccupiedCells(Game& game) {
         }
     }
 }
+
+namespace {
 
 int drawingOrder(engine::Point cell) {
     return static_cast<int>((cell.x + cell.y) * 10 + 100);
@@ -203,7 +206,7 @@ void takeOnFromEmployee(Avatar& figure, const Character& employee) {
 }
 
 // The cook walks as its body and stands still as a twin of it; the twin shows first.
-void placeCook(Game& game, const Character& employee) {
+void placeCook(Game& game, const Character& employee, ShopReading reading) {
     auto cook = engine::makeRef<Avatar>();
     game.chef = cook;
     const std::string picture = standingPicture(employee.sheetName);
@@ -227,12 +230,24 @@ void placeCook(Game& game, const Character& employee) {
     const float h = size.height;
     cook->traySprite = addSprite(body.get(), game.writeablePath + kTrayPlaceholder,
                                  engine::Point(w / 2 - 10, h / 2 + 10), 0, false);
-    cook->shadowSprite = addSprite(body.get(), kShadow, engine::Point(w / 2, h / 2 + 5), 0);
-    cook->chefShadowSprite = addSprite(still.get(), kShadow, engine::Point(w / 2, h / 2 + 5), 0);
+    if (reading == ShopReading::startUp) {
+        cook->shadowSprite = addSprite(body.get(), kShadow, engine::Point(w / 2, h / 2 + 5), 0);
+        cook->chefShadowSprite =
+            addSprite(still.get(), kShadow, engine::Point(w / 2, h / 2 + 5), 0);
+    }
     game.initCharacterAnimation(employee.sheetName, employee.gender);
 }
 
-void placeServer(Game& game, const Character& employee) {
+// The return home's server: no shadow, the tray five pixels below where it stands at start.
+void poseForReturnHome(Avatar& server) {
+    if (server.shadowSprite) server.shadowSprite->removeFromParent(true);
+    server.shadowSprite = nullptr;
+    if (!server.bodySprite || !server.traySprite) return;
+    const engine::Size size = server.bodySprite->contentSizeInPixels();
+    server.traySprite->setPositionInPixels(engine::Point(size.width / 2 - 10, size.height / 2 - 5));
+}
+
+void placeServer(Game& game, const Character& employee, ShopReading reading) {
     auto server = engine::makeRef<Avatar>();
     takeOnFromEmployee(*server, employee);
     server->cell = game.bestServerLocationFind();
@@ -240,6 +255,7 @@ void placeServer(Game& game, const Character& employee) {
     game.servers->append(server.get());
     // With nothing queued a server is built in its standing pose: body, head, tray, shadow.
     game.doServerNextTodo(nullptr, server.get());
+    if (reading == ShopReading::returnHome) poseForReturnHome(*server);
     game.initCharacterAnimation(employee.sheetName, employee.gender);
 }
 
@@ -260,21 +276,21 @@ void requeueOrders(Game& game) {
     if (game.chef && !game.chef->todo.empty()) game.doNextTodo();
 }
 
-void placeStaff(Game& game) {
-    if (game.mapLayer && game.characters) {
+}  // namespace
+
+void placeStaff(Game& game, ShopReading reading) {
+    if (game.mapLayer && game.characters && game.servers) {
         for (size_t i = 0; i < game.characters->count(); ++i) {
             const Character& employee = *game.characters->at(i);
             if (i == kCookIndex && employee.state == kHiredAsCook) {
-                placeCook(game, employee);
+                placeCook(game, employee, reading);
             } else if (employee.state == kHiredAsServer) {
-                placeServer(game, employee);
+                placeServer(game, employee, reading);
             }
         }
     }
     requeueOrders(game);
 }
-
-}  // namespace
 
 void setUpShop(Game& game) {
     showHudFigures(game);
@@ -297,7 +313,7 @@ void setUpShop(Game& game) {
 
     makeLists(game);
     markOccupiedCells(game);
-    placeStaff(game);
+    placeStaff(game, ShopReading::startUp);
 
     setBar(game, 60);
     game.linkTableChair();

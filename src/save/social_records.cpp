@@ -190,3 +190,15 @@ bool readSocialBox(Game& game, std::string_view value) {
     applyToBox(game, *box, r);
     return true;
 }
+
+bool readReturnSocialBox(Game& game, std::string_view value) {
+    const SocialRecord r = cutSocialBox(value);
+    Box* box = boxWithSeq(game, r.seq);
+    if (!box) return false;
+    // Who the record names, whatever it tells; only a friend at work changes the object.
+    box->partTimerId = r.friendId;
+    box->partTimerName = r.name;
+    if (r.kind == kPartTimeAtOwnKiosk && r.status == kWorking && box->kind == kBoxKiosk)
+        takePartTimer(*box, r, game);
+    return true;
+}

@@ -29,3 +29,6 @@ Box* boxWithSeq(const Game& game, int seq);
 // seq|kind|itemId|status|friendId|picture address|name. False when the record names no
 // placed object of the player's.
 bool readSocialBox(Game& game, std::string_view value);
+// The same record in the social text of the return home: it names the friend on the object
+// and puts a friend at work on a kiosk; news, thefts and restores are the start-up's.
+bool readReturnSocialBox(Game& game, std::string_view value);

@@ -1,4 +1,6 @@
-// The collection book's buttons; they wait here until the collections land.
+// The collection book and its buttons; they wait here until the collections land.
 #include "app/game.h"
 
 void Game::collectionCallback(engine::Node* /*sender*/) {}
+void Game::initCollectionView() {}
+void Game::refreshCollection() {}

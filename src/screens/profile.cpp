@@ -3,3 +3,4 @@
 
 void Game::profileCallback(engine::Node* /*sender*/) {}
 void Game::profileEditCallback(engine::Node* /*sender*/) {}
+void Game::initProfileView() {}

@@ -1,4 +1,6 @@
-// The quest popups' buttons; they wait here until the quest screens land.
+// The quest popups and their buttons; they wait here until the quest screens land.
 #include "app/game.h"
 
 void Game::questCallback(engine::Node* /*sender*/) {}
+void Game::initQuestView() {}
+void Game::refreshQuest() {}

@@ -1,4 +1,5 @@
-// The settings popup's switches and help pages; they wait here until the settings land.
+// The settings popup, its switches and help pages; they wait here until the settings land.
 #include "app/game.h"
 
 void Game::settingCallback(engine::Node* /*sender*/) {}
+void Game::initSettingView() {}

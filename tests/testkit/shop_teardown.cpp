@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "data/item_id.h"
 #include "engine/ui/sprite.h"
+#include "save/shop_teardown.h"
 
 namespace testkit {
 
@@ -46,33 +47,7 @@ void enterEditModeFigures(Game& game) {
 }
 
 void takeDownShop(Game& game) {
-    if (game.boxes) {
-        for (Box* box : *game.boxes) {
-            takeOff(box->infoSprite);
-            takeOff(box->partTimerFrame, true);
-            takeOff(box->sprite, true);
-        }
-        game.boxes->removeAll();
-    }
-    for (auto& column : game.floorSprites)
-        for (engine::Sprite*& tile : column) takeOff(tile);
-    for (engine::Sprite*& piece : game.wallXSprites) takeOff(piece);
-    for (engine::Sprite*& piece : game.wallYSprites) takeOff(piece);
-    for (engine::Sprite*& door : game.doorSprites) takeOff(door);
-    takeOffGuests(game);
-    if (game.servers) {
-        for (Avatar* server : *game.servers) takeOff(server->bodySprite);
-        game.servers->removeAll();
-    }
-    if (game.chef) {
-        takeOff(game.chef->bodySprite);
-        takeOff(game.chef->chefSprite);
-        game.chef = nullptr;
-    }
-    if (game.rewardDrops) {
-        for (engine::Sprite* drop : *game.rewardDrops) drop->removeFromParent(true);
-        game.rewardDrops->removeAll();
-    }
+    tearDownShop(game);
     game.linkTableChair();
 }
 

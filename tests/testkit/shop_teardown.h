@@ -1,6 +1,6 @@
 // What entering edit mode and rebuilding the shop do to the placed objects and the walking
-// figures, for tests of whatever runs on them at that moment, until the game's own steps
-// for both exist.
+// figures, for tests of whatever runs on them at that moment; edit mode's until the game's
+// own step exists.
 #pragma once
 
 class Game;
@@ -12,9 +12,9 @@ namespace testkit {
 // tables and chairs free.
 void enterEditModeFigures(Game& game);
 
-// Every placed object, floor tile, wallpaper, door sprite, guest, server, the cook and every
-// reward drop taken off the map layer and out of their lists, as a rebuild does before it
-// reads the shop again; the empty shop's pairing follows.
+// The game's own take-down before a rebuild reads a shop again: every placed object, floor
+// tile, wallpaper, door sprite, guest, server, the cook and every reward drop off the map
+// layer and out of their lists; the empty shop's pairing follows.
 void takeDownShop(Game& game);
 
 }  // namespace testkit

@@ -620,9 +620,11 @@ TEST_F(TickAnswersTest, OneTickTakesAllTwelveInOrderAndEndsAfterTheFriendsShop) 
     EXPECT_EQ(g->coin, coin + 70);
     EXPECT_EQ(g->presentItems->count(), 1u);
     EXPECT_EQ(g->rouletteValance[1], 1000);
-    EXPECT_EQ(g->isFriend, 1);
-    ASSERT_EQ(g->friends->count(), 2u);
-    EXPECT_EQ(g->friends->at(1)->id, 777);
+    // The way home, after the invitation, leaves the friend's mode and lists the friends of
+    // its own text: none but the built-in one.
+    EXPECT_EQ(g->isFriend, 0);
+    ASSERT_EQ(g->friends->count(), 1u);
+    EXPECT_EQ(g->friends->at(0)->id, -1);
     // The social sync comes after the photo.
     EXPECT_EQ(g->memberProfileImg, "http://h/p.jpg");
     // The last alert is the friend's shop's.
@@ -633,9 +635,11 @@ TEST_F(TickAnswersTest, OneTickTakesAllTwelveInOrderAndEndsAfterTheFriendsShop) 
         EXPECT_EQ(left, "");
     EXPECT_EQ(getCash() + getCashBonus() + getCoinBonus() + getItemBonus() + getInviteResult(), 0);
 
-    // The tick ended there: no time stamp, no count, and the friend list waits.
+    // The tick ended there: no count, and the friend list waits. The time stamp is the one
+    // the gifts' sync saved a moment before and the way home read back.
     EXPECT_EQ(g->tickCount, ticksBefore);
-    EXPECT_EQ(g->timeStamp, stamp);
+    EXPECT_NE(g->timeStamp, stamp);
+    EXPECT_EQ(g->timeStamp, static_cast<int>(engine::Clock::time()));
     EXPECT_EQ(getSyncFriendList(), "friend_list=5|9|Bo|;");
 
     tick();

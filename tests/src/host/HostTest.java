@@ -101,6 +101,7 @@ public final class HostTest {
                 case "bad-away" -> badAway();
                 case "answers" -> answers();
                 case "bad-answers" -> badAnswers();
+                case "hud-bars" -> hudBars();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -1575,6 +1576,109 @@ public final class HostTest {
         inOrder(lines, List.of("11.00 native nativeSetFriendData friend_data_fail"),
                 "the failed visit posted");
         check(requests(run, "playActivity").contains("0"), "the busy indicator ends");
+    }
+
+    // The bottom bar on 1280 x 720, tapped where the dumps show its buttons: the toggle slides
+    // the seven buttons out to half their height (the sample art is 90 high) and turns into
+    // the slide-in toggle; the recipe book then opens to browse, under the popup cover. Java's
+    // "serverError" to the way home ends the busy indicator, asks for the data-error alert
+    // and rebuilds the shop from the save, whose next save holds the same placed objects.
+    private static void hudBars() throws Exception {
+        StringBuilder shop = new StringBuilder("level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;"
+                + "actionLimit=10;actionTime=95;coin=31250;cash=5;tutorialStep=0;foodPoint=42;"
+                + "decoPoint=30;door=1:130000;");
+        for (int i = 0; i < 6; i++) shop.append("wallX=" + i + ":70002;wallY=" + i + ":70002;");
+        for (int y = 0; y < 6; y++) {
+            for (int x = 0; x < 6; x++) shop.append("floor=" + x + ":" + y + ":100003;");
+        }
+        shop.append("box=3:0:40001:2:0:0:0:0:0;box=2:0:40001:2:0:0:0:0:0;"
+                + "box=4:4:110000:0:0:0:0:0;character=0:1;character=1:2;");
+        Path save = work.resolve("hud-shop.txt");
+        Files.writeString(save, shop.toString());
+        String[] common = {"--save", save.toString(), "--lang", "en", "--screen", "1280x720"};
+
+        Run look = ok("hud-look", concat(common, "--seconds", "6", "--dump-tree", "5.5",
+                "--server-dir", work.resolve("server-hud-look").toString()));
+        String toggle = buttonAt(look.log, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle in the dump");
+        if (toggle == null) return;
+
+        Path slideTaps = work.resolve("hud-slide-taps.txt");
+        Files.writeString(slideTaps, "5.5 " + toggle + "\n");
+        Run slide = ok("hud-slide", concat(common, "--seconds", "6.5", "--taps",
+                slideTaps.toString(), "--dump-tree", "6", "--server-dir",
+                work.resolve("server-hud-slide").toString()));
+        List<String> out = at(slide.log, "6.00");
+        String[] names = {"shop", "menu", "box", "collection", "employ", "move", "set"};
+        for (String name : names) {
+            Pattern p = Pattern.compile(".* item z=0 tag=[0-9]+ x=[0-9.]+ y=45 visible=1 image=\""
+                    + Pattern.quote("image/ui/cafe/bottom_menu_" + name + ".png") + "\"");
+            check(out.stream().anyMatch(l -> p.matcher(l).matches()),
+                    "the " + name + " button out at y 45:\n" + String.join("\n", out));
+        }
+        String[] at = toggle.split(" ");
+        String slideIn = " item z=0 tag=10 x=" + at[0] + " y=" + at[1]
+                + " visible=1 image=\"image/ui/cafe/menu_view_down.png\"";
+        check(out.stream().anyMatch(l -> l.contains(slideIn)),
+                "the toggle now tag 10 with the slide-in picture");
+        String recipes = buttonAt(out, "image/ui/cafe/bottom_menu_menu.png");
+        check(recipes != null, "the recipe book button in the dump");
+        if (recipes == null) return;
+
+        Path taps = work.resolve("hud-taps.txt");
+        Files.writeString(taps, "5.5 " + toggle + "\n6.5 " + recipes + "\n");
+        Path answers = work.resolve("hud-answers.txt");
+        Files.writeString(answers, "8 nativeSetLoadSocialData serverError\n");
+        Run run = ok("hud-bars", concat(common, "--seconds", "14", "--taps", taps.toString(),
+                "--answers", answers.toString(), "--dump-tree", "7", "--server-dir",
+                work.resolve("server-hud").toString()));
+        List<String> book = at(run.log, "7.00");
+        check(book.stream().anyMatch(l -> l.matches("7.00 node 2 color_layer z=250 .* visible=1")),
+                "the popup cover up:\n" + String.join("\n", book));
+        // Both tabs shown; the one whose category is not open wears its "_off" picture.
+        for (String[] item : new String[][] {{"1", "menu_tab_drink(_off)?", "1"},
+                     {"2", "menu_tab_bread(_off)?", "1"}, {"20", "menu_bt_make", "0"},
+                     {"21", "menu_bt_make", "0"}}) {
+            Pattern p = Pattern.compile(".* item z=0 tag=" + item[0] + " .* visible=" + item[2]
+                    + " image=\"image/en/" + item[1] + "\\.png\"");
+            check(book.stream().anyMatch(l -> p.matcher(l).matches()),
+                    "the recipe book's " + item[1] + " tag " + item[0] + " visible=" + item[2]);
+        }
+
+        List<String> lines = withoutNodes(run.log);
+        inOrder(lines, List.of("8.00 native nativeSetLoadSocialData serverError"),
+                "the way home's answer posted");
+        int posted = lines.indexOf("8.00 native nativeSetLoadSocialData serverError");
+        List<String> after = new ArrayList<>();
+        for (String line : lines.subList(Math.max(posted, 0), lines.size())) {
+            if (line.matches("[0-9.]+ java (playActivity|doDataErrorAlert) .*")) {
+                after.add(line.replaceFirst("^[0-9.]+ ", ""));
+            }
+        }
+        check(after.equals(List.of("java playActivity 0", "java doDataErrorAlert 1")),
+                "the busy indicator ends and the data-error alert is asked for once: " + after);
+        String before = null;
+        String next = null;
+        for (String line : lines) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (!m.matches()) continue;
+            if (time(line) < 8) before = m.group(2);
+            if (time(line) > 8 && next == null) next = m.group(2);
+        }
+        check(before != null && next != null, "a save before the answer and one after it");
+        if (before != null && next != null) {
+            check(placed(next).equals(placed(before)) && !placed(before).isEmpty(),
+                    "the same placed objects:\n" + placed(before) + "\n" + placed(next));
+        }
+    }
+
+    /** The floor, wall, door and object records of a save text, in order. */
+    private static List<String> placed(String text) {
+        List<String> out = new ArrayList<>();
+        for (String record : text.split(";")) {
+            if (record.matches("(floor|wallX|wallY|door|box)=.*")) out.add(record);
+        }
+        return out;
     }
 
     /** Whether the shared alert shows, with this message (any, or none shown, for null). */

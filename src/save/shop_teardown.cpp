@@ -1,0 +1,77 @@
+#include "save/shop_teardown.h"
+
+#include <initializer_list>
+
+#include "app/game.h"
+#include "engine/ui/sprite.h"
+
+namespace {
+
+void takeOff(engine::Sprite*& sprite, bool withChildren = false) {
+    if (!sprite) return;
+    if (withChildren) sprite->removeAllChildren(true);
+    sprite->removeFromParent(true);
+    sprite = nullptr;
+}
+
+void takeDownObjects(Game& game) {
+    if (!game.boxes) return;
+    for (Box* box : *game.boxes) {
+        // A chair's back stands on the map layer, not on the chair.
+        takeOff(box->infoSprite);
+        takeOff(box->partTimerFrame, true);
+        takeOff(box->sprite, true);
+    }
+    game.boxes->removeAll();
+}
+
+void takeDownFloorAndWalls(Game& game) {
+    for (auto& column : game.floorSprites)
+        for (engine::Sprite*& tile : column) takeOff(tile);
+    for (engine::Sprite*& piece : game.wallXSprites) takeOff(piece);
+    for (engine::Sprite*& piece : game.wallYSprites) takeOff(piece);
+    for (engine::Sprite*& door : game.doorSprites) takeOff(door);
+}
+
+void takeDownFigures(Game& game) {
+    if (game.guests) {
+        for (Avatar* guest : *game.guests) takeOff(guest->bodySprite, true);
+        game.guests->removeAll();
+    }
+    if (game.servers) {
+        for (Avatar* server : *game.servers) takeOff(server->bodySprite);
+        game.servers->removeAll();
+    }
+    if (game.chef) {
+        takeOff(game.chef->bodySprite);
+        takeOff(game.chef->chefSprite);
+        game.chef = nullptr;
+    }
+    if (game.rewardDrops) {
+        for (engine::Sprite* drop : *game.rewardDrops) drop->removeFromParent(true);
+        game.rewardDrops->removeAll();
+    }
+}
+
+void resetEntryStates(Game& game) {
+    if (game.characters)
+        for (Character* employee : *game.characters) employee->state = 0;
+    if (game.foods)
+        for (Food* food : *game.foods) food->masteryLevel = 0;
+    if (game.achieves)
+        for (Achieve* achieve : *game.achieves) achieve->state = 0;
+}
+
+}  // namespace
+
+void tearDownShop(Game& game) {
+    game.selectedBox = nullptr;
+    game.editBox = nullptr;
+    for (engine::Sprite* popup :
+         {game.cookInfoView, game.badInfoView, game.counterInfoView, game.vendingInfoView})
+        if (popup) popup->setVisible(false);
+    takeDownObjects(game);
+    takeDownFloorAndWalls(game);
+    takeDownFigures(game);
+    resetEntryStates(game);
+}
