@@ -1754,7 +1754,7 @@ public final class HostTest {
     }
 
     /** "x:y:item" of every placed object, sorted. */
-    private static List<String> placed(String save) {
+    private static List<String> boxCells(String save) {
         List<String> out = new ArrayList<>();
         Matcher m = Pattern.compile("(?:^|;)box=(-?[0-9]+:-?[0-9]+:[0-9]+):").matcher(save);
         while (m.find()) out.add(m.group(1));
@@ -1870,8 +1870,8 @@ public final class HostTest {
         check(!again.isEmpty(), "the shop found again saves");
         if (again.isEmpty()) return;
         String first = again.get(0);
-        check(!placed(kept).isEmpty() && placed(first).equals(placed(kept)),
-                "the same placed objects: " + placed(first) + ", kept " + placed(kept));
+        check(!boxCells(kept).isEmpty() && boxCells(first).equals(boxCells(kept)),
+                "the same placed objects: " + boxCells(first) + ", kept " + boxCells(kept));
         check(figure(first, "level") == figure(kept, "level"), "the same level");
         int away = figure(first, "timeStamp") - figure(kept, "timeStamp");
         check(away >= 28800 && away <= 28800 + 10, "saved 28800 s and the start-up later: " + away);
