@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
+#include "save/shop_grid.h"
 #include "save/shop_nodes.h"
 
 namespace {
@@ -107,7 +108,8 @@ void restartTutorial(Game& game) {
                 box.stock = 0;
                 if (box.foodSprite) box.foodSprite->setVisible(false);
             } else if (box.kind == kBoxCoffeeMachine || box.kind == kBoxOven) {
-                box.food = 0;
+                // The food its save loads it with, so the shop written now loads back the same.
+                box.food = idleMachineFood(box.kind);
                 makeIdle(box);
             } else if (isPlacedByTutorial(box)) {
                 takeOut(box);
