@@ -244,6 +244,18 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
              EXPECT_EQ(g.boxes->at(0)->food, 10000);  // the oven, as its save loads it
              EXPECT_EQ(g.boxes->at(1)->food, 0);      // the coffee machine
          }},
+        {31, "box=1:4:40001:2:1:0:10003:12:1;box=1:5:40001:2:3:0:1:0;tutorialStep=2;", kSetUp,
+         false, false,
+         [](const Game& g) {
+             expectNewPlayerShop(g, 10);
+             for (size_t i : {8, 9}) {
+                 const Box& counter = *g.boxes->at(i);
+                 EXPECT_EQ(counter.kind, kBoxCounter);
+                 EXPECT_EQ(counter.state, 0) << i;
+                 EXPECT_EQ(counter.food, 0) << i;
+                 EXPECT_EQ(counter.stock, 0) << i;
+             }
+         }},
     };
     for (HostileRow& row : rows) row.text = withPort(row.text, port);
     return rows;

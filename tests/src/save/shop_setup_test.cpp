@@ -289,6 +289,7 @@ TEST_F(ShopSetUpTest, AnInterruptedTutorialStartsAgainWithTheStartingFigures) {
 
     for (const Box* box : *game->boxes) {
         if (box->kind == kBoxCounter) {
+            EXPECT_EQ(box->state, 0);
             EXPECT_EQ(box->food, 0);
             EXPECT_EQ(box->stock, 0);
             EXPECT_FALSE(box->foodSprite->isVisible());
