@@ -190,8 +190,8 @@ TEST_F(DownloadTest, RemoteFileSizeAddsTheAnnouncedLengthOnly) {
 TEST_F(QvUtilTest, TransferStandInServesAndFailsInTheNetworksPlace) {
     const std::string nowhere = "http://unreachable.invalid/";
     std::vector<std::string> asked;
-    const QvUtil::TransferStandIn before = QvUtil::setTransferStandIn(
-        [&](const std::string& url) -> std::optional<std::string> {
+    const QvUtil::TransferStandIn before =
+        QvUtil::setTransferStandIn([&](const std::string& url) -> std::optional<std::string> {
             asked.push_back(url);
             if (url.ends_with("/refused")) return std::nullopt;
             if (url.ends_with("/huge")) return std::string(QvUtil::kFileBodyCap + 1, 'h');
