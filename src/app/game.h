@@ -524,7 +524,17 @@ class Game : public engine::Layer {
     engine::Sprite* vendingInfoView = nullptr;
     VendingInfoViewParts vendingInfoParts = {};
 
-    // --- Touch input (src/cafe/touch_input.cpp) ---
+    // --- Touch input (src/cafe/touch_input.cpp; taps: touch_taps.cpp; drag: edit_drag.cpp) ---
+    // The last touch point, during a pinch the fingers' midpoint, and where the last single
+    // finger went down, in whole points; the handlers alone write them.
+    int touchX = 0;
+    int touchY = 0;
+    int touchStartX = 0;
+    int touchStartY = 0;
+    float pinchDistance = 0;     // at the last two-finger event; -1 while no pinch runs
+    bool isSingleTouch = false;  // one finger is down and may pan or drag
+    bool isMultiTouch = false;   // a second finger came down in this gesture
+
     // The shop-expansion arrows past the far ends of the floor, hidden once a side is full.
     engine::Sprite* expandButton1 = nullptr;
     engine::Sprite* expandButton2 = nullptr;
@@ -592,10 +602,28 @@ class Game : public engine::Layer {
     void saveData();
     void syncData();
 
+    // --- Return home (src/save/return_home.cpp) ---
+    // Rebuilds the player's own shop after a visit, from the local save and loadSocialText.
+    void reloadData();
+
     // ===== 5. Edit mode and item trade: src/edit/ =====
 
     // --- Edit mode (src/edit/edit_mode.cpp) ---
-    int editMode = 0;  // 0 off, 1 on
+    // Picks the front-most placed object near a map-layer point and starts moving it;
+    // nothing happens yet.
+    void startEditModeFromTouchPoint(engine::Point point);
+    // Clears the floor for editing once editMode is set; nothing happens yet.
+    void startEditMode();
+
+    // 0 off, 1 moving a placed object, 2 placing a purchase, 3 placing a stored object.
+    int editMode = 0;
+    // The object being edited, held so that a shop rebuilt meanwhile cannot free it.
+    engine::RefPtr<Box> editBox = {};
+    // The cursor cell, and the facing the object had when editing began.
+    int editX = 0;
+    int editY = 0;
+    int editStartDir = 0;
+    bool isEditPlaceable = false;  // the cursor cell takes the object; OK places it only then
 
     // --- Item shop (src/edit/item_shop.cpp) ---
     int shopPage = 0;
@@ -603,6 +631,12 @@ class Game : public engine::Layer {
     // Null while not built.
     engine::Sprite* shopView = nullptr;
     ShopViewParts shopViewParts = {};
+    // Builds the shop hidden, and fills and shows the page of shopTab; nothing happens yet.
+    void initShopView();
+    void refreshShop();
+    // Tab 10 holds the shop expansions. The tabs' buttons, none until the shop is built.
+    static constexpr int kShopExpansionTab = 10;
+    std::vector<engine::MenuItemImage*> shopTabButtons = {};
 
     // --- Storage (src/edit/storage.cpp) ---
     int storagePage = 0;
@@ -623,6 +657,10 @@ class Game : public engine::Layer {
     EditPanelParts editPanelParts = {};
     engine::Sprite* editCursor = nullptr;
     engine::Sprite* editTextBar = nullptr;
+
+    // --- Leaving edit mode (src/edit/edit_mode.cpp) ---
+    // Back to the shop with the HUD, then a save.
+    void endEditMode();
 
     // ===== 6. Player progression screens: src/screens/ =====
     // Popup roots are null while not built; removePopup tears them down.
@@ -684,10 +722,13 @@ class Game : public engine::Layer {
     EmployViewParts employViewParts = {};
 
     // --- Lottery roulette (src/screens/lotto.cpp) ---
+    // The prizes' thresholds, cumulative per mille, as Java last sent the odds.
+    int rouletteValance[10] = {};
     engine::Sprite* lottoView = nullptr;  // id 8
     LottoViewParts lottoViewParts = {};
 
     // --- Profile and profile edit (src/screens/profile.cpp) ---
+    int profileCharacter = 0;  // the chosen character picture 1 to 13; 0 the player's photo
     int profileID = 0;
     engine::Sprite* profileView = nullptr;      // id 2
     engine::Sprite* profileEditView = nullptr;  // id 3
@@ -714,7 +755,10 @@ class Game : public engine::Layer {
 
     // ===== 7. Friends and social play: src/social/ =====
 
-    // --- Loading a friend's shop ---
+    // --- Loading a friend's shop (src/social/friend_shop.cpp) ---
+    // Puts the visited friend's shop from its shop record text in place of the one shown.
+    void loadFriendData(std::string text);
+
     bool isFriendCafe = false;  // a friend's shop is on screen
     int friendId = 0;           // its owner; -1 for the built-in friend
     std::string friendDataText = {};
@@ -763,12 +807,33 @@ class Game : public engine::Layer {
     // --- Friend visits: the day record and the on-duty popup (src/social/friend_visit.cpp) ---
     // Rewrites today's record of the gains made in friends' shops with these three.
     void setExpCashHeartFromFriend(int exp, int coin, int heart);
+    // Today's action counters for the friend whose shop is shown.
+    void friendVisitCheck();
+    // The visit loading picture with a tip, hidden, and the social counter bar once.
+    void initLodingFriendCafe();
 
     int isFriend = 0;         // 1 when the visited owner is already a friend
     int friendApplyLeft = 0;  // part-time applications left with the visited friend today
     // The on-duty popup of a kiosk a friend works at (src/social/social_views.h).
     engine::Sprite* partTimeWorkView = nullptr;
     PartTimeWorkViewParts partTimeWorkViewParts = {};
+    // The offer of a part-time job to a visitor, and the job done at the player's kiosk; null
+    // until the part-time popups are built.
+    engine::Sprite* partTimeRewardView = nullptr;
+    PartTimeRewardViewParts partTimeRewardViewParts = {};
+    engine::Sprite* partTimeCompleteView = nullptr;
+    PartTimeCompleteViewParts partTimeCompleteViewParts = {};
+
+    // --- Social actions in a friend's shop (src/social/social_actions.cpp) ---
+    // Takes up Java's answer to the pending social action, if it has come.
+    void socialActionCheck();
+    // The social popup over the alert cover: 1 offers to steal the selected dish, 4 to
+    // restore it; the day's limits are checked when its buttons are pressed.
+    void refreshSocialPopupView(int mode);
+
+    // The steal and restore offers; null while not built.
+    engine::Sprite* socialPopupView = nullptr;
+    SocialPopupViewParts socialPopupViewParts = {};
 
     // ===== 8. Cooking contest: src/contest/ =====
     // Popups built on demand, torn down by removePopup; null while not built.
@@ -799,4 +864,8 @@ class Game : public engine::Layer {
     void refreshContestView();
 
     bool isMixPlaying = false;  // a round of the mixing mini-game runs
+    bool isTouchMode = false;   // the round takes taps rather than shakes
+    bool isTapReady = false;    // a new tenth of a second began; the next lift scores a tap
+    int tapCount = 0;           // taps since the last rate check
+    float mixTarget = 0;        // the gauge's target in percent, 0 to 100
 };

@@ -48,11 +48,13 @@ inline constexpr int kCafePopup = 255;
 inline constexpr int kAlertCover = 256;
 inline constexpr int kLevelUpPopup = 260;
 inline constexpr int kQuestCover = 290;
+inline constexpr int kGiftToast = 310;
 inline constexpr int kUpdatePanel = 500;
 inline constexpr int kConfirmPopup = 500;
 inline constexpr int kAlertPopup = 510;
 inline constexpr int kSellInfoCover = 590;
 inline constexpr int kSellInfoPopup = 600;
+inline constexpr int kItemGiftToast = 620;  // over the away-sales report
 // Inside the confirm popup's root.
 inline constexpr int kConfirmMenu = 271;
 // Inside the loading screen: the start view under the loading bar, the others over it.

@@ -1,4 +1,4 @@
-// The reported hook calls of the chef and the effect chains.
+// The reported hook calls of the chef, the effect chains, the tick's answers and the taps.
 #include "cafe/hook_calls.h"
 
 #include "app/game.h"
@@ -44,6 +44,16 @@ void questCompleteCheck(Game& game) {
 void refreshTutorial(Game& game) {
     report({Hook::kRefreshTutorial});
     game.refreshTutorial();
+}
+
+void achieveCheck(Game& game, const std::string& key, int value) {
+    report({Hook::kAchieveCheck, key, 0, value});
+    game.achieveCheck(key, value);
+}
+
+void refreshSocialPopupView(Game& game, int mode) {
+    report({Hook::kRefreshSocialPopupView, {}, mode});
+    game.refreshSocialPopupView(mode);
 }
 
 }  // namespace hooks

@@ -1,6 +1,7 @@
-// The hooks of other subsystems that the chef and the effect chains call: saving, the quest
-// checks and the tutorial. Each call is reported as it is made, for who follows them (the
-// tests; nobody in the game), since several hooks are still least forms that show nothing.
+// The hooks of other subsystems that the chef, the effect chains, the tick's answers and the
+// taps call: saving, the quest and achievement checks, the tutorial and the social popup. Each
+// call is reported as it is made, for who follows them (the tests; nobody in the game), since
+// several hooks are still least forms that show nothing.
 #pragma once
 
 #include <string>
@@ -13,11 +14,15 @@ enum class Hook {
     kQuestCheck,
     kQuestCompleteCheck,
     kRefreshTutorial,
+    kAchieveCheck,
+    kRefreshSocialPopupView,
 };
 
 struct HookCall {
     Hook hook;
-    std::string key = {};  // a quest check's key, id and amount
+    // A quest check's key, id and amount; an achievement check's key and value (as the
+    // amount); the social popup's mode (as the id).
+    std::string key = {};
     int id = 0;
     int amount = 0;
 
@@ -40,4 +45,6 @@ void syncData(Game& game);
 void questCheck(Game& game, const std::string& key, int id, int amount);
 void questCompleteCheck(Game& game);
 void refreshTutorial(Game& game);
+void achieveCheck(Game& game, const std::string& key, int value);
+void refreshSocialPopupView(Game& game, int mode);
 }  // namespace hooks

@@ -2,13 +2,12 @@
 // and the contests' waits. A popup open on a timer's object is kept current, and closed
 // when the object's job ends.
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <string>
 
 #include "app/game.h"
 #include "app/ui_rules.h"
 #include "cafe/guests.h"
+#include "cafe/kiosk_taps.h"
 #include "cafe/machines.h"
 #include "cafe/tick_steps.h"
 #include "cafe/time_texts.h"
@@ -20,7 +19,6 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/label.h"
-#include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
 
 namespace {
@@ -31,7 +29,6 @@ constexpr int kHeartSeconds = 180;
 constexpr int kTableSeconds = 4;
 constexpr int kFoodPointsLostByWaiting = 2;
 
-constexpr int kMasteryBonusPercent = 3;
 constexpr int kServedView = 3;  // the dish as it is served
 constexpr float kAnimationSeconds = 1.0f;
 constexpr const char* kIdleAnimation = "cooking_zzz";
@@ -77,21 +74,6 @@ void setPicture(engine::Sprite* sprite, const std::string& path) {
 
 // --- Cooking machines ---
 
-// Percent taken off the cooking time: a mastered recipe, and a machine that cooks faster.
-int cookBonusPercent(const Game& game, const Box& machine) {
-    int bonus = 0;
-    const Food* food = machineFood(game, machine);
-    if (food && food->masteryLevel > 0) bonus += kMasteryBonusPercent;
-    const Item* item = machineItem(game, machine);
-    if (item && item->effectKind == kEffectCookTime) bonus += item->effectValue;
-    return bonus;
-}
-
-int effectiveCookTime(const Game& game, const Box& machine) {
-    const double seconds = machine.duration * (1.0 - cookBonusPercent(game, machine) * 0.01);
-    return static_cast<int>(std::clamp(std::round(seconds), 0.0, static_cast<double>(INT_MAX)));
-}
-
 std::string finishedDishPicture(const Game& game, const Box& machine) {
     return foodPicture(game.writeablePath, machine.kind == kBoxOven, machine.food % kItemIdUnit,
                        kServedView);
@@ -100,7 +82,7 @@ std::string finishedDishPicture(const Game& game, const Box& machine) {
 void cookOneSecond(Game& game, Box& machine) {
     // Cooking stands still while the tutorial runs.
     if (game.tutorialStep == 0) ++machine.elapsed;
-    const int cookTime = effectiveCookTime(game, machine);
+    const int cookTime = shortenedCookTime(game, machine);
     if (machine.elapsed < cookTime) {
         if (showsBox(game, game.cookInfoView, machine))
             setText(game.cookInfoParts.cookTimeLabel,
@@ -170,18 +152,7 @@ void refreshKioskPopup(Game& game, const Box& kiosk) {
                 durationText(game, kiosk.duration - kiosk.elapsed));
         return;
     }
-    if (!showsBox(game, game.partTimeWorkView, kiosk)) return;
-    const PartTimeWorkViewParts& parts = game.partTimeWorkViewParts;
-    setText(parts.workedTimeLabel, workedTimeText(kiosk.elapsed));
-    // A round of no length has no share done.
-    float share = 0;
-    if (kiosk.duration > 0)
-        share = std::clamp(
-            static_cast<float>(kiosk.elapsed) / static_cast<float>(kiosk.duration) * 100.0f, 0.0f,
-            100.0f);
-    const int percent = static_cast<int>(share);
-    setText(parts.percentLabel, std::to_string(percent) + " %");
-    if (parts.progressBar) parts.progressBar->setPercentage(static_cast<float>(percent));
+    if (showsBox(game, game.partTimeWorkView, kiosk)) showWorkedShare(game, kiosk);
 }
 
 void kioskRound(Game& game, Box& kiosk) {

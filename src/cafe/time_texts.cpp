@@ -36,6 +36,17 @@ std::string workedTimeText(int seconds) {
            std::to_string(t % kMinute) + "s";
 }
 
+std::string roundLengthText(int seconds) {
+    const int d = std::max(seconds, 0);
+    const auto unit = [](int n, const char* name) { return " " + std::to_string(n) + name; };
+    std::string text = " /";
+    if (d < kMinute) return text + unit(d, "s");
+    if (d >= kHour) text += unit(d / kHour, "h");
+    if (d % kHour / kMinute > 0 || d < kHour) text += unit(d % kHour / kMinute, "m");
+    if (d % kMinute > 0) text += unit(d % kMinute, "s");
+    return text;
+}
+
 std::string standbyText(Game& game, int seconds) {
     const int t = std::max(seconds, 0);
     return game.translate("Stand by duration") + "[ " + twoDigits(t / kHour) + ":" +

@@ -72,6 +72,10 @@ std::string wallpaperPicture(const std::string& folder, int index, bool doorWall
     return numbered(folder, "wallpaper", index, "wall", "1");
 }
 
+std::string heldWallpaperPicture(const std::string& folder, int index, int facing) {
+    return numbered(folder, "wallpaper", index, "wall", facing == 2 ? "1" : "7");
+}
+
 DoorPictures doorPictures(const std::string& folder, int index) {
     const std::string base = folder + "/item/door/" + std::to_string(index + 1) + "_door_";
     return {base + "close.png", base + "open.png", base + "frame_f.png"};

@@ -20,6 +20,8 @@ std::string floorTilePicture(const std::string& folder, int index);
 
 // The wall along x (cells (x, 0)) holds the door, so its segment 1 shows the gate.
 std::string wallpaperPicture(const std::string& folder, int index, bool doorWall, int segment);
+// A wallpaper held over a wall in edit mode: the x wall's piece for facing 2, else the y wall's.
+std::string heldWallpaperPicture(const std::string& folder, int index, int facing);
 
 struct DoorPictures {
     std::string closed;

@@ -48,11 +48,21 @@ std::optional<int> plainDecimal(std::string_view field) {
     return value;
 }
 
-engine::RefPtr<engine::Texture> friendPicture(Game& game, int id, std::string_view url) {
+bool addStorageItem(Game& game, engine::Array<StorageItem>* list, int itemId, int count,
+                    int source) {
+    if (!list || count < 1) return false;
+    if (!game.itemForId(itemId) && !game.vendingForId(itemId)) return false;
+    list->append(engine::makeRef<StorageItem>(itemId, count, source).get());
+    return true;
+}
+
+}  // namespace
+
+engine::RefPtr<engine::Texture> friendPicture(int id, std::string_view url,
+                                              engine::Sprite* carrier) {
     engine::TextureCache& cache = engine::TextureCache::shared();
     if (url.empty()) return engine::RefPtr<engine::Texture>(cache.addImage(kDefaultFriendPhoto));
     engine::RefPtr<engine::Sprite> spare;
-    engine::Sprite* carrier = game.friendSlots.photos[kPhotoCarrierSlot];
     if (carrier) {
         // A failed download leaves the carrier as it is: this friend then keeps the
         // default picture, not the photo of the friend read before.
@@ -65,16 +75,6 @@ engine::RefPtr<engine::Texture> friendPicture(Game& game, int id, std::string_vi
     return engine::RefPtr<engine::Texture>(carrier->texture());
 }
 
-bool addStorageItem(Game& game, engine::Array<StorageItem>* list, int itemId, int count,
-                    int source) {
-    if (!list || count < 1) return false;
-    if (!game.itemForId(itemId) && !game.vendingForId(itemId)) return false;
-    list->append(engine::makeRef<StorageItem>(itemId, count, source).get());
-    return true;
-}
-
-}  // namespace
-
 bool readFriend(Game& game, std::string_view value) {
     ShopFields fields(value, ShopFields::kServerSeparator);
     const std::optional<int> id = plainDecimal(fields.text());
@@ -86,7 +86,8 @@ bool readFriend(Game& game, std::string_view value) {
     if (!game.friends) return false;
     const bool pictured = game.friends->count() < static_cast<size_t>(kPicturedFriends);
     auto entry = engine::makeRef<Friend>(*id, level, name, 0, url, pictured);
-    if (pictured) entry->picture = friendPicture(game, *id, url);
+    if (pictured)
+        entry->picture = friendPicture(*id, url, game.friendSlots.photos[kPhotoCarrierSlot]);
     game.friends->append(entry.get());
     return true;
 }

@@ -5,7 +5,20 @@
 
 #include <string_view>
 
+#include "engine/base/ref.h"
+#include "engine/render/texture.h"
+
 class Game;
+
+namespace engine {
+class Sprite;
+}
+
+// A friend's picture: the default one without an address, else the download cached under
+// the id ("%i"), shown on the carrier sprite, or on a sprite of its own without one. A failed
+// download leaves the default picture.
+engine::RefPtr<engine::Texture> friendPicture(int id, std::string_view url,
+                                              engine::Sprite* carrier = nullptr);
 
 // id|level|name|picture address|(unused): one friend, with a picture while the list holds
 // fewer than kPicturedFriends. A level below 1 adds nobody.

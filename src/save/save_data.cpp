@@ -102,12 +102,24 @@ void flush(const Game& game) {
 
 }  // namespace
 
-int creditCoins(int& coin, int64_t amount) {
-    if (amount <= 0 || coin >= kSaveCoinLimit) return 0;
-    const int64_t sum = std::min<int64_t>(static_cast<int64_t>(coin) + amount, kSaveCoinLimit);
-    const int added = static_cast<int>(sum - coin);
-    coin = static_cast<int>(sum);
+namespace {
+
+int creditUpTo(int& figure, int64_t amount, int limit) {
+    if (amount <= 0 || figure >= limit) return 0;
+    const int64_t sum = std::min<int64_t>(static_cast<int64_t>(figure) + amount, limit);
+    const int added = static_cast<int>(sum - figure);
+    figure = static_cast<int>(sum);
     return added;
+}
+
+}  // namespace
+
+int creditCoins(int& coin, int64_t amount) {
+    return creditUpTo(coin, amount, kSaveCoinLimit);
+}
+
+int creditTopaz(int& cash, int64_t amount) {
+    return creditUpTo(cash, amount, kSaveTopazLimit);
 }
 
 void Game::saveData() {

@@ -10,3 +10,5 @@ inline constexpr int kSaveCoinLimit = 2147483546;
 // Adds coins without passing the coin limit, so no credit can lock the saves; coins already
 // beyond it keep their value. A negative amount adds nothing. Returns what was added.
 int creditCoins(int& coin, int64_t amount);
+// The same for Topaz and its limit.
+int creditTopaz(int& cash, int64_t amount);

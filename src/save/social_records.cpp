@@ -48,48 +48,10 @@ constexpr int kCakeKind = 1;
 constexpr const char* kStolenPicture = "image/ui/etc/smile.png";
 constexpr const char* kRestoredPicture = "image/ui/etc/info_rebirth.png";
 
-struct SocialRecord {
-    int seq = 0;
-    int kind = 0;
-    int itemId = 0;
-    int status = 0;
-    int friendId = 0;
-    std::string imageUrl;
-    std::string name;
-};
-
-SocialRecord cut(std::string_view value) {
-    ShopFields fields(value, ShopFields::kServerSeparator);
-    SocialRecord r;
-    r.seq = fields.number();
-    r.kind = fields.number();
-    r.itemId = fields.number();
-    r.status = fields.number();
-    r.friendId = fields.number();
-    r.imageUrl = std::string(fields.text());
-    r.name = std::string(fields.text());
-    return r;
-}
-
 bool isNewsOnly(const SocialRecord& r) {
     return (r.kind == kOwnPartTimeElsewhere &&
             (r.status == kJobCompleted || r.status == kNotAccepted)) ||
            (r.kind == kGift && r.status == kGiftArrived);
-}
-
-void appendNews(Game& game, const SocialRecord& r) {
-    if (!game.newsList) return;
-    game.newsList->append(
-        engine::makeRef<News>(r.kind, r.status, r.friendId, r.imageUrl, r.name, r.seq, r.itemId)
-            .get());
-}
-
-Box* boxWithSeq(const Game& game, int seq) {
-    if (seq < 1 || !game.boxes) return nullptr;
-    for (Box* box : *game.boxes) {
-        if (box->seq == seq) return box;
-    }
-    return nullptr;
 }
 
 void setVisible(engine::Node* node, bool visible) {
@@ -188,8 +150,36 @@ void applyToBox(Game& game, Box& box, const SocialRecord& r) {
 
 }  // namespace
 
+SocialRecord cutSocialBox(std::string_view value) {
+    ShopFields fields(value, ShopFields::kServerSeparator);
+    SocialRecord r;
+    r.seq = fields.number();
+    r.kind = fields.number();
+    r.itemId = fields.number();
+    r.status = fields.number();
+    r.friendId = fields.number();
+    r.imageUrl = std::string(fields.text());
+    r.name = std::string(fields.text());
+    return r;
+}
+
+void appendNews(Game& game, const SocialRecord& r) {
+    if (!game.newsList) return;
+    game.newsList->append(
+        engine::makeRef<News>(r.kind, r.status, r.friendId, r.imageUrl, r.name, r.seq, r.itemId)
+            .get());
+}
+
+Box* boxWithSeq(const Game& game, int seq) {
+    if (seq < 1 || !game.boxes) return nullptr;
+    for (Box* box : *game.boxes) {
+        if (box->seq == seq) return box;
+    }
+    return nullptr;
+}
+
 bool readSocialBox(Game& game, std::string_view value) {
-    const SocialRecord r = cut(value);
+    const SocialRecord r = cutSocialBox(value);
     if (isNewsOnly(r)) {
         appendNews(game, r);
         return true;

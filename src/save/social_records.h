@@ -3,9 +3,28 @@
 // player was away. They act on the placed objects read before them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+class Box;
 class Game;
+
+// One "social_box" value, cut: seq|kind|itemId|status|friendId|picture address|name; a
+// missing or empty number reads 0.
+struct SocialRecord {
+    int seq = 0;
+    int kind = 0;
+    int itemId = 0;
+    int status = 0;
+    int friendId = 0;
+    std::string imageUrl;
+    std::string name;
+};
+SocialRecord cutSocialBox(std::string_view value);
+// Appends the record to Game::newsList as a News entry.
+void appendNews(Game& game, const SocialRecord& r);
+// The first placed object with this serial number; null for none or a number below 1.
+Box* boxWithSeq(const Game& game, int seq);
 
 // seq|kind|itemId|status|friendId|picture address|name. False when the record names no
 // placed object of the player's.

@@ -1,4 +1,7 @@
-// The day record of friend visits; it waits here until friend visits land.
+// The day record of friend visits and the visit loading picture; they wait here until friend
+// visits land.
 #include "app/game.h"
 
 void Game::setExpCashHeartFromFriend(int /*exp*/, int /*coin*/, int /*heart*/) {}
+void Game::friendVisitCheck() {}
+void Game::initLodingFriendCafe() {}

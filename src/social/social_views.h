@@ -26,3 +26,27 @@ struct PartTimeWorkViewParts {
     engine::ProgressTimer* progressBar = nullptr;
     engine::MenuItemImage* instantButton = nullptr;
 };
+
+// The part-time offer shown to a visitor at a kiosk (root Game::partTimeRewardView): what the
+// job pays.
+struct PartTimeRewardViewParts {
+    engine::Label* coinLabel = nullptr;
+    engine::Label* expLabel = nullptr;
+};
+
+// The popup of a part-time job done at the player's kiosk (root Game::partTimeCompleteView):
+// who worked, what the owner collects, and the collect button.
+struct PartTimeCompleteViewParts {
+    engine::Label* nameLabel = nullptr;
+    engine::Label* messageLabel = nullptr;
+    engine::Label* coinLabel = nullptr;
+    engine::Label* expLabel = nullptr;
+    engine::MenuItemImage* collectButton = nullptr;
+};
+
+// The steal and restore offers of a friend's shop (root Game::socialPopupView).
+struct SocialPopupViewParts {
+    engine::MenuItemImage* noButton = nullptr;
+    engine::MenuItemImage* yesButton = nullptr;
+    engine::MenuItemImage* okButton = nullptr;
+};

@@ -1,9 +1,11 @@
-// The countdown, worked-time and contest wait texts at their bounds, in both languages.
+// The countdown, worked-time, round-length and contest wait texts at their bounds, in both
+// languages, and the instant prices.
 #include "cafe/time_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/game.h"
 
@@ -49,6 +51,22 @@ TEST_F(TimeTextsTest, WorkedTimeIsTheSameInEveryLanguage) {
         {3600, "1h 0m 0s", ""}, {3725, "1h 2m 5s", ""}, {-30, "0s", ""},
     };
     for (const TextCase& c : cases) EXPECT_EQ(workedTimeText(c.seconds), c.english) << c.seconds;
+}
+
+TEST_F(TimeTextsTest, RoundLengthLeavesOutTheZeroUnitsBelowTheLargest) {
+    const TextCase cases[] = {
+        {0, " / 0s", ""},          {45, " / 45s", ""},     {60, " / 1m", ""},
+        {61, " / 1m 1s", ""},      {1500, " / 25m", ""},   {3599, " / 59m 59s", ""},
+        {3600, " / 1h", ""},       {3605, " / 1h 5s", ""}, {5040, " / 1h 24m", ""},
+        {3725, " / 1h 2m 5s", ""}, {90000, " / 25h", ""},  {-60, " / 0s", ""},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(roundLengthText(c.seconds), c.english) << c.seconds;
+}
+
+TEST_F(TimeTextsTest, AnInstantFinishCostsOneTopazAndOneMoreForEachWholeHourLeft) {
+    const std::pair<int, int> cases[] = {{-5, 1},   {0, 1},    {3599, 1},
+                                         {3600, 2}, {7199, 2}, {7200, 3}};
+    for (const auto& [seconds, price] : cases) EXPECT_EQ(instantPrice(seconds), price) << seconds;
 }
 
 TEST_F(TimeTextsTest, StandByPadsEveryFieldToTwoDigits) {

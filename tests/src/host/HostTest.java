@@ -66,10 +66,12 @@ public final class HostTest {
                 case "shared-nodes" -> sharedNodes();
                 case "chef" -> chef();
                 case "tick" -> tick();
+                case "touch" -> touch();
                 case "visit" -> visit();
                 case "social-records" -> socialRecords();
                 case "refused-save" -> refusedSave();
                 case "away-sales" -> awaySales();
+                case "object-taps" -> objectTaps();
                 case "save-from-the-future" -> saveFromTheFuture();
                 case "tutorial-no-save" -> tutorialNoSave();
                 case "kept-save" -> keptSave();
@@ -88,6 +90,8 @@ public final class HostTest {
                 case "bad-taps" -> badTaps();
                 case "bad-writable" -> badWritable();
                 case "bad-snapshot-dir" -> badSnapshotDir();
+                case "answers" -> answers();
+                case "bad-answers" -> badAnswers();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -468,6 +472,58 @@ public final class HostTest {
         check(doorOpened && doorClosed, "the door opens for the guests and closes after them");
     }
 
+    // Drags and a tap from the taps file on a 6 x 6 shop at 1280 x 720, past the tutorial and
+    // saved without a time, so no away-sales report covers the shop at the start. The world
+    // node starts at (640, 60), its background's corner at (-685, -690). A drag moves it by
+    // exactly the drag, frame by frame; a long one to the right stops with the world's left
+    // edge on the screen's; a tap on an expansion arrow puts up the popup cover.
+    private static void touch() throws Exception {
+        StringBuilder floor = new StringBuilder();
+        for (int y = 0; y < 6; y++) {
+            for (int x = 0; x < 6; x++) floor.append("floor=" + x + ":" + y + ":100003;");
+        }
+        Path save = work.resolve("touch.txt");
+        Files.writeString(save, "level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;"
+                + "actionTime=95;coin=1000;cash=5;tutorialStep=0;foodPoint=50;decoPoint=50;"
+                + "door=1:130000;" + floor);
+        // The arrow on cell (7, 3) is at (1100, 770) on the map: after the drags, on the screen
+        // at (1100 - 1325 + 1325, 770 - 750 + 210); a tap takes it 10 above that.
+        Path taps = work.resolve("touch-taps");
+        Files.writeString(taps, "5 640 400 740 350 0.5\n6.5 300 400 1250 400 0.5\n"
+                + "8 640 300 640 500 0.5\n9.5 1100 240\n");
+        Run run = ok("touch", "--save", save.toString(), "--screen", "1280x720", "--seconds", "10",
+                "--taps", taps.toString(), "--dump-tree", "4.5,5.25,6,7.5,9,10",
+                "--server-dir", work.resolve("server").toString());
+
+        String[][] expected = {
+            {"4.50", "640", "60", "-685", "-690"},
+            {"5.25", "690", "35", "-635", "-715"},  // half-way through the first drag
+            {"6.00", "740", "10", "-585", "-740"},
+            {"7.50", "1325", "10", "0", "-740"},    // the world's left edge on the screen's
+            {"9.00", "1325", "210", "0", "-540"},
+            {"10.00", "1325", "210", "0", "-540"},
+        };
+        for (String[] e : expected) {
+            List<String> tree = at(run.log, e[0]);
+            check(tree.stream().anyMatch(l -> l.matches(Pattern.quote(e[0])
+                            + " node 2 sprite z=0 tag=-1 x=" + e[1] + " y=" + e[2]
+                            + " visible=1 image=\"image/ui/etc/1x1.png\"")),
+                    "the world node at (" + e[1] + ", " + e[2] + ") at " + e[0] + ":\n"
+                            + String.join("\n", tree));
+            check(tree.stream().anyMatch(l -> l.matches(Pattern.quote(e[0])
+                            + " node 3 sprite z=0 tag=-1 x=" + e[3] + " y=" + e[4]
+                            + " visible=1 image=\"image/bg/bg.jpg\"")),
+                    "the world's background at (" + e[3] + ", " + e[4] + ") at " + e[0]);
+        }
+        check(at(run.log, "9.00").stream().anyMatch(l -> l.matches(
+                        ".* sprite z=0 tag=1 x=1100 y=230 visible=1 image=\"image/ui/cafe/bt_expand_1.png\"")),
+                "the arrow where the tap goes");
+        String cover = " node 2 color_layer z=250 tag=-1 x=0 y=0 visible=";
+        check(at(run.log, "9.00").contains("9.00" + cover + "0"), "no cover before the tap");
+        check(at(run.log, "10.00").contains("10.00" + cover + "1"),
+                "the arrow's tap puts up the popup cover");
+    }
+
     // The nodes the shop shares, built once while it loads: on the map the expansion arrows,
     // the edit panel and cursor and the cook beside its hidden twin; on the game layer the
     // four information popups, hidden, and the edit hint bar and the two banners waiting
@@ -665,6 +721,70 @@ public final class HostTest {
         }
         check(panels == 2, "two top panels in the dump, found " + panels);
         check(seen > 25, "the panels' nodes are read: " + seen);
+    }
+
+    // A finished kiosk and a finished oven beside two empty counters, with no "timeStamp", so
+    // nothing is caught up at the start, tapped where a first run's dump shows them: the
+    // kiosk's round is collected for a heart and saved at once, off the 5-second beat; the
+    // cook carries the oven's batch to a counter, which a later save keeps.
+    private static void objectTaps() throws Exception {
+        String text = furnishedShop("level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;"
+                + "actionTime=95;coin=30000;cash=5;tutorialStep=0;foodPoint=30;decoPoint=30;",
+                "box=5:0:30000:2:3:0:10003:0:1;box=5:4:50000:2:3:0:0:0:3;");
+        Path save = work.resolve("object-taps.txt");
+        Files.writeString(save, text);
+        Run look = ok("object-taps-look", "--save", save.toString(), "--screen", "1280x720",
+                "--seconds", "6", "--dump-tree", "5",
+                "--server-dir", work.resolve("object-taps-look-server").toString());
+        String oven = tapPoint(look, "5.00", 30000);
+        String kiosk = tapPoint(look, "5.00", 50000);
+        Path taps = work.resolve("object-taps-taps.txt");
+        Files.writeString(taps, "6.00 " + kiosk + "\n8.00 " + oven + "\n");
+        Run run = ok("object-taps", "--save", save.toString(), "--screen", "1280x720",
+                "--seconds", "30", "--taps", taps.toString(),
+                "--server-dir", work.resolve("object-taps-server").toString());
+
+        List<Double> times = new ArrayList<>();
+        List<String> saved = new ArrayList<>();
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (!m.matches()) continue;
+            times.add(Double.parseDouble(m.group(1)));
+            saved.add(m.group(2));
+        }
+        check(!times.isEmpty() && times.get(0) < 6, "saves on the beat before the taps: " + times);
+        int atTap = -1;
+        for (int i = 0; i < times.size() && atTap < 0; i++) {
+            if (times.get(i) >= 6.0) atTap = i;
+        }
+        check(atTap > 0, "a save after the kiosk tap: " + times);
+        if (atTap <= 0) return;
+        double beats = (times.get(atTap) - times.get(0)) / 5.0;
+        check(times.get(atTap) < 6.2 && Math.abs(beats - Math.rint(beats)) > 1e-6,
+                "the kiosk tap saves at once, off the 5-second beat: " + times);
+        String collected = saved.get(atTap);
+        check(collected.contains(";box=5:4:50000:2:2:0:0:0:"),
+                "the kiosk starts a new round at 0 s: " + collected);
+        check(figure(collected, "action") == 7, "one heart fewer: " + collected);
+        check(figure(collected, "coin") > 30000, "more coins: " + collected);
+
+        String last = saved.get(saved.size() - 1);
+        check(last.contains(";box=5:0:30000:2:0:"), "the oven stands idle: " + last);
+        check(last.contains(";box=3:0:40001:2:1:0:10003:")
+                        || last.contains(";box=2:0:40001:2:1:0:10003:"),
+                "a counter holds the oven's butter cookies: " + last);
+    }
+
+    /** "X Y" of the placed object's picture with this item id, as the dump shows it. */
+    private static String tapPoint(Run run, String seconds, int itemId) {
+        Pattern sprite = Pattern.compile(Pattern.quote(seconds) + " node 3 sprite z=[0-9]+ tag="
+                + itemId + " x=(\\S+) y=(\\S+) visible=1 .*");
+        for (String line : run.events("node")) {
+            Matcher m = sprite.matcher(line);
+            if (m.matches()) return m.group(1) + " " + m.group(2);
+        }
+        check(false, "item " + itemId + " on the floor at " + seconds + " s");
+        return "0 0";
     }
 
     private static void saves() throws Exception {
@@ -1140,11 +1260,13 @@ public final class HostTest {
         String usage = Files.readString(dir.resolve("stdout"));
         check(run.status == 0, "--help exits 0");
         for (String option : List.of("--screen", "--lang", "--server-dir", "--save ", "--new-player",
-                     "--new-member", "--seconds", "--realtime", "--taps", "--port", "--writable",
+                     "--new-member", "--seconds", "--realtime", "--taps", "--answers", "--port",
+                     "--writable",
                      "--save-out", "--log", "--dump-tree", "--snapshot ", "--snapshot-dir",
                      "--help")) {
             check(usage.contains(option), "--help tells of " + option);
         }
+        check(usage.contains("SECONDS X Y X2 Y2 DURATION"), "--help tells of drags");
         check(!Files.exists(work.resolve("help/log")), "--help writes nothing");
     }
 
@@ -1221,7 +1343,8 @@ public final class HostTest {
     }
 
     private static void badTaps() throws Exception {
-        String[] bad = {"1 2", "a 1 2", "1 2 3 4", "1,2,3", "-1 2 3", "1 2 y"};
+        String[] bad = {"1 2", "a 1 2", "1 2 3 4", "1,2,3", "-1 2 3", "1 2 y", "1 2 3 4 5",
+                        "1 2 3 4 5 -1", "1 2 3 4 y 1", "1 2 3 4 5 6 7"};
         for (int i = 0; i < bad.length; i++) {
             Path taps = work.resolve("taps-" + i + ".txt");
             Files.writeString(taps, "0.5 10 10\n\n" + bad[i] + "\n");
@@ -1299,6 +1422,121 @@ public final class HostTest {
         refused("snapshot-times", "--snapshot takes game times", "--snapshot", "1,x");
         refused("snapshot-late", "--snapshot time 9 is past the end of the run", "--seconds", "2",
                 "--snapshot", "9");
+    }
+
+    // ---- Java's unasked answers ---------------------------------------------------------
+
+    // A coin gift is synced at once with its coins and announced by a toast; a package amount
+    // nobody asked for changes nothing; a failed visit keeps the player home with an alert.
+    private static void answers() throws Exception {
+        StringBuilder shop = new StringBuilder("level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;"
+                + "actionLimit=10;actionTime=95;coin=31250;cash=5;tutorialStep=0;foodPoint=42;"
+                + "decoPoint=30;timeStamp=" + System.currentTimeMillis() / 1000 + ";door=1:130000;");
+        for (int i = 0; i < 6; i++) shop.append("wallX=" + i + ":70002;wallY=" + i + ":70002;");
+        Path save = work.resolve("answers-shop.txt");
+        Files.writeString(save, shop.toString());
+        Path answers = work.resolve("answers.txt");
+        Files.writeString(answers, "5 nativeSetCoinBonus 500\n\n"
+                + "8 nativeSetCash 1500\n11 nativeSetFriendData friend_data_fail\n");
+        Run run = ok("answers", "--save", save.toString(), "--lang", "en", "--screen", "1280x720",
+                "--answers", answers.toString(), "--seconds", "13", "--dump-tree", "5.5,8.5,11.5",
+                "--server-dir", work.resolve("server-answers").toString());
+
+        List<String> lines = withoutNodes(run.log);
+        int posted = lines.indexOf("5.00 native nativeSetCoinBonus 500");
+        check(posted >= 0, "the coin gift is posted at 5 s and logged: " + lines);
+        if (posted >= 0) {
+            List<String> after = new ArrayList<>();
+            for (String line : lines.subList(posted + 1, lines.size())) {
+                if (after.size() == 7) break;
+                after.add(line.replaceFirst("^[0-9.]+ java ([A-Za-z]+).*", "$1"));
+            }
+            check(after.equals(List.of("setLoginSession", "setCookTime", "setHeartTime",
+                            "setContestTime", "setCafeName", "setData", "syncData")),
+                    "the gift is synced at once: " + after);
+            check(lines.get(posted + 1).endsWith("java setLoginSession 1"),
+                    "a login session first: " + lines.get(posted + 1));
+        }
+        // The saves before the gift hold the shop's coins, the sync after it 500 more.
+        String before = null;
+        String synced = null;
+        for (int i = 0; i < lines.size() && synced == null; i++) {
+            Matcher m = Pattern.compile("[0-9.]+ java (setData|syncData) (.*)").matcher(lines.get(i));
+            if (!m.matches()) continue;
+            if (i < posted && m.group(1).equals("setData")) before = m.group(2);
+            if (i > posted && m.group(1).equals("syncData")) synced = m.group(2);
+        }
+        check(before != null && figure(before, "coin") == 31250,
+                "saved before the gift with the shop's coins: " + before);
+        check(synced != null && figure(synced, "coin") == 31750,
+                "synced with 500 coins more: " + synced);
+        for (String text : requests(run, "setData")) {
+            check(figure(text, "cash") == 5, "no Topaz added: " + text);
+        }
+
+        List<String> toast = at(run.log, "5.50");
+        int picture = -1;
+        for (int i = 0; i < toast.size(); i++) {
+            if (toast.get(i).contains("image=\"image/ui/cafe/popup_present.png\"")) picture = i;
+        }
+        check(picture >= 0 && toast.get(picture).contains(" z=310 ")
+                        && toast.get(picture).contains("visible=1"),
+                "the gift toast on the game layer: " + String.join("\n", toast));
+        check(picture >= 0 && picture + 1 < toast.size()
+                        && toast.get(picture + 1).contains("text=\"You have recieved 500 coins\""),
+                "the toast's text");
+
+        for (String time : List.of("5.50", "8.50")) {
+            check(at(run.log, time).stream().noneMatch(l -> l.contains("recharge topaz")
+                            || l.contains("Topazs have been recharged")),
+                    "no purchase alert at " + time);
+        }
+        check(alertShown(at(run.log, "8.50"), null), "no alert at 8.5 s");
+        check(alertShown(at(run.log, "11.50"), "Unstable connection.\\nPlease try again later."),
+                "the failed visit's alert: " + String.join("\n", at(run.log, "11.50")));
+        inOrder(lines, List.of("11.00 native nativeSetFriendData friend_data_fail"),
+                "the failed visit posted");
+        check(requests(run, "playActivity").contains("0"), "the busy indicator ends");
+    }
+
+    /** Whether the shared alert shows, with this message (any, or none shown, for null). */
+    private static boolean alertShown(List<String> tree, String message) {
+        for (int i = 0; i < tree.size(); i++) {
+            String line = tree.get(i);
+            if (!line.contains("image=\"image/ui/etc/popup_bg.png\"") || !line.contains(" z=510 ")) {
+                continue;
+            }
+            if (!line.contains("visible=1")) return message == null;
+            for (int j = i + 1; j < tree.size() && j < i + 8; j++) {
+                if (tree.get(j).contains("text=\"" + message + "\"")) return true;
+            }
+            return false;
+        }
+        return false;
+    }
+
+    private static void badAnswers() throws Exception {
+        String[] bad = {"5 nativeSetCash", "5 nativeSetCash 1.5", "5 nativeSetCash 3000000000",
+                        "5 nativeLoadData no_data", "5 nativeSetSpeed 2", "five nativeSetCash 1",
+                        "-1 nativeSetCash 1", "nativeSetCash"};
+        String[] says = {"nativeSetCash takes a decimal integer", "nativeSetCash takes a decimal integer",
+                         "nativeSetCash takes a decimal integer",
+                         "\"nativeLoadData\" is not a native the game's tick polls",
+                         "\"nativeSetSpeed\" is not a native the game's tick polls",
+                         "expected \"SECONDS NATIVE VALUE\"", "expected \"SECONDS NATIVE VALUE\"",
+                         "expected \"SECONDS NATIVE VALUE\""};
+        for (int i = 0; i < bad.length; i++) {
+            Path file = work.resolve("answers-" + i + ".txt");
+            Files.writeString(file, "1 nativeSetFriendData friend_data_fail\n\n" + bad[i] + "\n");
+            refused("answers-" + i, "answers file " + file + " line 3: " + says[i], "--answers",
+                    file.toString());
+            Path dir = work.resolve("answers-status-" + i);
+            Run run = host("answers-status-" + i, "--answers", file.toString(), "--server-dir",
+                    dir.resolve("server").toString(), "--writable", dir.resolve("w").toString());
+            check(run.status == 2, "bad answers exit with 2: " + bad[i] + ", got " + run.status);
+        }
+        refused("answers-missing", "answers file " + work.resolve("nope") + " does not exist",
+                "--answers", work.resolve("nope").toString());
     }
 
     // ---- helpers ----------------------------------------------------------------------

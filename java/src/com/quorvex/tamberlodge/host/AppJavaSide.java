@@ -11,6 +11,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.util.List;
+import java.util.Set;
 import java.util.function.Consumer;
 import java.util.function.IntConsumer;
 
@@ -150,6 +151,39 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
                         + "; the run ends here");
             }
             saveWriteFailed = true;
+        }
+    }
+
+    // ---- answers played from --answers: the natives the game's tick polls ----
+
+    static final Set<String> INT_ANSWERS = Set.of("nativeSetCash", "nativeSetCashBonus",
+            "nativeSetCoinBonus", "nativeSetItemBonus", "nativeSetInviteResult");
+    static final Set<String> TEXT_ANSWERS = Set.of("nativeQvmUploadedProfileImgUrl",
+            "nativeRouletteValance", "nativeSetSocialActionResult", "nativeSetSyncSocialData",
+            "nativeSetLoadSocialData", "nativeSetFriendData", "nativeSetSyncFriendList");
+
+    /** Posts an answer Java sends unasked; the name and value were checked when read. */
+    synchronized void postAnswer(String name, String value) {
+        switch (name) {
+            case "nativeSetCash" -> number(name, Integer.parseInt(value), activity::nativeSetCash);
+            case "nativeSetCashBonus" ->
+                number(name, Integer.parseInt(value), activity::nativeSetCashBonus);
+            case "nativeSetCoinBonus" ->
+                number(name, Integer.parseInt(value), activity::nativeSetCoinBonus);
+            case "nativeSetItemBonus" ->
+                number(name, Integer.parseInt(value), activity::nativeSetItemBonus);
+            case "nativeSetInviteResult" ->
+                number(name, Integer.parseInt(value), activity::nativeSetInviteResult);
+            case "nativeQvmUploadedProfileImgUrl" ->
+                text(name, value, activity::nativeQvmUploadedProfileImgUrl);
+            case "nativeRouletteValance" -> text(name, value, activity::nativeRouletteValance);
+            case "nativeSetSocialActionResult" ->
+                text(name, value, activity::nativeSetSocialActionResult);
+            case "nativeSetSyncSocialData" -> text(name, value, activity::nativeSetSyncSocialData);
+            case "nativeSetLoadSocialData" -> text(name, value, activity::nativeSetLoadSocialData);
+            case "nativeSetFriendData" -> text(name, value, activity::nativeSetFriendData);
+            case "nativeSetSyncFriendList" -> text(name, value, activity::nativeSetSyncFriendList);
+            default -> throw new IllegalArgumentException("not an answer native: " + name);
         }
     }
 

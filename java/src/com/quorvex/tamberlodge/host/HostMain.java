@@ -58,6 +58,7 @@ public final class HostMain {
         Path keptSave;
         String startSave;
         List<TapScript.Tap> taps = Collections.emptyList();
+        List<AnswerScript.Answer> answers = Collections.emptyList();
     }
 
     static int run(String[] args) throws HostOptions.UsageException {
@@ -202,21 +203,30 @@ public final class HostMain {
         snapshots.due(0);
 
         int nextTap = 0;
+        int nextAnswer = 0;
         int nextId = 1;
-        List<Finger> down = new ArrayList<>();  // lifted before the next frame
+        List<Finger> down = new ArrayList<>();
         long start = System.nanoTime();
         int run = 0;
         for (int frame = 1; frame <= frames && !stop.requested; frame++) {
             double now = frame * FRAME_SECONDS;
             log.setTime(now);
-            for (Finger finger : down) finger.send(false);
-            down.clear();
+            // A tap is lifted on the next frame; a drag moves on every frame until it has
+            // arrived, and is lifted on the frame after.
+            List<Finger> stay = new ArrayList<>();
+            for (Finger finger : down) {
+                if (finger.step(now)) stay.add(finger);
+            }
+            down = stay;
             while (nextTap < plan.taps.size() && plan.taps.get(nextTap).seconds <= now + EPSILON) {
-                TapScript.Tap tap = plan.taps.get(nextTap++);
-                // The view reports pixels from the top left; the scene's points start bottom left.
-                Finger finger = new Finger(nextId++, tap.x, options.height - tap.y);
-                finger.send(true);
+                Finger finger = new Finger(nextId++, plan.taps.get(nextTap++), now, options.height);
+                finger.down();
                 down.add(finger);
+            }
+            while (nextAnswer < plan.answers.size()
+                    && plan.answers.get(nextAnswer).seconds <= now + EPSILON) {
+                AnswerScript.Answer answer = plan.answers.get(nextAnswer++);
+                javaSide.postAnswer(answer.nativeName, answer.value);
             }
             EngineBridge.nativeFrame((float) FRAME_SECONDS);
             run = frame;
@@ -288,16 +298,49 @@ public final class HostMain {
         }
     }
 
-    /** One finger of a tap, at surface pixels. */
-    private record Finger(int id, float x, float y) {
-        void send(boolean began) {
+    /** One finger of a tap or a drag, sent at surface pixels. */
+    private static final class Finger {
+        private enum Phase { BEGAN, MOVED, ENDED }
+
+        private final int id;
+        private final TapScript.Tap tap;
+        private final double downAt;
+        private final int height;
+        private boolean arrived;
+
+        Finger(int id, TapScript.Tap tap, double downAt, int height) {
+            this.id = id;
+            this.tap = tap;
+            this.downAt = downAt;
+            this.height = height;
+        }
+
+        void down() {
+            send(Phase.BEGAN, tap.x, tap.y);
+        }
+
+        /** The finger's step in the frame at `now`; false once it has been lifted. */
+        boolean step(double now) {
+            if (!tap.drags || arrived) {
+                send(Phase.ENDED, tap.toX, tap.toY);
+                return false;
+            }
+            double since = now - downAt;
+            float[] at = tap.at(since);
+            send(Phase.MOVED, at[0], at[1]);
+            arrived = tap.arrived(since);
+            return true;
+        }
+
+        // The view reports pixels from the top left; the scene's points start bottom left.
+        private void send(Phase phase, float x, float y) {
             int[] ids = {id};
             float[] xs = {x};
-            float[] ys = {y};
-            if (began) {
-                EngineBridge.nativeTouchesBegan(ids, xs, ys);
-            } else {
-                EngineBridge.nativeTouchesEnded(ids, xs, ys);
+            float[] ys = {height - y};
+            switch (phase) {
+                case BEGAN -> EngineBridge.nativeTouchesBegan(ids, xs, ys);
+                case MOVED -> EngineBridge.nativeTouchesMoved(ids, xs, ys);
+                case ENDED -> EngineBridge.nativeTouchesEnded(ids, xs, ys);
             }
         }
     }
@@ -414,6 +457,7 @@ public final class HostMain {
             plan.startSave = AppJavaSide.NO_DATA;
         }
         if (options.taps != null) plan.taps = TapScript.read(options.taps);
+        if (options.answers != null) plan.answers = AnswerScript.read(options.answers);
         if (options.log != null) mustBeWritableFile(options.log, "log");
         if (options.saveOut != null) mustBeWritableFile(options.saveOut, "--save-out");
         return plan;

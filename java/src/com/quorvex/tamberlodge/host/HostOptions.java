@@ -29,7 +29,20 @@ final class HostOptions {
             "  --realtime             run at wall-clock speed; otherwise virtual time, as fast as",
             "                         the machine can, with the game's clock following it",
             "  --taps FILE            one tap per line \"SECONDS X Y\": game time, then the point",
-            "                         (origin bottom left, as the scene places its nodes)",
+            "                         (origin bottom left, as the scene places its nodes); or a",
+            "                         drag \"SECONDS X Y X2 Y2 DURATION\": the finger goes down",
+            "                         at X Y, moves every frame along the line to X2 Y2, there",
+            "                         after DURATION seconds, and lifts on the next frame",
+            "  --answers FILE         Java's unasked answers, one per line \"SECONDS NATIVE",
+            "                         VALUE\": game time, one of the natives the game's tick polls",
+            "                         (nativeSetCash, nativeSetCashBonus, nativeSetCoinBonus,",
+            "                         nativeSetItemBonus, nativeSetInviteResult: VALUE a decimal",
+            "                         integer; nativeQvmUploadedProfileImgUrl,",
+            "                         nativeRouletteValance, nativeSetSocialActionResult,",
+            "                         nativeSetSyncSocialData, nativeSetLoadSocialData,",
+            "                         nativeSetFriendData, nativeSetSyncFriendList: VALUE the",
+            "                         rest of the line as it stands), posted before the first",
+            "                         frame at or after SECONDS",
             "  --port N               port of the game server (default: a free one)",
             "  --writable DIR         the app's writable folder (default: a fresh temporary",
             "                         folder, removed at the end)",
@@ -75,6 +88,7 @@ final class HostOptions {
     double seconds = 60;
     boolean realtime;
     Path taps;
+    Path answers;
     int port;  // 0: a free one
     Path writable;  // null: a fresh temporary folder
     Path saveOut;
@@ -137,6 +151,9 @@ final class HostOptions {
                 }
                 case "--taps":
                     o.taps = path(value(args, ++i, arg));
+                    break;
+                case "--answers":
+                    o.answers = path(value(args, ++i, arg));
                     break;
                 case "--port": {
                     String v = value(args, ++i, arg);

@@ -1,0 +1,13 @@
+// A tap on a kiosk, by its state and by whose shop it stands in, and the part-time work
+// popup's share of the round that the tick keeps current.
+#pragma once
+
+class Box;
+class Game;
+
+// The kiosk branch of Game::boxCallback; Game::selectedBox holds the kiosk already.
+void tapKiosk(Game& game, Box& kiosk);
+
+// The work popup's worked time, percent and bar for the kiosk's round; a round of no length
+// shows 0 %.
+void showWorkedShare(Game& game, const Box& kiosk);
