@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "bridge/natives.h"
+#include "engine/platform/random.h"
 #include "save/shop_text.h"
 
 namespace fuzz {
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int kStartFrameLimit = 40;
 constexpr int kFramesPerTick = 10;
+// Guests and lotteries draw the same for every input, so that a finding replays.
+constexpr long kRandomSeed = 1;
 
 std::string makeFolder(const std::string& path) {
     std::filesystem::create_directory(path);
@@ -41,6 +45,8 @@ Run::Run(QvUtil::TransferStandIn network)
     world_.emplace(writable_, assets_);
     downloads_.emplace(writable_);
     testkit::resetDownloadStatus();
+    engine::Random::clearScript();
+    engine::Random::seed(kRandomSeed);
 }
 
 Run::~Run() {
@@ -69,9 +75,20 @@ void startAndTick(Game& game, int ticks) {
     for (int i = 0; i < kStartFrameLimit && !game.isScheduled(&Game::mainTimer); ++i)
         testkit::stepFrames(1);
     require(game.isScheduled(&Game::mainTimer), "the game started its tick");
-    const int before = game.tickCount;
-    for (int i = 0; i < ticks * kFramesPerTick && game.tickCount < before + ticks; ++i)
-        testkit::stepFrames(1);
+    runTicks(ticks);
+}
+
+void runTicks(int ticks) {
+    // By time: a tick that ends at an answer counts no tick.
+    testkit::stepFrames(ticks * kFramesPerTick);
+}
+
+void post(std::string_view native, std::string text) {
+    if (!postNative(native, std::move(text))) fail("no text native " + std::string(native));
+}
+
+void post(std::string_view native, int number) {
+    if (!postNative(native, number)) fail("no number native " + std::string(native));
 }
 
 std::string withoutRecords(std::string_view text, std::initializer_list<std::string_view> keys) {

@@ -36,8 +36,9 @@ inline void require(bool holds, const char* what) {
 
 // One input's world: a scratch folder holding fresh writable ("writable/") and asset
 // ("assets/") folders, the engine, the bridge and the download status reset, the clock
-// placed, Java's requests recorded and the log captured. No transfer reaches the network:
-// each goes to the stand-in given, or fails. Everything is removed when the run ends.
+// placed, the random draws seeded, Java's requests recorded and the log captured. No transfer
+// reaches the network: each goes to the stand-in given, or fails. Everything is removed when the
+// run ends.
 class Run {
   public:
     explicit Run(QvUtil::TransferStandIn network = {});
@@ -71,6 +72,11 @@ Game& launchWithSampleCatalogue(Run& run);
 bool loadSave(Game& game, const std::string& answer);
 // Runs the start-up on to the game start, then the given number of main ticks.
 void startAndTick(Game& game, int ticks);
+// The given number of main ticks of a started game.
+void runTicks(int ticks);
+// Java's answer stored as the named native stores it.
+void post(std::string_view native, std::string text);
+void post(std::string_view native, int number);
 
 // The records of the text but those of the keys, each written "key=value;".
 std::string withoutRecords(std::string_view text, std::initializer_list<std::string_view> keys);

@@ -17,6 +17,12 @@ declare -A runs=(
   [fuzz_zip_pack]=3000
   [fuzz_bridge_answers]=300
 )
+# Every input writes and syncs a few small files: on a memory file system that costs nothing.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+  TMPDIR=$(mktemp -d /dev/shm/tl-fuzz-XXXXXX)
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:halt_on_error=1"
 
@@ -27,23 +33,18 @@ if ((${#harnesses[@]} == 0)); then
   exit 1
 fi
 
-status=0
-rm -rf "$out"
-mkdir -p "$out"
-for program in "${harnesses[@]}"; do
+# One harness: its summary, and on failure the end of its log, go to $out/<harness>.result.
+smoke() {
+  local program=$1 name
   name=$(basename "$program")
-  [[ -f "$program" && -x "$program" ]] || continue
-  corpus="$out/$name.corpus"
-  artifacts="$out/$name.artifacts/"
-  log="$out/$name.log"
+  local corpus="$out/$name.corpus" artifacts="$out/$name.artifacts/" log="$out/$name.log"
   mkdir -p "$corpus" "$artifacts"
   cp -r "fuzz/corpus/$name/." "$corpus/"
-  dict=()
+  local dict=()
   [[ -f "fuzz/$name.dict" ]] && dict=("-dict=fuzz/$name.dict")
-  regressions=(fuzz/regressions/"$name"/*)
+  local regressions=(fuzz/regressions/"$name"/*)
 
-  ok=1
-  start=$SECONDS
+  local ok=1 start=$SECONDS
   if ((${#regressions[@]} > 0)) &&
      ! "$program" -artifact_prefix="$artifacts" "${regressions[@]}" >"$log.regressions" 2>&1; then
     ok=0
@@ -61,7 +62,25 @@ for program in "${harnesses[@]}"; do
     echo "$name: ${#regressions[@]} regression(s) and ${runs[$name]:-1000} runs clean ($((SECONDS - start)) s)"
   else
     echo "$name: FAILED (log in $log, inputs in $artifacts)"
-    status=1
+    return 1
   fi
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+# Side by side: each harness is one process on one core.
+pids=()
+names=()
+for program in "${harnesses[@]}"; do
+  [[ -f "$program" && -x "$program" ]] || continue
+  name=$(basename "$program")
+  smoke "$program" >"$out/$name.result" 2>&1 &
+  pids+=($!)
+  names+=("$name")
+done
+status=0
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || status=1
+  cat "$out/${names[$i]}.result"
 done
 exit $status

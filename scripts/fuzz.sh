@@ -23,6 +23,12 @@ if ((${#harnesses[@]} == 0)); then
   for program in "$bin"/fuzz_*; do harnesses+=("$(basename "$program")"); done
 fi
 
+# Every input writes and syncs a few small files: on a memory file system that costs nothing.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+  TMPDIR=$(mktemp -d /dev/shm/tl-fuzz-XXXXXX)
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:halt_on_error=1"
 for name in "${harnesses[@]}"; do
