@@ -87,8 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     requireOnlyPacks(run, packs);
 
     game->unZipFile();
-    for (const std::string& pack : packs)
-        fuzz::require(!fs::exists(run.writable() + pack), "every pack is deleted after unpacking");
+    // A pack named like one of the game's folders ("data") never replaced it: the folder stays.
+    for (const std::string& pack : packs) {
+        fuzz::require(!fs::is_regular_file(fs::symlink_status(run.writable() + pack)),
+                      "every pack is deleted after unpacking");
+    }
     // No body here is a zip: the version moves only when there was nothing to unpack.
     if (packs.empty()) {
         fuzz::require(game->userDefault->getFloat("itemVer", -1) == game->updateVersion,
