@@ -2,6 +2,7 @@
 // does: the answer posted for the save request, then the poll that takes it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "testkit/game_fixture.h"
@@ -24,7 +25,7 @@ class ShopFixture : public GameFixture {
     void loadAnswer(Game* game, const std::string& answer);
 
   private:
-    std::string savedPhotoFolder_;
+    std::optional<DownloadFolder> photoFolder_;
 };
 
 }  // namespace testkit
