@@ -1,7 +1,16 @@
 // The start-up chain up to the login, in virtual time, and the save poll after it.
 #include "testkit/shop_fixture.h"
 
+#include "app/game.h"
+#include "testkit/shop_texts.h"
+
 namespace testkit {
+
+namespace {
+
+constexpr int kStartFrameLimit = 100;
+
+}  // namespace
 
 void ShopFixture::SetUp() {
     GameFixture::SetUp();
@@ -22,6 +31,18 @@ Game* ShopFixture::launchWithCatalogue(const std::string& language, int width, i
 
 void ShopFixture::loadAnswer(Game* game, const std::string& answer) {
     loadSaveAnswer(*game, answer);
+}
+
+Game* ShopFixture::startPlayedShop(const std::string& extraRecords, const std::string& language,
+                                   int width, int height) {
+    EXPECT_FALSE(playedShop().empty()) << "the played shop's text is read";
+    Game* game = launchWithCatalogue(language, width, height);
+    if (!game) return nullptr;
+    loadAnswer(game, playedShop() + extraRecords);
+    for (int i = 0; i < kStartFrameLimit && !game->isScheduled(&Game::mainTimer); ++i)
+        stepFrames(1);
+    EXPECT_TRUE(game->isScheduled(&Game::mainTimer)) << "the game started";
+    return game;
 }
 
 }  // namespace testkit
