@@ -228,9 +228,9 @@ void dragEditedObject(Game& game, engine::Point p) {
 void placeEditMarker(Game& game, int x, int y, bool valid) {
     engine::Sprite* marker = game.editCursor;
     if (!marker) return;
-    marker->setPositionInPixels(
-        engine::Point(static_cast<float>(game.mapOriginX + (y - x) * game.tileStepX),
-                      static_cast<float>(game.mapOriginY - (x + y) * game.tileStepY - kMarkerDrop)));
+    marker->setPositionInPixels(engine::Point(
+        static_cast<float>(game.mapOriginX + (y - x) * game.tileStepX),
+        static_cast<float>(game.mapOriginY - (x + y) * game.tileStepY - kMarkerDrop)));
     marker->setTexture(
         engine::TextureCache::shared().addImage(valid ? kValidMarker : kInvalidMarker));
 }

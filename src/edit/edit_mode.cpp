@@ -296,9 +296,9 @@ Box* objectUnder(const Game& game, engine::Point p) {
 void lift(Game& game, engine::Sprite* picture, int x, int y, float drop) {
     if (!picture) return;
     const float h = picture->contentSizeInPixels().height;
-    picture->setPositionInPixels(
-        engine::Point(static_cast<float>(game.mapOriginX + (y - x) * game.tileStepX),
-                      h / 2 - drop + static_cast<float>(game.mapOriginY - (x + y) * game.tileStepY)));
+    picture->setPositionInPixels(engine::Point(
+        static_cast<float>(game.mapOriginX + (y - x) * game.tileStepX),
+        h / 2 - drop + static_cast<float>(game.mapOriginY - (x + y) * game.tileStepY)));
     if (engine::Node* parent = picture->parent()) parent->reorderChild(picture, kLiftedZ);
 }
 
@@ -318,8 +318,7 @@ void showPanelOver(Game& game, const Box& box) {
 void Game::startEditMode() {
     if (isFriendCafe) return;
     hideHud(*this);
-    slideBars(*this,
-              isSmallScreen(screenWidth) ? kHintBarSmallScreenY : kHintBarY * fontScale,
+    slideBars(*this, isSmallScreen(screenWidth) ? kHintBarSmallScreenY : kHintBarY * fontScale,
               static_cast<float>(winHeight));
     removeGuests(*this);
     standServersAside(*this);

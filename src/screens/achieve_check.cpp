@@ -39,14 +39,14 @@ void showBanner(Game& game, const Achieve& row) {
     if (!banner) return;
     if (engine::Label* label = game.achieveBannerParts.textLabel)
         label->setString(row.title + " " + game.translate("Acheivement obtained"));
-    const float y = isSmallScreen(game.screenWidth) ? kBannerSmallScreenY
-                                                    : kBannerY * game.layoutScale;
+    const float y =
+        isSmallScreen(game.screenWidth) ? kBannerSmallScreenY : kBannerY * game.layoutScale;
     const auto x = static_cast<float>(game.winWidth) / 2;
     banner->stopActionByTag(kBannerRunTag);
-    engine::RefPtr<engine::Sequence> run = engine::Sequence::create(
-        engine::MoveTo::create(kBannerSlideSeconds, engine::Point(x, y)),
-        engine::Delay::create(kBannerShownSeconds),
-        engine::MoveTo::create(kBannerSlideSeconds, engine::Point(x, -y)));
+    engine::RefPtr<engine::Sequence> run =
+        engine::Sequence::create(engine::MoveTo::create(kBannerSlideSeconds, engine::Point(x, y)),
+                                 engine::Delay::create(kBannerShownSeconds),
+                                 engine::MoveTo::create(kBannerSlideSeconds, engine::Point(x, -y)));
     run->setTag(kBannerRunTag);
     banner->runAction(run);
 }
