@@ -1617,11 +1617,12 @@ public final class HostTest {
         List<String> book = at(run.log, "7.00");
         check(book.stream().anyMatch(l -> l.matches("7.00 node 2 color_layer z=250 .* visible=1")),
                 "the popup cover up:\n" + String.join("\n", book));
-        for (String[] item : new String[][] {{"1", "menu_tab_drink", "1"},
-                     {"2", "menu_tab_bread", "1"}, {"20", "menu_bt_make", "0"},
+        // Both tabs shown; the one whose category is not open wears its "_off" picture.
+        for (String[] item : new String[][] {{"1", "menu_tab_drink(_off)?", "1"},
+                     {"2", "menu_tab_bread(_off)?", "1"}, {"20", "menu_bt_make", "0"},
                      {"21", "menu_bt_make", "0"}}) {
             Pattern p = Pattern.compile(".* item z=0 tag=" + item[0] + " .* visible=" + item[2]
-                    + " image=\"image/en/" + item[1] + ".png\"");
+                    + " image=\"image/en/" + item[1] + "\\.png\"");
             check(book.stream().anyMatch(l -> p.matcher(l).matches()),
                     "the recipe book's " + item[1] + " tag " + item[0] + " visible=" + item[2]);
         }
