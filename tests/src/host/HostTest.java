@@ -94,6 +94,8 @@ public final class HostTest {
                 case "answers" -> answers();
                 case "bad-answers" -> badAnswers();
                 case "hud-bars" -> hudBars();
+                case "edit-mode" -> editMode();
+                case "achievement-banner" -> achievementBanner();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -1677,6 +1679,147 @@ public final class HostTest {
             return false;
         }
         return false;
+    }
+
+    /** The played shop the later cases start from, the file the unit tests read too. */
+    private static String playedShop() throws IOException {
+        return Files.readString(Path.of(System.getProperty("tl.playedShop")),
+                StandardCharsets.UTF_8).strip();
+    }
+
+    /** "X Y" of the shown menu item with this tag and picture in a tree dump, or null. */
+    private static String itemAt(List<String> tree, int tag, String image) {
+        Pattern p = Pattern.compile(" item z=\\S+ tag=" + tag + " x=(\\S+) y=(\\S+) visible=1"
+                + " image=\"" + Pattern.quote(image) + "\".*");
+        for (String line : tree) {
+            Matcher m = p.matcher(line);
+            if (m.find()) return m.group(1) + " " + m.group(2);
+        }
+        return null;
+    }
+
+    // The played shop: the bottom bar's toggle and then its edit button put the HUD away and
+    // bring the hint bar up to 25 points; a touch on the front table lifts it to z 499 under
+    // the edit panel with its rotate, store and resell buttons; the hint bar's done button
+    // then opens the "Item" alert and keeps the panel. Each button is tapped where the run
+    // before shows it.
+    private static void editMode() throws Exception {
+        Path save = work.resolve("edit-mode.txt");
+        Files.writeString(save, playedShop());
+        List<String> taps = new ArrayList<>();
+        List<String> tree = editModeRun(save, taps, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle:\n" + String.join("\n", tree));
+        if (toggle == null) return;
+
+        taps.add("6.00 " + toggle);
+        tree = editModeRun(save, taps, "7.50");
+        String edit = itemAt(tree, 7, "image/ui/cafe/bottom_menu_move.png");
+        check(edit != null, "the edit button");
+        if (edit == null) return;
+
+        taps.add("7.50 " + edit);
+        tree = editModeRun(save, taps, "8.50");
+        check(itemAt(tree, 7, "image/ui/cafe/bottom_menu_move.png") == null
+                        && itemAt(tree, 2, "image/ui/cafe/bottom_menu_shop.png") == null,
+                "the bottom bar put away:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.matches("8\\.50 node 2 sprite z=99 tag=-1 x=480 y=25"
+                        + " visible=1 image=\"image/ui/etc/edit_txt_bg.png\"")),
+                "the hint bar up at 25");
+        String table = null;
+        for (String line : tree) {
+            Matcher m = Pattern.compile(" node 3 sprite z=160 tag=10001 x=(\\S+) y=(\\S+) visible=1 .*")
+                    .matcher(line);
+            if (m.find()) table = m.group(1) + " " + m.group(2);
+        }
+        check(table != null, "the front table on the floor");
+        if (table == null) return;
+
+        taps.add("9.00 " + table);
+        tree = editModeRun(save, taps, "9.50");
+        check(tree.stream().anyMatch(l -> l.matches("9\\.50 node 3 sprite z=499 tag=10001 .* visible=1 .*")),
+                "the table lifted to z 499:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.matches("9\\.50 node 3 sprite z=500 tag=-1 .* visible=1"
+                        + " image=\"image/ui/etc/edit_bg.png\"")),
+                "the edit panel over it");
+        for (String[] button : new String[][] {{"1", "rotate"}, {"3", "box"}, {"4", "resell"}}) {
+            check(itemAt(tree, Integer.parseInt(button[0]),
+                            "image/ui/etc/edit_bt_" + button[1] + ".png") != null,
+                    "the panel's " + button[1] + " button");
+        }
+        String done = itemAt(tree, 0, "image/ui/etc/edit_bt_ok.png");
+        check(done != null, "the hint bar's done button");
+        if (done == null) return;
+
+        taps.add("10.00 " + done);
+        tree = editModeRun(save, taps, "10.50");
+        check(alertShown(tree, "Item"), "the \"Item\" alert:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.matches("10\\.50 node 3 sprite z=500 tag=-1 .* visible=1"
+                        + " image=\"image/ui/etc/edit_bg.png\"")),
+                "the panel kept");
+    }
+
+    /** A run of the played shop with these taps, and its tree dump at the given time. */
+    private static List<String> editModeRun(Path save, List<String> taps, String seconds)
+            throws Exception {
+        String name = "edit-mode-" + taps.size();
+        Path tapFile = work.resolve(name + "-taps.txt");
+        Files.writeString(tapFile, String.join("\n", taps) + "\n");
+        Run run = ok(name, "--save", save.toString(), "--lang", "en", "--taps",
+                tapFile.toString(), "--seconds", String.valueOf(Double.parseDouble(seconds) + 0.5),
+                "--dump-tree", seconds, "--server-dir", work.resolve(name + "-server").toString());
+        return at(run.log, seconds);
+    }
+
+    // The played shop with five friends listed (six with the built-in one): the start reaches
+    // "I'm isolated", whose banner comes up to 55 x 0.5 points, stays there four seconds and
+    // goes back down as far below the edge; the next save holds the reached id.
+    private static void achievementBanner() throws Exception {
+        Path save = work.resolve("achievement-banner.txt");
+        StringBuilder text = new StringBuilder(playedShop());
+        for (int i = 1; i <= 5; i++) {
+            text.append("friend_list=90" + i + "|" + (i + 2) + "|Friend " + i + "||x;");
+        }
+        Files.writeString(save, text.toString());
+        List<String> times = new ArrayList<>();
+        for (int i = 12; i <= 48; i++) times.add(String.format("%.2f", i * 0.25));
+        Run run = ok("achievement-banner", "--save", save.toString(), "--lang", "en",
+                "--seconds", "13", "--dump-tree", String.join(",", times),
+                "--server-dir", work.resolve("achievement-banner-server").toString());
+
+        Pattern banner = Pattern.compile("([0-9.]+) node 2 sprite z=610 tag=-1 x=480 y=(\\S+)"
+                + " visible=1 image=\"image/ui/cafe/popup_achievement.png\"");
+        double up = -1;
+        double lastUp = -1;
+        double down = -1;
+        for (String line : run.log) {
+            Matcher m = banner.matcher(line);
+            if (!m.matches()) continue;
+            double t = Double.parseDouble(m.group(1));
+            if (m.group(2).equals("27.5")) {
+                if (up < 0) up = t;
+                lastUp = t;
+            } else if (m.group(2).equals("-27.5") && up >= 0 && down < 0) {
+                down = t;
+            }
+        }
+        check(up > 0 && down > up, "the banner up and back down: up " + up + ", down " + down);
+        check(lastUp - up >= 3.75 && lastUp - up <= 4.25,
+                "four seconds up: from " + up + " to " + lastUp);
+        check(down - lastUp <= 0.5, "down in 0.3 s: from " + lastUp + " at " + down);
+        check(run.log.stream().anyMatch(
+                        l -> l.contains(" label ") && l.contains("text=\"I'm isolated Acheivement obtained!\"")),
+                "the banner's text");
+        boolean saved = false;
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (m.matches() && Double.parseDouble(m.group(1)) > up) {
+                check(m.group(2).contains(";achieve=12:;"), "the next save reached id 12: " + line);
+                saved = true;
+                break;
+            }
+        }
+        check(saved, "a save after the banner came up");
     }
 
     private static void badAnswers() throws Exception {
