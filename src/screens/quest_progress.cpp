@@ -11,6 +11,7 @@
 #include "app/game.h"
 #include "bridge/java_requests.h"
 #include "engine/scene/color_layer.h"
+#include "save/save_data.h"
 
 namespace {
 
@@ -153,9 +154,9 @@ void Game::completeQuest(int slot, int rewardRecordId) {
     showQuestCompleted(*quest, reward, true);
 
     exp += reward;
-    coin += quest->coin;
+    creditCoins(coin, quest->coin);
     if (quest->topaz > 0) {
-        cash += quest->topaz;
+        creditTopaz(cash, quest->topaz);
         java_cashHistory(
             cashHistoryRecord(CashReason::QuestReward, quest->topaz, rewardRecordId, cash));
     }

@@ -30,6 +30,8 @@ constexpr int kCompletedOkTag = 6;
 constexpr int kCloseSteps[] = {3, 10, 16, 29, 38, 44};
 // The popup shows the reward of at most this many passes through the catalogue.
 constexpr int kShownCycles = 50;
+// The quests cleared before the first of their achievements can be reached.
+constexpr int kFirstQuestsAchieved = 10;
 // Tutorial quests have ids from 10000 on.
 constexpr int kTutorialQuestIds[] = {10000, 19999};
 
@@ -421,11 +423,8 @@ void Game::questCallback(engine::Node* sender) {
         setExpBar();
         if (quest) questCheck("get_coin", 0, quest->coin);
         achieveCheck("coin", coin);
-        int& cleared = achieveData[0];
-        if (cleared >= 0) {
-            ++cleared;
-            if (cleared > 9) achieveCheck("quest", cleared);
-        }
+        const int cleared = raiseAchieveCounter(kAchieveQuests);
+        if (cleared >= kFirstQuestsAchieved) achieveCheck("quest", cleared);
         if (quest && quest->topaz > 0) achieveCheck("cash", cash);
         completeQuestSlot = -1;
         questCompleteCheck();
