@@ -67,7 +67,7 @@ bool hasContestGoal(const Quest& quest) {
            quest.goal3Key == "contest";
 }
 
-bool heldBefore(const Game& game, int entry) {
+bool heldInEarlierSlots(const Game& game, int entry) {
     return std::find(game.questList, game.questList + Game::kQuestSlotCount - 1, entry) !=
            game.questList + Game::kQuestSlotCount - 1;
 }
@@ -188,12 +188,12 @@ void Game::drawNextQuest() {
     int entry = walkOffer(from, count, repeatCnt[kLast], [&](int c) {
         const Quest* quest = quests->at(static_cast<size_t>(c));
         return quest && level >= quest->level && !(contestsDone && hasContestGoal(*quest)) &&
-               !heldBefore(*this, c);
+               !heldInEarlierSlots(*this, c);
     });
     // No entry passes the level and contest tests: any quest not in hand will do.
     if (entry < 0)
-        entry =
-            walkOffer(from, count, repeatCnt[kLast], [&](int c) { return !heldBefore(*this, c); });
+        entry = walkOffer(from, count, repeatCnt[kLast],
+                          [&](int c) { return !heldInEarlierSlots(*this, c); });
     if (entry < 0) entry = from;
     putQuestInLastSlot(entry);
 }

@@ -467,7 +467,6 @@ void Game::questCallback(engine::Node* sender) {
         payTopaz(*this, quest->instantPrice, CashReason::InstaQuest, quest->id);
         show(popupCover, false);
         questView->setVisible(false);
-        completeQuestSlot = slot;
         // The history keeps the reward of a bought completion under id 0.
         completeQuest(slot, 0);
     }
