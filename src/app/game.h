@@ -32,6 +32,7 @@
 #include "data/storage_item.h"
 #include "data/text.h"
 #include "data/vending.h"
+#include "edit/edit_mode.h"
 #include "edit/edit_views.h"
 #include "engine/base/array.h"
 #include "engine/base/ref.h"
@@ -620,14 +621,15 @@ class Game : public engine::Layer {
     // ===== 5. Edit mode and item trade: src/edit/ =====
 
     // --- Edit mode (src/edit/edit_mode.cpp) ---
-    // Picks the front-most placed object near a map-layer point and starts moving it;
-    // nothing happens yet.
+    // Lifts the front-most placed object near a map-layer point onto the edit panel and
+    // (re)enters edit mode; a point near none changes nothing.
     void startEditModeFromTouchPoint(engine::Point point);
-    // Clears the floor for editing once editMode is set; nothing happens yet.
+    // Clears the floor for editing once the caller has set editMode: the HUD away, the
+    // guests gone, the staff standing hidden, food in transit paid or put out, machines,
+    // tables and chairs reset. Every call repeats every step; nothing in a friend's shop.
     void startEditMode();
 
-    // 0 off, 1 moving a placed object, 2 placing a purchase, 3 placing a stored object.
-    int editMode = 0;
+    int editMode = EditMode::off;  // an EditMode value
     // The object being edited, held so that a shop rebuilt meanwhile cannot free it.
     engine::RefPtr<Box> editBox = {};
     // The cursor cell, and the facing the object had when editing began.
@@ -680,7 +682,9 @@ class Game : public engine::Layer {
     engine::Sprite* editTextBar = nullptr;
 
     // --- Leaving edit mode (src/edit/edit_mode.cpp) ---
-    // Back to the shop with the HUD, then a save.
+    // Back to the shop with the HUD, the bars at their resting places and the staff off
+    // the cells now taken, then editMode off and a save. The edited object and the panel
+    // are the caller's to put away first.
     void endEditMode();
 
     // ===== 6. Player progression screens: src/screens/ =====
@@ -704,10 +708,14 @@ class Game : public engine::Layer {
     engine::ColorLayer* questCover = nullptr;
 
     // --- Achievements (src/screens/achieve_check.cpp) ---
-    // Marks the first open achievement of the key whose target the value has reached.
+    // Marks the first open achievement of the key whose target the value has reached and
+    // slides the banner in with its title; one achievement per report.
     void achieveCheck(const std::string& key, int value);
+    // Counts one more event on the counter (an AchieveCounter) while it still counts and
+    // returns its value after: -1 for a retired counter, which never moves again.
+    int raiseAchieveCounter(int counter);
 
-    int achieveData[16] = {};  // achievement counters; -1 no longer counts
+    int achieveData[kAchieveCounters] = {};  // by AchieveCounter; -1 no longer counts
 
     // --- Achievement and recipe-mastery book (src/screens/mastery.cpp) ---
     engine::Sprite* masteryView = nullptr;  // id 11

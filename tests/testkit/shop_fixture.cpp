@@ -6,6 +6,7 @@
 #include "app/qv_util.h"
 #include "engine/platform/file_utils.h"
 #include "testkit/java_answers.h"
+#include "testkit/shop_texts.h"
 
 namespace testkit {
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kChainFrameLimit = 100;
 constexpr int kPollFrameLimit = 40;
+constexpr int kStartFrameLimit = 100;
 
 }  // namespace
 
@@ -58,6 +60,18 @@ void ShopFixture::loadAnswer(Game* game, const std::string& answer) {
     testkit::postAnswer("nativeLoadData", answer);
     game->readyLoadData();
     for (int i = 0; i < kPollFrameLimit && game->isScheduled(&Game::loadData); ++i) stepFrames(1);
+}
+
+Game* ShopFixture::startPlayedShop(const std::string& extraRecords, const std::string& language,
+                                   int width, int height) {
+    EXPECT_FALSE(playedShop().empty()) << "the played shop's text is read";
+    Game* game = launchWithCatalogue(language, width, height);
+    if (!game) return nullptr;
+    loadAnswer(game, playedShop() + extraRecords);
+    for (int i = 0; i < kStartFrameLimit && !game->isScheduled(&Game::mainTimer); ++i)
+        stepFrames(1);
+    EXPECT_TRUE(game->isScheduled(&Game::mainTimer)) << "the game started";
+    return game;
 }
 
 }  // namespace testkit

@@ -6,7 +6,9 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "app/game.h"
 #include "data/item_id.h"
@@ -233,6 +235,18 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
     };
     for (HostileRow& row : rows) row.text = withPort(row.text, port);
     return rows;
+}
+
+const std::string& playedShop() {
+    static const std::string text = [] {
+        std::ifstream file(TL_SOURCE_DIR "/tests/testkit/played_shop.txt");
+        std::ostringstream all;
+        all << file.rdbuf();
+        std::string read = all.str();
+        while (!read.empty() && (read.back() == '\n' || read.back() == '\r')) read.pop_back();
+        return read;
+    }();
+    return text;
 }
 
 }  // namespace testkit
