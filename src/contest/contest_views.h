@@ -39,6 +39,12 @@ struct ContestViewParts {
     engine::ProgressTimer* heartBar = nullptr;
     engine::Label* heartLabel = nullptr;
     engine::Label* contestCoinLabel = nullptr;
-    engine::Node* contentLayer = nullptr;  // holds the contest buttons
+    engine::Node* contentLayer = nullptr;  // holds what the cards show over the buttons
     engine::Label* standbyLabels[4] = {};
+    engine::MenuItemImage* contestButtons[4] = {};  // tags 2 to 5
+};
+
+// The entry popup (root Game::contestInfoView, popup 14).
+struct ContestInfoViewParts {
+    engine::MenuItemImage* okButton = nullptr;  // tag 7
 };
