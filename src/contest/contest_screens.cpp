@@ -70,8 +70,8 @@ constexpr engine::Point kBadgeOffset(-95, 35);
 constexpr engine::Point kLockOffset(0, 20);
 constexpr engine::Point kLockLevelOffset(0, -30);
 constexpr engine::Point kInstantOffset(60, -15);
-constexpr engine::Point kRewardsOffset(-20, -35);
-constexpr float kRewardStep = 65;
+constexpr engine::Point kRewardsOffset(-100, -35);
+constexpr float kRewardStep = 60;
 constexpr engine::Point kFirstPrizeOffset(60, 0);
 
 // The entry popup, 580 x 480.
@@ -366,6 +366,7 @@ void Game::initContestInfoView() {
     NodeKit kit(*this);
     engine::Sprite* root = kit.popupRoot("", kit.screenCentre(), kEntryDepth);
     root->setContentSize(engine::Size(kEntryWidth, kEntryHeight));
+    root->setVisible(true);
     contestInfoView = root;
 
     const PopupBackground background =
