@@ -2,6 +2,7 @@
 // does: the answer posted for the save request, then the poll that takes it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "testkit/game_fixture.h"
@@ -28,7 +29,7 @@ class ShopFixture : public GameFixture {
                           int width = 960, int height = 640);
 
   private:
-    std::string savedPhotoFolder_;
+    std::optional<DownloadFolder> photoFolder_;
 };
 
 }  // namespace testkit

@@ -18,7 +18,11 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
+import java.util.Locale;
+import java.util.Map;
+import java.util.TreeMap;
 import java.util.concurrent.TimeUnit;
+import java.util.function.Predicate;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 import java.util.stream.Stream;
@@ -26,7 +30,7 @@ import javax.imageio.ImageIO;
 
 public final class HostTest {
     private static final Pattern LINE = Pattern.compile(
-            "[0-9]+\\.[0-9]{2} (java|native|bar|node|snapshot) .*");
+            "[0-9]+\\.[0-9]{2} (java|native|bar|node|snapshot|save) .*");
 
     // The start-up of a new player as far as the chain is built, in order, with the game
     // time of each step: polls of 0.5 s and 1.0 s, hand-overs in the next frame. Later
@@ -91,9 +95,15 @@ public final class HostTest {
                 case "bad-taps" -> badTaps();
                 case "bad-writable" -> badWritable();
                 case "bad-snapshot-dir" -> badSnapshotDir();
+                case "day" -> day();
+                case "day-twice" -> dayTwice();
+                case "new-player-save-none" -> newPlayerSaveNone();
+                case "bad-away" -> badAway();
                 case "answers" -> answers();
                 case "bad-answers" -> badAnswers();
                 case "hud-bars" -> hudBars();
+                case "edit-mode" -> editMode();
+                case "achievement-banner" -> achievementBanner();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -993,23 +1003,11 @@ public final class HostTest {
         long now = System.currentTimeMillis() / 1000;
         Run run = runSaved("away", now - 3600, server, "--seconds", "16", "--dump-tree", "5");
 
-        List<String> report = new ArrayList<>();
-        boolean inside = false;
-        for (String line : at(run.log, "5.00")) {
-            if (line.matches("5\\.00 node 2 .*")) {
-                inside = line.matches("5\\.00 node 2 sprite z=600 .* visible=1"
-                        + " image=\"image/ko/popup_login.png\"");
-                if (inside) report.add(line);
-                continue;
-            }
-            if (inside && line.matches("5\\.00 node 3 label .*")) report.add(line);
-        }
-        check(report.size() == 3, "the report is up with two labels: " + report);
-        if (report.size() != 3) return;
-        int sold = Integer.parseInt(report.get(1).replaceAll(".* text=\"([0-9,]+)\"", "$1")
-                .replace(",", ""));
-        int earned = Integer.parseInt(report.get(2).replaceAll(".* text=\"([0-9,]+)\"", "$1")
-                .replace(",", ""));
+        List<Integer> report = awayReport(run, "5.00");
+        check(report.size() == 2, "the report is up with two labels: " + report);
+        if (report.size() != 2) return;
+        int sold = report.get(0);
+        int earned = report.get(1);
         check(sold > 0 && sold < 900 && earned > 0 && earned % sold == 0,
                 "servings sold and the coins they brought: " + sold + ", " + earned);
 
@@ -1027,6 +1025,24 @@ public final class HostTest {
                 .reduce((a, b) -> b).orElse("").replaceFirst("[0-9.]+ java \\S+ ", "");
         check(Files.readString(server.resolve("save.txt"), StandardCharsets.UTF_8).equals(last),
                 "the server's copy is the last save");
+    }
+
+    /** The away-sales report's numbers in the dump at this time, servings sold and coins
+     *  earned, as its labels show them; none when the report is not up. */
+    private static List<Integer> awayReport(Run run, String seconds) {
+        String at = Pattern.quote(seconds);
+        List<Integer> numbers = new ArrayList<>();
+        boolean inside = false;
+        for (String line : at(run.log, seconds)) {
+            if (line.matches(at + " node 2 .*")) {
+                inside = line.matches(at + " node 2 sprite z=600 .* visible=1"
+                        + " image=\"image/ko/popup_login.png\"");
+            } else if (inside && line.matches(at + " node 3 label .*")) {
+                Matcher m = Pattern.compile(" text=\"([0-9,]+)\"$").matcher(line);
+                numbers.add(m.find() ? Integer.parseInt(m.group(1).replace(",", "")) : -1);
+            }
+        }
+        return numbers;
     }
 
     // A save stamped an hour ahead of the clock is no time away: nothing is sold or paid, and
@@ -1148,9 +1164,13 @@ public final class HostTest {
         }
         String err = Files.readString(dir.resolve("stderr"), StandardCharsets.UTF_8);
         List<String> log = Files.readAllLines(logFile, StandardCharsets.UTF_8);
-        check(!log.isEmpty() && log.get(log.size() - 1).matches(
+        // The end picture, then the save checksum, which a new player never hands over.
+        int end = log.size() - 2;
+        check(end >= 0 && log.get(end).matches(
                         "[0-9.]+ snapshot " + Pattern.quote(pictures.resolve("end.png").toString())),
-                "the end picture is the last line: " + (log.isEmpty() ? "" : log.get(log.size() - 1)));
+                "the end picture: " + (end < 0 ? "" : log.get(end)));
+        check(end >= 0 && log.get(end + 1).matches("[0-9.]+ save none 0"),
+                "the checksum is the last line: " + (end < 0 ? "" : log.get(end + 1)));
         picture(pictures.resolve("end.png"), 960, 640);
         check(err.contains("stopped after ") && err.contains("s of game time ("),
                 "the run tells where it stopped: " + err);
@@ -1322,7 +1342,7 @@ public final class HostTest {
         check(run.status == 0, "--help exits 0");
         for (String option : List.of("--screen", "--lang", "--server-dir", "--save ", "--new-player",
                      "--new-member", "--seconds", "--realtime", "--taps", "--answers", "--port",
-                     "--writable",
+                     "--writable", "--away", "--seed",
                      "--save-out", "--log", "--dump-tree", "--snapshot ", "--snapshot-dir",
                      "--help")) {
             check(usage.contains(option), "--help tells of " + option);
@@ -1679,6 +1699,147 @@ public final class HostTest {
         return false;
     }
 
+    /** The played shop the later cases start from, the file the unit tests read too. */
+    private static String playedShop() throws IOException {
+        return Files.readString(Path.of(System.getProperty("tl.playedShop")),
+                StandardCharsets.UTF_8).strip();
+    }
+
+    /** "X Y" of the shown menu item with this tag and picture in a tree dump, or null. */
+    private static String itemAt(List<String> tree, int tag, String image) {
+        Pattern p = Pattern.compile(" item z=\\S+ tag=" + tag + " x=(\\S+) y=(\\S+) visible=1"
+                + " image=\"" + Pattern.quote(image) + "\".*");
+        for (String line : tree) {
+            Matcher m = p.matcher(line);
+            if (m.find()) return m.group(1) + " " + m.group(2);
+        }
+        return null;
+    }
+
+    // The played shop: the bottom bar's toggle and then its edit button put the HUD away and
+    // bring the hint bar up to 25 points; a touch on the front table lifts it to z 499 under
+    // the edit panel with its rotate, store and resell buttons; the hint bar's done button
+    // then opens the "Item" alert and keeps the panel. Each button is tapped where the run
+    // before shows it.
+    private static void editMode() throws Exception {
+        Path save = work.resolve("edit-mode.txt");
+        Files.writeString(save, playedShop());
+        List<String> taps = new ArrayList<>();
+        List<String> tree = editModeRun(save, taps, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle:\n" + String.join("\n", tree));
+        if (toggle == null) return;
+
+        taps.add("6.00 " + toggle);
+        tree = editModeRun(save, taps, "7.50");
+        String edit = itemAt(tree, 7, "image/ui/cafe/bottom_menu_move.png");
+        check(edit != null, "the edit button");
+        if (edit == null) return;
+
+        taps.add("7.50 " + edit);
+        tree = editModeRun(save, taps, "8.50");
+        check(itemAt(tree, 7, "image/ui/cafe/bottom_menu_move.png") == null
+                        && itemAt(tree, 2, "image/ui/cafe/bottom_menu_shop.png") == null,
+                "the bottom bar put away:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.matches("8\\.50 node 2 sprite z=99 tag=-1 x=480 y=25"
+                        + " visible=1 image=\"image/ui/etc/edit_txt_bg.png\"")),
+                "the hint bar up at 25");
+        String table = null;
+        for (String line : tree) {
+            Matcher m = Pattern.compile(" node 3 sprite z=160 tag=10001 x=(\\S+) y=(\\S+) visible=1 .*")
+                    .matcher(line);
+            if (m.find()) table = m.group(1) + " " + m.group(2);
+        }
+        check(table != null, "the front table on the floor");
+        if (table == null) return;
+
+        taps.add("9.00 " + table);
+        tree = editModeRun(save, taps, "9.50");
+        check(tree.stream().anyMatch(l -> l.matches("9\\.50 node 3 sprite z=499 tag=10001 .* visible=1 .*")),
+                "the table lifted to z 499:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.matches("9\\.50 node 3 sprite z=500 tag=-1 .* visible=1"
+                        + " image=\"image/ui/etc/edit_bg.png\"")),
+                "the edit panel over it");
+        for (String[] button : new String[][] {{"1", "rotate"}, {"3", "box"}, {"4", "resell"}}) {
+            check(itemAt(tree, Integer.parseInt(button[0]),
+                            "image/ui/etc/edit_bt_" + button[1] + ".png") != null,
+                    "the panel's " + button[1] + " button");
+        }
+        String done = itemAt(tree, 0, "image/ui/etc/edit_bt_ok.png");
+        check(done != null, "the hint bar's done button");
+        if (done == null) return;
+
+        taps.add("10.00 " + done);
+        tree = editModeRun(save, taps, "10.50");
+        check(alertShown(tree, "Item"), "the \"Item\" alert:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.matches("10\\.50 node 3 sprite z=500 tag=-1 .* visible=1"
+                        + " image=\"image/ui/etc/edit_bg.png\"")),
+                "the panel kept");
+    }
+
+    /** A run of the played shop with these taps, and its tree dump at the given time. */
+    private static List<String> editModeRun(Path save, List<String> taps, String seconds)
+            throws Exception {
+        String name = "edit-mode-" + taps.size();
+        Path tapFile = work.resolve(name + "-taps.txt");
+        Files.writeString(tapFile, String.join("\n", taps) + "\n");
+        Run run = ok(name, "--save", save.toString(), "--lang", "en", "--taps",
+                tapFile.toString(), "--seconds", String.valueOf(Double.parseDouble(seconds) + 0.5),
+                "--dump-tree", seconds, "--server-dir", work.resolve(name + "-server").toString());
+        return at(run.log, seconds);
+    }
+
+    // The played shop with five friends listed (six with the built-in one): the start reaches
+    // "I'm isolated", whose banner comes up to 55 x 0.5 points, stays there four seconds and
+    // goes back down as far below the edge; the next save holds the reached id.
+    private static void achievementBanner() throws Exception {
+        Path save = work.resolve("achievement-banner.txt");
+        StringBuilder text = new StringBuilder(playedShop());
+        for (int i = 1; i <= 5; i++) {
+            text.append("friend_list=90" + i + "|" + (i + 2) + "|Friend " + i + "||x;");
+        }
+        Files.writeString(save, text.toString());
+        List<String> times = new ArrayList<>();
+        for (int i = 12; i <= 48; i++) times.add(String.format("%.2f", i * 0.25));
+        Run run = ok("achievement-banner", "--save", save.toString(), "--lang", "en",
+                "--seconds", "13", "--dump-tree", String.join(",", times),
+                "--server-dir", work.resolve("achievement-banner-server").toString());
+
+        Pattern banner = Pattern.compile("([0-9.]+) node 2 sprite z=610 tag=-1 x=480 y=(\\S+)"
+                + " visible=1 image=\"image/ui/cafe/popup_achievement.png\"");
+        double up = -1;
+        double lastUp = -1;
+        double down = -1;
+        for (String line : run.log) {
+            Matcher m = banner.matcher(line);
+            if (!m.matches()) continue;
+            double t = Double.parseDouble(m.group(1));
+            if (m.group(2).equals("27.5")) {
+                if (up < 0) up = t;
+                lastUp = t;
+            } else if (m.group(2).equals("-27.5") && up >= 0 && down < 0) {
+                down = t;
+            }
+        }
+        check(up > 0 && down > up, "the banner up and back down: up " + up + ", down " + down);
+        check(lastUp - up >= 3.75 && lastUp - up <= 4.25,
+                "four seconds up: from " + up + " to " + lastUp);
+        check(down - lastUp <= 0.5, "down in 0.3 s: from " + lastUp + " at " + down);
+        check(run.log.stream().anyMatch(
+                        l -> l.contains(" label ") && l.contains("text=\"I'm isolated Acheivement obtained!\"")),
+                "the banner's text");
+        boolean saved = false;
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (m.matches() && Double.parseDouble(m.group(1)) > up) {
+                check(m.group(2).contains(";achieve=12:;"), "the next save reached id 12: " + line);
+                saved = true;
+                break;
+            }
+        }
+        check(saved, "a save after the banner came up");
+    }
+
     private static void badAnswers() throws Exception {
         String[] bad = {"5 nativeSetCash", "5 nativeSetCash 1.5", "5 nativeSetCash 3000000000",
                         "5 nativeLoadData no_data", "5 nativeSetSpeed 2", "five nativeSetCash 1",
@@ -1701,6 +1862,223 @@ public final class HostTest {
         }
         refused("answers-missing", "answers file " + work.resolve("nope") + " does not exist",
                 "--answers", work.resolve("nope").toString());
+    }
+
+    // ---- a day in the shop ------------------------------------------------------------
+
+    private static final String OVEN = ";box=5:0:30000:2:";
+    private static final String FIRST_CAKE = "10001";
+    private static final int FIRST_CAKE_PRICE = 35;
+
+    private static Path project(String file) {
+        return Path.of(System.getProperty("tamberlodge.project", ".")).resolve(file);
+    }
+
+    /** The README's first command, in the case's own server folder. */
+    private static String[] dayArgs(Path server, String... more) {
+        return concat(new String[] {"--screen", "1280x720", "--save",
+                project("assets/host/day-save.txt").toString(), "--taps",
+                project("assets/host/day-taps.txt").toString(), "--away", "60", "--seconds", "300",
+                "--server-dir", server.toString()}, more);
+    }
+
+    /** The texts the game handed over (setData, syncData), in order, without their times. */
+    private static List<String> handedOver(Run run) {
+        List<String> out = new ArrayList<>();
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("[0-9.]+ java (?:setData|syncData) (.*)").matcher(line);
+            if (m.matches()) out.add(m.group(1));
+        }
+        return out;
+    }
+
+    private static String last(List<String> list) {
+        return list.isEmpty() ? "" : list.get(list.size() - 1);
+    }
+
+    /** "x:y:item" of every placed object, sorted. */
+    private static List<String> boxCells(String save) {
+        List<String> out = new ArrayList<>();
+        Matcher m = Pattern.compile("(?:^|;)box=(-?[0-9]+:-?[0-9]+:[0-9]+):").matcher(save);
+        while (m.find()) out.add(m.group(1));
+        out.sort(null);
+        return out;
+    }
+
+    /** The stock of each counter by its cell. */
+    private static Map<String, Integer> counterStock(String save) {
+        Map<String, Integer> out = new TreeMap<>();
+        Matcher m = Pattern.compile("(?:^|;)box=(-?[0-9]+:-?[0-9]+):40001:[0-9]+:[0-9]+:[0-9]+:"
+                + "[0-9]+:([0-9]+):").matcher(save);
+        while (m.find()) out.put(m.group(1), Integer.parseInt(m.group(2)));
+        return out;
+    }
+
+    private static int firstIndex(List<String> list, int from, Predicate<String> test) {
+        for (int i = Math.max(from, 0); i < list.size(); i++) {
+            if (test.test(list.get(i))) return i;
+        }
+        return -1;
+    }
+
+    // What each tap of the day's file is for, in its order, as a dump shows it (X and Y the
+    // tap's point); the dump is taken half a second before the tap.
+    private static final String[][] DAY_TAPS = {
+        {"the away-sales report's OK", "item z=0 tag=0 x=X y=Y visible=1"
+                + " image=\"image/ko/popup_bt_ok\\.png\""},
+        {"the idle oven", "sprite z=[0-9]+ tag=30000 x=X y=Y visible=1 .*"},
+        {"the cooking menu's left cook button", "item z=0 tag=20 x=X y=Y visible=1"
+                + " image=\"image/ko/menu_bt_make\\.png\""},
+        {"the oven, its cake done", "sprite z=[0-9]+ tag=30000 x=X y=Y visible=1 .*"},
+        {"a dirty table", "sprite z=[0-9]+ tag=10001 x=X y=Y visible=1 .*"},
+    };
+
+    // The README's two commands: a morning played from the committed save and taps, then the
+    // shop found again eight hours later from what the first run kept.
+    private static void day() throws Exception {
+        Path server = work.resolve("day-server");
+        List<String[]> taps = new ArrayList<>();
+        for (String line : Files.readAllLines(project("assets/host/day-taps.txt"))) {
+            if (!line.isBlank()) taps.add(line.trim().split(" "));
+        }
+        check(taps.size() == DAY_TAPS.length, "the day's " + DAY_TAPS.length + " taps");
+        List<String> dumps = new ArrayList<>();
+        for (String[] tap : taps) {
+            dumps.add(String.format(Locale.ROOT, "%.2f", Double.parseDouble(tap[0]) - 0.5));
+        }
+        Run run = ok("day", dayArgs(server, "--dump-tree", String.join(",", dumps)));
+        for (int i = 0; i < Math.min(taps.size(), DAY_TAPS.length); i++) {
+            String[] tap = taps.get(i);
+            String aim = Pattern.quote(dumps.get(i)) + " node [0-9]+ " + DAY_TAPS[i][1]
+                    .replace("X", Pattern.quote(tap[1])).replace("Y", Pattern.quote(tap[2]));
+            List<String> tree = at(run.log, dumps.get(i));
+            int on = firstIndex(tree, 0, l -> l.matches(aim));
+            check(on >= 0, "tap " + String.join(" ", tap) + " is on " + DAY_TAPS[i][0]
+                    + " in the dump at " + dumps.get(i));
+            if (i != 4 || on < 0) continue;
+            boolean plate = false;
+            for (int j = on + 1; j < tree.size() && tree.get(j).contains(" node 4 "); j++) {
+                plate |= tree.get(j).matches(".* visible=1 image=\".*/cake/[0-9]+_cake_4\\.png\"");
+            }
+            check(plate, "the table shows its plate at " + dumps.get(i));
+        }
+
+        // The cook order, the chef starting it, the collect and the guests' coins, in order.
+        List<String> handed = handedOver(run);
+        int order = firstIndex(handed, 0, l -> l.contains(OVEN + "1:0:" + FIRST_CAKE + ":"));
+        check(order > 0 && figure(handed.get(order), "coin")
+                        == figure(handed.get(order - 1), "coin") - FIRST_CAKE_PRICE,
+                "the cook order saves the oven ordered and the first cake paid");
+        int started = firstIndex(handed, order,
+                l -> l.contains(OVEN + "2:") && l.contains(":" + FIRST_CAKE + ":"));
+        check(order >= 0 && started > order, "the chef starts the cake");
+        Pattern stocked = Pattern.compile(";box=[0-9]+:[0-9]+:40001:2:1:0:" + FIRST_CAKE + ":[1-9]");
+        int collected = firstIndex(handed, started,
+                l -> l.contains(OVEN + "0:") && stocked.matcher(l).find());
+        check(started >= 0 && collected > started,
+                "the collect: a counter holds the cake and the oven stands idle");
+        String kept = Files.readString(server.resolve("save.txt"), StandardCharsets.UTF_8);
+        check(order >= 0 && figure(kept, "coin") > figure(handed.get(order), "coin"),
+                "guests paid after the order: " + figure(kept, "coin"));
+
+        // The tick's save every 5 s from the first to the end, between the others.
+        List<Double> times = new ArrayList<>();
+        for (String line : run.events("java")) {
+            if (line.matches("[0-9.]+ java setData .*")) times.add(time(line));
+        }
+        double beat = times.isEmpty() ? 0 : times.get(0);
+        check(beat > 0 && beat < 5, "the first save on the tick's beat: " + times);
+        for (double t = beat; beat > 0 && t <= 300; t += 5) {
+            double due = t;
+            check(times.stream().anyMatch(x -> Math.abs(x - due) < 1e-6),
+                    "a save at " + HostLog.number(t) + ": " + times);
+        }
+
+        check(kept.equals(last(handed)), "the server's save.txt is the last text handed over");
+        String sum = SaveChecksum.of(kept);
+        check(sum.endsWith(" " + kept.getBytes(StandardCharsets.UTF_8).length), "its byte count");
+        check(last(run.log).equals("300.00 save " + sum),
+                "the last line is the checksum of save.txt, " + sum + ": " + last(run.log));
+        check(run.err.contains("tl_host: save " + sum), "the summary repeats it: " + run.err);
+        picture(work.resolve("day/snapshots/end.png"), 1280, 720);
+
+        // Eight hours later, from the kept save.
+        Run back = ok("day-back", "--screen", "1280x720", "--server-dir", server.toString(),
+                "--away", "28800", "--seconds", "30", "--dump-tree", "10", "--snapshot", "10");
+        List<String> loads = back.events("native").stream()
+                .filter(l -> l.contains(" native nativeLoadData ")).toList();
+        check(loads.equals(List.of("2.30 native nativeLoadData " + HostLog.escape(kept))),
+                "loadData is answered once, with the kept save byte for byte");
+        List<String> again = handedOver(back);
+        check(!again.isEmpty(), "the shop found again saves");
+        if (again.isEmpty()) return;
+        String first = again.get(0);
+        check(!boxCells(kept).isEmpty() && boxCells(first).equals(boxCells(kept)),
+                "the same placed objects: " + boxCells(first) + ", kept " + boxCells(kept));
+        check(figure(first, "level") == figure(kept, "level"), "the same level");
+        int away = figure(first, "timeStamp") - figure(kept, "timeStamp");
+        check(away >= 28800 && away <= 28800 + 10, "saved 28800 s and the start-up later: " + away);
+        check(figure(first, "action") == figure(first, "actionLimit"), "the hearts are full");
+
+        List<Integer> report = awayReport(back, "10.00");
+        check(report.size() == 2, "the away-sales report over the shop at 10 s: " + report);
+        if (report.size() != 2) return;
+        int sold = report.get(0);
+        int earned = report.get(1);
+        check(sold > 0 && figure(first, "coin") == figure(kept, "coin") + earned,
+                "the report's " + earned + " coins credited: " + figure(first, "coin"));
+        Map<String, Integer> before = counterStock(kept);
+        Map<String, Integer> now = counterStock(first);
+        int lowered = 0;
+        for (Map.Entry<String, Integer> e : before.entrySet()) {
+            lowered += e.getValue() - now.getOrDefault(e.getKey(), 0);
+        }
+        check(lowered == sold && now.values().stream().anyMatch(n -> n > 0),
+                "the stock lowered by the " + sold + " sold, with some left: " + before + " to "
+                        + now);
+        picture(work.resolve("day-back/snapshots/snapshot-010.00s.png"), 1280, 720);
+    }
+
+    // The same day twice, in fresh folders: the same log but for the port and the folders.
+    private static void dayTwice() throws Exception {
+        List<List<String>> logs = new ArrayList<>();
+        for (String name : new String[] {"day-a", "day-b"}) {
+            Path writable = work.resolve(name + "-writable");
+            Run run = ok(name, dayArgs(work.resolve(name + "-server"), "--writable",
+                    writable.toString()));
+            logs.add(sameRun(run.log, writable));
+        }
+        check(last(logs.get(0)).matches("300\\.00 save [0-9a-f]{64} [0-9]+")
+                        && last(logs.get(0)).equals(last(logs.get(1))),
+                "the same checksum line: " + last(logs.get(0)) + ", " + last(logs.get(1)));
+        check(logs.get(0).equals(logs.get(1)), "the same log twice");
+    }
+
+    // A new player stays in the tutorial, which saves nothing: nothing to sum.
+    private static void newPlayerSaveNone() throws Exception {
+        Run run = ok("new-player-save-none", "--new-player", "--seconds", "20", "--server-dir",
+                work.resolve("server").toString());
+        check(!run.err.contains("the game ticked 0 times"), "the game runs: " + run.err);
+        check(handedOver(run).isEmpty(), "nothing handed over");
+        check(last(run.log).equals("20.00 save none 0"), "the last line: " + last(run.log));
+        check(run.err.contains("tl_host: save none 0"), "the summary: " + run.err);
+    }
+
+    private static void badAway() throws Exception {
+        Path untimed = work.resolve("untimed.txt");
+        Files.writeString(untimed, "level=3;mapSizeX=6;mapSizeY=6;tutorialStep=0;timeStamp=soon;");
+        String[][] cases = {
+            {"away-new-player", "--away needs a save to start from", "--away", "60",
+             "--new-player"},
+            {"away-nothing-kept", "there is no kept save", "--away", "60"},
+            {"away-untimed", "--away needs a \"timeStamp\" record", "--away", "60", "--save",
+             untimed.toString()},
+            {"away-word", "--away takes a number of seconds", "--away", "x"},
+            {"away-negative", "--away takes a number of seconds", "--away", "-60"},
+            {"seed-word", "--seed takes an integer", "--seed", "x"},
+            {"seed-fraction", "--seed takes an integer", "--seed", "1.5"},
+        };
+        for (String[] c : cases) refused(c[0], c[1], Arrays.copyOfRange(c, 2, c.length));
     }
 
     // ---- helpers ----------------------------------------------------------------------
