@@ -958,9 +958,8 @@ class Game : public engine::Layer {
     engine::Sprite* contestView = nullptr;  // id 13
     ContestViewParts contestViewParts = {};
     engine::Sprite* contestInfoView = nullptr;  // id 14
-    ContestInfoViewParts contestInfoViewParts = {};
-    int contestIndex = 0;  // the contest chosen, 0 to 3
-    int contestStage = 0;  // its stage, 0 to 5
+    int contestIndex = 0;                       // the contest chosen, 0 to 3
+    int contestStage = 0;                       // its stage, 0 to 5
     bool isContestIconOn = false;
     // Paid for, and its mini-game not yet won.
     bool isContestEntered = false;

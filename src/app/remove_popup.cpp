@@ -261,8 +261,7 @@ void Game::removePopup(int id) {
             return;
         }
         case 14:
-            if (contestInfoView)
-                Teardown().part(contestInfoViewParts.okButton).run(contestInfoView);
+            if (contestInfoView) Teardown().run(contestInfoView);
             return;
         case 15: {
             if (!settingView) return;

@@ -376,9 +376,9 @@ void Game::initContestInfoView() {
 
     // Over the contest popup, whose cards would otherwise take the taps first.
     engine::Menu* menu = kit.frontMenu(root);
-    contestInfoViewParts.okButton = kit.button(
-        menu, languageButtonPair(language, "contest_bt_ok", &Game::contestCallback, kStartTag),
-        engine::Point(kEntryOkX, kEntryButtonsY));
+    kit.button(menu,
+               languageButtonPair(language, "contest_bt_ok", &Game::contestCallback, kStartTag),
+               engine::Point(kEntryOkX, kEntryButtonsY));
     kit.button(
         menu, languageButtonPair(language, "contest_bt_cancle", &Game::contestCallback, kCancelTag),
         engine::Point(kEntryCancelX, kEntryButtonsY));

@@ -43,8 +43,3 @@ struct ContestViewParts {
     engine::Label* standbyLabels[4] = {};
     engine::MenuItemImage* contestButtons[4] = {};  // tags 2 to 5
 };
-
-// The entry popup (root Game::contestInfoView, popup 14).
-struct ContestInfoViewParts {
-    engine::MenuItemImage* okButton = nullptr;  // tag 7
-};

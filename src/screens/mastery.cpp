@@ -287,6 +287,8 @@ int lastPage(const Game& game) {
 }  // namespace
 
 void Game::initMasteryView() {
+    // Afresh at every opening.
+    removePopup(kBookPopupId);
     masteryTab = kAchievementsTab;
     NodeKit kit(*this);
     engine::Sprite* root = kit.popupRoot("", kit.screenCentre(), kBookDepth);

@@ -292,7 +292,6 @@ TEST_P(EntryPopupTest, TheEntryPopupShowsTheFirstStagesCostsAndTheThreeRecipes) 
     for (const std::string& shown : c.shown)
         expected.push_back(shown.front() == '/' ? g->writeablePath + shown : shown);
     EXPECT_EQ(entryPopup(g), expected);
-    EXPECT_EQ(g->contestInfoViewParts.okButton->tag(), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
