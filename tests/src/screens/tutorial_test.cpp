@@ -154,6 +154,7 @@ TEST_F(TutorialTest, TheWelcomePopupStandsAtTheBottomWithItsMessageAndTheArrowOn
         EXPECT_EQ(root->position(), Point(static_cast<float>(c.width / 2), c.y));
         EXPECT_FLOAT_EQ(root->scale(), g->uiScale);
         EXPECT_EQ(root->contentSize(), engine::Size(946, 270));
+        EXPECT_EQ(root->anchorPoint(), Point(0.5f, 0));  // its bottom edge there
 
         std::vector<std::string> pictures;
         const engine::Label* message = nullptr;
