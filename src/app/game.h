@@ -741,8 +741,16 @@ class Game : public engine::Layer {
     int achieveData[kAchieveCounters] = {};  // by AchieveCounter; -1 no longer counts
 
     // --- Achievement and recipe-mastery book (src/screens/mastery.cpp) ---
+    // Builds the book hidden on the achievements tab; refreshMastery fills the tab and page.
+    void initMasteryView();
+    void refreshMastery();
+
     engine::Sprite* masteryView = nullptr;  // id 11
     MasteryViewParts masteryViewParts = {};
+    int masteryTab = 0;  // 0 achievements, 1 recipes
+    // Kept while the book is closed, so it reopens where the player left it.
+    int achievePage = 0;
+    int recipeMasteryPage = 0;
 
     // --- Level-up and sales-report popups (src/screens/level_up.cpp) ---
     // The level-up popup for the current level, built hidden; the caller shows it.
@@ -942,14 +950,24 @@ class Game : public engine::Layer {
     // Popups built on demand, torn down by removePopup; null while not built.
 
     // --- Contest screens and entry (src/contest/contest_screens.cpp) ---
-    // Builds the contest popup; nothing happens yet.
+    // Builds the contest popup hidden; refreshContestView fills and shows it.
     void initContestView();
+    // Builds and shows the entry popup of contestIndex, a new one at every call.
+    void initContestInfoView();
 
     engine::Sprite* contestView = nullptr;  // id 13
     ContestViewParts contestViewParts = {};
     engine::Sprite* contestInfoView = nullptr;  // id 14
+    int contestIndex = 0;                       // the contest chosen, 0 to 3
+    int contestStage = 0;                       // its stage, 0 to 5
+    bool isContestIconOn = false;
+    // Paid for, and its mini-game not yet won.
+    bool isContestEntered = false;
 
     // --- Mixing mini-game (src/contest/mini_game.cpp) ---
+    // The start screen, built hidden; the entry shows it.
+    void initPlayGameMainView();
+
     engine::Sprite* playGameMainView = nullptr;     // id 6
     engine::Sprite* playContestGameView = nullptr;  // id 1
     PlayContestGameViewParts playContestGameViewParts = {};

@@ -691,8 +691,8 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         {43, tapButtonOf(questButton), 44},
         {44, tapButtonOf(questClose), 45},
         {45, tapButtonOf(contestButton), 46},
-        {46, shortcutTo(47), 47},  // the first contest
-        {47, shortcutTo(48), 48},  // the entry's enter button
+        {46, tapButtonOf(button(&Game::contestView, 2)), 47},
+        {47, tapButtonOf(button(&Game::contestInfoView, 7)), 48},
         {48, shortcutTo(49), 49},  // the shake button, the mini-game won
         {49, shortcutTo(50), 50},  // the gift box opened
         {50, shortcutTo(51), 51},  // the rewards taken
@@ -704,7 +704,7 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         SCOPED_TRACE(row.step);
         ASSERT_EQ(g->tutorialStep, row.step);
         // Popups the shortcuts stand for close as their handlers would.
-        for (engine::Sprite* popup : {g->shopView, g->employView, g->contestView})
+        for (engine::Sprite* popup : {g->shopView, g->employView})
             if (popup) popup->setVisible(false);
         if (row.input.kind == Input::shortcut) g->popupCover->setVisible(false);
 
@@ -722,10 +722,19 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             EXPECT_EQ(std::count(before.begin(), before.end(), "setData"), 0);
             EXPECT_EQ(std::count(before.begin(), before.end(), "syncData"), 0);
         }
+        const int heartsBefore = g->action;
+        const int coinsBefore = g->coin;
         switch (row.input.kind) {
             case Input::tapButton: {
                 Node* button = row.input.button(g);
                 ASSERT_NE(button, nullptr);
+                // The contest's two buttons have the arrow above them, on their popup.
+                if (row.step == 46 || row.step == 47) {
+                    ASSERT_NE(g->tutorialArrow, nullptr);
+                    EXPECT_EQ(g->tutorialArrow->parent(), button->parent()->parent());
+                    EXPECT_NEAR(g->tutorialArrow->position().x, button->position().x, 0.5);
+                    EXPECT_GT(g->tutorialArrow->position().y, button->position().y);
+                }
                 // A popup's OK waits until it has come to rest.
                 auto* item = dynamic_cast<engine::MenuItem*>(button);
                 for (int i = 0; item && i < 100 && !item->isEnabled(); ++i) stepFrames(1);
@@ -742,6 +751,12 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         }
         waitForStepAfter(row.step);
         EXPECT_EQ(g->tutorialStep, row.next);
+        if (row.step == 47) {
+            // The first contest's entry, paid.
+            EXPECT_TRUE(g->isContestEntered);
+            EXPECT_EQ(g->action, heartsBefore - 10);
+            EXPECT_EQ(g->coin, coinsBefore - 5000);
+        }
         // Levels reached on the way are closed before the next step.
         for (int i = 0; i < 4 && g->levelUpView && g->levelUpView->isVisible(); ++i)
             tapOn(buttonUnder(g->levelUpView, 0));
