@@ -105,7 +105,7 @@ public final class HostTest {
                 case "edit-mode" -> editMode();
                 case "achievement-banner" -> achievementBanner();
                 case "quests" -> quests();
-                case "contest-entry" -> contestEntry();
+                case "contest_entry" -> contestEntry();
                 case "tutorial" -> tutorial();
                 case "level_up" -> levelUp();
                 default -> check(false, "no case " + args[1]);
