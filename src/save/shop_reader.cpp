@@ -159,6 +159,17 @@ void applyRecords(RecordLoop& loop, std::string_view text, std::span<const KeyRu
 
 }  // namespace
 
+std::optional<int> shopTextSide(std::string_view text) {
+    std::optional<int> sizeX;
+    ShopRecordCutter cutter(text);
+    ShopRecord record;
+    while (cutter.next(record)) {
+        if (record.key == "mapSizeX") sizeX = shopNumber(record.value);
+    }
+    if (!sizeX) return std::nullopt;
+    return std::clamp(*sizeX, kSmallestShop, Game::kGridSide);
+}
+
 std::optional<int> shopTextMapSize(std::string_view text) {
     bool hasLevel = false;
     bool hasSizeY = false;

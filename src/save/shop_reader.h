@@ -15,6 +15,9 @@ class Game;
 // the new player's have "level", "mapSizeX" and "mapSizeY".
 std::optional<int> shopTextMapSize(std::string_view text);
 
+// The last "mapSizeX" of a text, within 6..16, or nothing when it has none.
+std::optional<int> shopTextSide(std::string_view text);
+
 // Applies every record of the text in its order, the map size already set. Records of
 // keys the loop does not know are skipped; so are records that fail their checks (a cell
 // outside the shop, an index, item or object naming nothing), with a log line giving the

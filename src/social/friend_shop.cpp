@@ -1,5 +1,200 @@
-// A friend's shop from its shop record text; it waits here until friend visits land, and
-// the shop on screen stays as it is.
-#include "app/game.h"
+// A friend's shop built from the friend shop text in the fields that hold the shown shop: the
+// shown one taken down, the records applied through the save's own readers, then the title,
+// the grids, the staff and the map. The text is another player's, so every number is checked
+// by those readers before it addresses anything.
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
-void Game::loadFriendData(std::string /*text*/) {}
+#include "app/game.h"
+#include "app/game_status.h"
+#include "app/qv_util.h"
+#include "app/text_helpers.h"
+#include "cafe/cafe_screen.h"
+#include "cafe/status_bar.h"
+#include "engine/platform/log.h"
+#include "engine/ui/label.h"
+#include "engine/ui/menu_item.h"
+#include "engine/ui/sprite.h"
+#include "save/player_records.h"
+#include "save/shop_grid.h"
+#include "save/shop_reader.h"
+#include "save/shop_setup.h"
+#include "save/shop_teardown.h"
+#include "save/shop_text.h"
+#include "save/social_records.h"
+
+namespace {
+
+constexpr int kLowestLevel = 1;
+constexpr int kTopLevel = 80;
+constexpr int kWideNarrowScreen = 1136;
+constexpr const char* kBuiltInFriendPicture = "-1";
+constexpr const char* kBuiltInPhoto = "image/ui/popup/character_varuv_74.jpg";
+constexpr const char* kWaitingPhoto = "image/ui/popup/friend_character_1_small.png";
+constexpr const char* kNoPhoto = "image/ui/popup/profile_1_74.jpg";
+
+// One run over a friend shop text: what it builds on the grid, and the other records that
+// named nothing.
+struct FriendReading {
+    Game& game;
+    ShopGridBuilder grid;
+    int skipped = 0;
+};
+
+using FriendRule = void (*)(FriendReading&, std::string_view value);
+
+struct FriendKeyRule {
+    std::string_view key;
+    FriendRule apply;
+};
+
+template <int Game::*field>
+void setNumber(FriendReading& r, std::string_view value) {
+    r.game.*field = shopNumber(value);
+}
+
+template <std::string Game::*field>
+void setText(FriendReading& r, std::string_view value) {
+    r.game.*field = std::string(value);
+}
+
+void ignore(FriendReading&, std::string_view) {}
+
+// The level picks a catalogue row later, so it stays a level.
+void setLevel(FriendReading& r, std::string_view value) {
+    r.game.level = std::clamp(shopNumber(value), kLowestLevel, kTopLevel);
+}
+
+// The owner's photo on the profile button; a download is named by the parsed id, never by
+// the text.
+void setProfilePicture(FriendReading& r, std::string_view value) {
+    Game& game = r.game;
+    game.friendProfileImgUrl = std::string(value);
+    if (!game.profileButton) return;
+    engine::RefPtr<engine::Sprite> photo;
+    if (value == kBuiltInFriendPicture) {
+        photo = engine::Sprite::create(kBuiltInPhoto);
+    } else if (value.empty()) {
+        photo = engine::Sprite::create(kNoPhoto);
+    } else {
+        photo = engine::Sprite::create(kWaitingPhoto);
+        GameStatus::sharedObject()->util->qvmProfileImage(photo.get(), game.friendProfileImgUrl,
+                                                          intToStr(game.friendId));
+    }
+    game.profileButton->setNormalImage(photo.get());
+}
+
+template <void (ShopGridBuilder::*build)(std::string_view)>
+void onGrid(FriendReading& r, std::string_view value) {
+    (r.grid.*build)(value);
+}
+
+template <bool (*read)(Game&, std::string_view)>
+void checked(FriendReading& r, std::string_view value) {
+    if (!read(r.game, value)) ++r.skipped;
+}
+
+// The first matching key applies; the box records read the owner and the friendship as the
+// records before them left them.
+constexpr FriendKeyRule kFriendRules[] = {
+    {"friend_id", setNumber<&Game::friendId>},
+    {"login_session", setNumber<&Game::loginSession>},
+    {"is_friend", setNumber<&Game::isFriend>},
+    {"macAddress", setText<&Game::friendMacAddress>},
+    {"level", setLevel},
+    {"exp", setNumber<&Game::exp>},
+    {"profileImgUrl", setProfilePicture},
+    {"cafeName", setText<&Game::friendCafeName>},
+    // The size was fixed before the loop, so that every cell check sees the final one.
+    {"mapSizeX", ignore},
+    {"mapSizeY", ignore},
+    {"foodPoint", setNumber<&Game::foodPoint>},
+    {"decoPoint", setNumber<&Game::decoPoint>},
+    {"timeStamp", setNumber<&Game::timeStamp>},
+    {"floor", onGrid<&ShopGridBuilder::floor>},
+    {"door", onGrid<&ShopGridBuilder::door>},
+    {"wallX", onGrid<&ShopGridBuilder::wallX>},
+    {"wallY", onGrid<&ShopGridBuilder::wallY>},
+    {"box", onGrid<&ShopGridBuilder::box>},
+    {"character", checked<readCharacter>},
+    {"food", checked<readFoodMastery>},
+    {"foodData", checked<readFoodDataMastery>},
+    {"achieve", checked<readAchieve>},
+    {"social_box", checked<readFriendSocialBox>},
+};
+
+void readFriendRecords(Game& game, std::string_view text) {
+    FriendReading reading{game, ShopGridBuilder(game, ShopReading::friendVisit)};
+    ShopRecordCutter cutter(text);
+    ShopRecord record;
+    while (cutter.next(record)) {
+        for (const FriendKeyRule& rule : kFriendRules) {
+            if (rule.key == record.key) {
+                rule.apply(reading, record.value);
+                break;
+            }
+        }
+    }
+    const int skipped = reading.skipped + reading.grid.skipped();
+    if (skipped > 0)
+        engine::log("friend shop: %d record(s) skipped: outside the shop or naming nothing",
+                    skipped);
+}
+
+// A friend's shop is titled with the friend's name from the list, a stranger's with the
+// shop name of the text.
+void showTitle(Game& game) {
+    if (game.isFriend == 1 && game.friends) {
+        for (const Friend* entry : *game.friends) {
+            if (entry->id == game.friendId) {
+                game.friendCafeName = entry->name;
+                break;
+            }
+        }
+    }
+    if (game.cafeNameLabel) game.cafeNameLabel->setString(game.friendCafeName);
+}
+
+// As the own shop is placed, but the 1136-wide screen centres the shop as the 960-wide one
+// does, in points of two pixels.
+engine::Point friendWorldPosition(const Game& game) {
+    const int W = game.screenWidth;
+    const int H = game.screenHeight;
+    if (W == kWideNarrowScreen) return {static_cast<float>(W - 500), static_cast<float>(H - 560)};
+    return worldNodePosition(W, H, game.isLargeScreen);
+}
+
+void placeMap(Game& game) {
+    engine::Sprite* world = game.mapLayer;
+    if (!world) return;
+    world->setScale(game.uiScale);
+    world->setPosition(friendWorldPosition(game));
+}
+
+}  // namespace
+
+void Game::loadFriendData(std::string text) {
+    isFriend = 0;
+    tearDownShop(*this);
+    friendCafeName.clear();
+
+    if (const std::optional<int> side = shopTextSide(text)) {
+        mapSizeX = *side;
+        mapSizeY = *side;
+    }
+    readFriendRecords(*this, text);
+
+    showTitle(*this);
+    nextLevelExp = nextLevelExpOf(*this, level);
+    markOccupiedCells(*this);
+    placeStaff(*this, ShopReading::friendVisit);
+    linkTableChair();
+    if (isFriend == 1 && tutorialStep == 0) friendVisitCheck();
+    if (expandButton1) expandButton1->setVisible(false);
+    if (expandButton2) expandButton2->setVisible(false);
+    placeMap(*this);
+    if (isFriendListOpen) friendListRunAction();
+}

@@ -17,7 +17,7 @@ get_target_property(host_test_jar host_test JAR_FILE)
 set(host_cases startup saves shop shared-nodes chef tick touch visit social-records refused-save away-sales
     object-taps save-from-the-future tutorial-no-save kept-save new-member tree realtime interrupt help
     snapshots snapshot-end bad-save-missing bad-save-unreadable bad-port-taken bad-unknown-option bad-screen
-    bad-taps bad-writable bad-snapshot-dir answers bad-answers hud-bars)
+    bad-taps bad-writable bad-snapshot-dir answers bad-answers hud-bars friend_visit)
 foreach(case ${host_cases})
   add_test(NAME host_${case}
     COMMAND ${Java_JAVA_EXECUTABLE}
