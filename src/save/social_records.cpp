@@ -189,8 +189,9 @@ void applyToBox(Game& game, Box& box, const SocialRecord& r) {
 bool applyToFriendKiosk(Game& game, Box& kiosk, const SocialRecord& r) {
     if (r.status != kApplied && r.status != kWorking) return true;
     if (r.status == kWorking) {
-        const Vending* row =
-            r.itemId < 0 ? nullptr : game.vendings->at(static_cast<size_t>(itemIndex(r.itemId)));
+        const Vending* row = r.itemId < 0 || !game.vendings
+                                 ? nullptr
+                                 : game.vendings->at(static_cast<size_t>(itemIndex(r.itemId)));
         if (!row) return false;
         if (kiosk.state != kKioskPartTimeDone) kiosk.state = kKioskPartTimeRunning;
         kiosk.duration = static_cast<int>(kPartTimeShare * row->duration);

@@ -4,7 +4,6 @@
 // by those readers before it addresses anything.
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,41 +35,24 @@ constexpr const char* kBuiltInPhoto = "image/ui/popup/character_varuv_74.jpg";
 constexpr const char* kWaitingPhoto = "image/ui/popup/friend_character_1_small.png";
 constexpr const char* kNoPhoto = "image/ui/popup/profile_1_74.jpg";
 
-// One run over a friend shop text: what it builds on the grid, and the other records that
-// named nothing.
-struct FriendReading {
-    Game& game;
-    ShopGridBuilder grid;
-    int skipped = 0;
-};
-
-using FriendRule = void (*)(FriendReading&, std::string_view value);
-
-struct FriendKeyRule {
-    std::string_view key;
-    FriendRule apply;
-};
-
 template <int Game::*field>
-void setNumber(FriendReading& r, std::string_view value) {
-    r.game.*field = shopNumber(value);
+void setNumber(ShopRecordLoop& loop, std::string_view value) {
+    loop.game.*field = shopNumber(value);
 }
 
 template <std::string Game::*field>
-void setText(FriendReading& r, std::string_view value) {
-    r.game.*field = std::string(value);
+void setText(ShopRecordLoop& loop, std::string_view value) {
+    loop.game.*field = std::string(value);
 }
 
-void ignore(FriendReading&, std::string_view) {}
-
 // The level picks a catalogue row later, so it stays a level.
-void setLevel(FriendReading& r, std::string_view value) {
+void setLevel(ShopRecordLoop& r, std::string_view value) {
     r.game.level = std::clamp(shopNumber(value), kLowestLevel, kTopLevel);
 }
 
 // The owner's photo on the profile button; a download is named by the parsed id, never by
 // the text.
-void setProfilePicture(FriendReading& r, std::string_view value) {
+void setProfilePicture(ShopRecordLoop& r, std::string_view value) {
     Game& game = r.game;
     game.friendProfileImgUrl = std::string(value);
     if (!game.profileButton) return;
@@ -87,19 +69,9 @@ void setProfilePicture(FriendReading& r, std::string_view value) {
     game.profileButton->setNormalImage(photo.get());
 }
 
-template <void (ShopGridBuilder::*build)(std::string_view)>
-void onGrid(FriendReading& r, std::string_view value) {
-    (r.grid.*build)(value);
-}
-
-template <bool (*read)(Game&, std::string_view)>
-void checked(FriendReading& r, std::string_view value) {
-    if (!read(r.game, value)) ++r.skipped;
-}
-
 // The first matching key applies; the box records read the owner and the friendship as the
 // records before them left them.
-constexpr FriendKeyRule kFriendRules[] = {
+constexpr ShopKeyRule kFriendRules[] = {
     {"friend_id", setNumber<&Game::friendId>},
     {"login_session", setNumber<&Game::loginSession>},
     {"is_friend", setNumber<&Game::isFriend>},
@@ -109,36 +81,27 @@ constexpr FriendKeyRule kFriendRules[] = {
     {"profileImgUrl", setProfilePicture},
     {"cafeName", setText<&Game::friendCafeName>},
     // The size was fixed before the loop, so that every cell check sees the final one.
-    {"mapSizeX", ignore},
-    {"mapSizeY", ignore},
+    {"mapSizeX", ignoreShopRecord},
+    {"mapSizeY", ignoreShopRecord},
     {"foodPoint", setNumber<&Game::foodPoint>},
     {"decoPoint", setNumber<&Game::decoPoint>},
     {"timeStamp", setNumber<&Game::timeStamp>},
-    {"floor", onGrid<&ShopGridBuilder::floor>},
-    {"door", onGrid<&ShopGridBuilder::door>},
-    {"wallX", onGrid<&ShopGridBuilder::wallX>},
-    {"wallY", onGrid<&ShopGridBuilder::wallY>},
-    {"box", onGrid<&ShopGridBuilder::box>},
-    {"character", checked<readCharacter>},
-    {"food", checked<readFoodMastery>},
-    {"foodData", checked<readFoodDataMastery>},
-    {"achieve", checked<readAchieve>},
-    {"social_box", checked<readFriendSocialBox>},
+    {"floor", onShopGrid<&ShopGridBuilder::floor>},
+    {"door", onShopGrid<&ShopGridBuilder::door>},
+    {"wallX", onShopGrid<&ShopGridBuilder::wallX>},
+    {"wallY", onShopGrid<&ShopGridBuilder::wallY>},
+    {"box", onShopGrid<&ShopGridBuilder::box>},
+    {"character", checkedShopRecord<readCharacter>},
+    {"food", checkedShopRecord<readFoodMastery>},
+    {"foodData", checkedShopRecord<readFoodDataMastery>},
+    {"achieve", checkedShopRecord<readAchieve>},
+    {"social_box", checkedShopRecord<readFriendSocialBox>},
 };
 
 void readFriendRecords(Game& game, std::string_view text) {
-    FriendReading reading{game, ShopGridBuilder(game, ShopReading::friendVisit)};
-    ShopRecordCutter cutter(text);
-    ShopRecord record;
-    while (cutter.next(record)) {
-        for (const FriendKeyRule& rule : kFriendRules) {
-            if (rule.key == record.key) {
-                rule.apply(reading, record.value);
-                break;
-            }
-        }
-    }
-    const int skipped = reading.skipped + reading.grid.skipped();
+    ShopRecordLoop loop{game, ShopGridBuilder(game, ShopReading::friendVisit)};
+    applyShopRules(loop, text, kFriendRules);
+    const int skipped = loop.skipped + loop.grid.skipped();
     if (skipped > 0)
         engine::log("friend shop: %d record(s) skipped: outside the shop or naming nothing",
                     skipped);

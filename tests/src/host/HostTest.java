@@ -1864,24 +1864,14 @@ public final class HostTest {
 
     // The tap point of a menu item with this tag and picture in a dump.
     private static String itemAt(List<String> log, int tag, String image) {
-        Pattern p = Pattern.compile(" item z=\\S+ tag=" + tag + " x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\""
-                + Pattern.quote(image) + "\".*");
-        for (String line : log) {
-            Matcher m = p.matcher(line);
-            if (m.find()) return m.group(1) + " " + m.group(2);
-        }
-        return null;
+        return pointAt(log, Pattern.compile(" item z=\\S+ tag=" + tag
+                + " x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\"" + Pattern.quote(image) + "\".*"));
     }
 
     // Where a label with this text stands in a dump.
     private static String labelAt(List<String> log, String text) {
-        Pattern p = Pattern.compile(" label .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*text=\""
-                + Pattern.quote(text) + "\"");
-        for (String line : log) {
-            Matcher m = p.matcher(line);
-            if (m.find()) return m.group(1) + " " + m.group(2);
-        }
-        return null;
+        return pointAt(log, Pattern.compile(" label .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*text=\""
+                + Pattern.quote(text) + "\""));
     }
 
     private static boolean hasTag(List<String> tree, int tag) {
@@ -1889,8 +1879,12 @@ public final class HostTest {
     }
 
     private static String buttonAt(List<String> log, String image) {
-        Pattern p = Pattern.compile(" item .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\""
-                + Pattern.quote(image) + "\".*");
+        return pointAt(log, Pattern.compile(" item .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\""
+                + Pattern.quote(image) + "\".*"));
+    }
+
+    // "X Y" of the first line the pattern finds, its two groups; null when none.
+    private static String pointAt(List<String> log, Pattern p) {
         for (String line : log) {
             Matcher m = p.matcher(line);
             if (m.find()) return m.group(1) + " " + m.group(2);
