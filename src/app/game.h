@@ -497,6 +497,10 @@ class Game : public engine::Layer {
     // Fills the recipe book's cards for the category and page shown.
     void refreshMenu();
 
+    // The recipe whose promotion test the menu started last, and its catalogue row.
+    int testFoodId = 0;
+    Food* testFood = nullptr;
+
     // --- Taps on placed objects (src/cafe/object_taps.cpp) ---
     // The placed object last tapped. Held, so that a shop rebuilt meanwhile cannot free it
     // under a popup that still acts on it.
@@ -901,7 +905,11 @@ class Game : public engine::Layer {
     ContestResultViewParts contestResultViewParts = {};
     engine::Sprite* failContestView = nullptr;  // id 5
 
-    // --- Promotion test ---
+    // --- Promotion test (src/contest/promotion_test.cpp) ---
+    // The test screen, built once; shown with true, it runs the test on Game::testFood.
+    void initPlayPromotionView();
+    void refreshPlayPromotionView(bool show);
+
     engine::Sprite* promotionView = nullptr;  // id 10
     PromotionViewParts promotionViewParts = {};
 

@@ -1,5 +1,6 @@
-// The engine's Java side as a desktop host needs it: where the files are, a clock that
-// follows the frames, and a text view of the screen (the loading bar and the scene tree).
+// The engine's Java side as a desktop host needs it: where the files are, seeded draws, a
+// clock that follows the frames, and a text view of the screen (the loading bar and the
+// scene tree).
 #include <jni.h>
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/app/director.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/file_utils.h"
+#include "engine/platform/random.h"
 
 namespace {
 
@@ -43,6 +45,11 @@ JNIEXPORT void JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeFo
     JNIEnv* /*env*/, jclass /*cls*/, jdouble unixSeconds) {
     engine::Clock::place(unixSeconds);
     engine::Director::shared().setClockFollowsTime(true);
+}
+
+JNIEXPORT void JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeSeedRandom(
+    JNIEnv* /*env*/, jclass /*cls*/, jlong seed) {
+    engine::Random::seed(static_cast<long>(seed));
 }
 
 JNIEXPORT jfloat JNICALL Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeLoadingBarPercent(

@@ -1,4 +1,5 @@
-// The catalogue rows of a cooking machine and its dish, and its cooking and keeping times.
+// The catalogue rows of a cooking machine and its dish, its cooking and keeping times, and
+// its finished dish.
 #include "cafe/machines.h"
 
 #include <algorithm>
@@ -7,10 +8,19 @@
 
 #include "app/game.h"
 #include "data/item_id.h"
+#include "data/item_pictures.h"
+#include "data/states.h"
+#include "engine/render/texture_cache.h"
+#include "engine/ui/sprite.h"
 
 namespace {
 
 constexpr int kMasteryBonusPercent = 3;
+constexpr int kFinishedView = 3;  // the dish as it is served
+
+void show(engine::Sprite* sprite, bool visible) {
+    if (sprite) sprite->setVisible(visible);
+}
 
 }  // namespace
 
@@ -46,4 +56,17 @@ int shortenedCookTime(const Game& game, const Box& machine) {
 
 double keepingTime(const Game& game, const Food& food) {
     return food.keepTime * (1 + (static_cast<double>(game.decoPoint) + 5) * 0.1 / 10);
+}
+
+void showDishDone(const Game& game, Box& machine) {
+    machine.state = kMachineDone;
+    machine.elapsed = 0;
+    show(machine.infoSprite, true);
+    show(machine.readySprite, true);
+    show(machine.idleSprite, false);
+    show(machine.badSprite, false);
+    if (machine.readySprite)
+        machine.readySprite->setTexture(engine::TextureCache::shared().addImage(
+            foodPicture(game.writeablePath, machine.kind == kBoxOven, machine.food % kItemIdUnit,
+                        kFinishedView)));
 }

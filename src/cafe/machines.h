@@ -1,5 +1,6 @@
 // What the live timers, the catch-up and the taps look up for a cooking machine: the
-// catalogue rows of its dish and of the machine itself, how long the dish cooks and keeps.
+// catalogue rows of its dish and of the machine itself, how long the dish cooks and keeps,
+// and the finished dish shown.
 #pragma once
 
 class Box;
@@ -20,3 +21,6 @@ int cookBonusPercent(const Game& game, const Box& machine);
 int shortenedCookTime(const Game& game, const Box& machine);
 // Not rounded: a dish spoils once its elapsed seconds reach this.
 double keepingTime(const Game& game, const Food& food);
+// The machine's dish is done from this second on, and shows over it in the balloon; the
+// steam is left as it is.
+void showDishDone(const Game& game, Box& machine);

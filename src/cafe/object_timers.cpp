@@ -12,7 +12,6 @@
 #include "cafe/tick_steps.h"
 #include "cafe/time_texts.h"
 #include "data/item_id.h"
-#include "data/item_pictures.h"
 #include "data/states.h"
 #include "engine/animation/animate.h"
 #include "engine/animation/animation_cache.h"
@@ -29,7 +28,6 @@ constexpr int kHeartSeconds = 180;
 constexpr int kTableSeconds = 4;
 constexpr int kFoodPointsLostByWaiting = 2;
 
-constexpr int kServedView = 3;  // the dish as it is served
 constexpr float kAnimationSeconds = 1.0f;
 constexpr const char* kIdleAnimation = "cooking_zzz";
 constexpr const char* kSteamAnimation = "cooking_steam";
@@ -74,11 +72,6 @@ void setPicture(engine::Sprite* sprite, const std::string& path) {
 
 // --- Cooking machines ---
 
-std::string finishedDishPicture(const Game& game, const Box& machine) {
-    return foodPicture(game.writeablePath, machine.kind == kBoxOven, machine.food % kItemIdUnit,
-                       kServedView);
-}
-
 void cookOneSecond(Game& game, Box& machine) {
     // Cooking stands still while the tutorial runs.
     if (game.tutorialStep == 0) ++machine.elapsed;
@@ -90,15 +83,9 @@ void cookOneSecond(Game& game, Box& machine) {
         replay(machine.steamSprite, kSteamAnimation);
         return;
     }
-    machine.state = kMachineDone;
-    machine.elapsed = 0;
-    show(machine.infoSprite);
-    show(machine.readySprite);
-    show(machine.idleSprite, false);
-    show(machine.badSprite, false);
+    showDishDone(game, machine);
     show(machine.steamSprite, false);
     playFinishSound(game);
-    setPicture(machine.readySprite, finishedDishPicture(game, machine));
     if (showsBox(game, game.cookInfoView, machine)) {
         show(game.cookInfoView, false);
         show(game.popupCover, false);

@@ -311,6 +311,8 @@ TEST_F(HudButtonsTest, TheRecipeBookOpensToBrowseBothCategoriesWithNothingToCook
     EXPECT_TRUE(parts.recipeCakeTab->isVisible());
     for (const engine::MenuItemImage* cook : parts.recipeCookButtons)
         EXPECT_FALSE(cook->isVisible());
+    // Filled after both tabs show, so in browse mode: the drinks tab at its browsing place.
+    EXPECT_FLOAT_EQ(parts.recipeDrinkTab->positionInPixels().x, 330);
 
     // Built once: a second opening shows the same book again.
     engine::Sprite* book = g->menuView;

@@ -18,7 +18,11 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
+import java.util.Locale;
+import java.util.Map;
+import java.util.TreeMap;
 import java.util.concurrent.TimeUnit;
+import java.util.function.Predicate;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 import java.util.stream.Stream;
@@ -26,7 +30,7 @@ import javax.imageio.ImageIO;
 
 public final class HostTest {
     private static final Pattern LINE = Pattern.compile(
-            "[0-9]+\\.[0-9]{2} (java|native|bar|node|snapshot) .*");
+            "[0-9]+\\.[0-9]{2} (java|native|bar|node|snapshot|save) .*");
 
     // The start-up of a new player as far as the chain is built, in order, with the game
     // time of each step: polls of 0.5 s and 1.0 s, hand-overs in the next frame. Later
@@ -72,6 +76,7 @@ public final class HostTest {
                 case "refused-save" -> refusedSave();
                 case "away-sales" -> awaySales();
                 case "object-taps" -> objectTaps();
+                case "cooking" -> cooking();
                 case "save-from-the-future" -> saveFromTheFuture();
                 case "tutorial-no-save" -> tutorialNoSave();
                 case "kept-save" -> keptSave();
@@ -90,6 +95,10 @@ public final class HostTest {
                 case "bad-taps" -> badTaps();
                 case "bad-writable" -> badWritable();
                 case "bad-snapshot-dir" -> badSnapshotDir();
+                case "day" -> day();
+                case "day-twice" -> dayTwice();
+                case "new-player-save-none" -> newPlayerSaveNone();
+                case "bad-away" -> badAway();
                 case "answers" -> answers();
                 case "bad-answers" -> badAnswers();
                 case "hud-bars" -> hudBars();
@@ -780,6 +789,65 @@ public final class HostTest {
                 "a counter holds the oven's butter cookies: " + last);
     }
 
+    // An idle oven with no "timeStamp", so nothing is caught up at the start: a tap on it
+    // opens the cooking menu on the cakes; its cook button pays the first cake and saves the
+    // oven ordered at once; once the cook has started it, a tap on the oven opens the cook-info
+    // popup, whose instant button takes one Topaz of five and saves the dish done.
+    private static void cooking() throws Exception {
+        String text = furnishedShop("level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;"
+                + "actionTime=95;coin=30000;cash=5;tutorialStep=0;foodPoint=30;decoPoint=30;",
+                "box=5:0:30000:2:0:0:0:0:1;");
+        Path save = work.resolve("cooking.txt");
+        Files.writeString(save, text);
+        String[] shop = {"--save", save.toString(), "--screen", "1280x720", "--lang", "en"};
+        Run look = ok("cooking-look", concat(shop, "--seconds", "6", "--dump-tree", "5",
+                "--server-dir", work.resolve("cooking-look-server").toString()));
+        String oven = tapPoint(look, "5.00", 30000);
+        // The cook-info popup is built before the kiosk's, which has the same button.
+        String instant = buttonAt(look.log, "image/en/cooking_bt_info_imme.png");
+
+        Path openTap = work.resolve("cooking-open.txt");
+        Files.writeString(openTap, "6.00 " + oven + "\n");
+        Run open = ok("cooking-open", concat(shop, "--seconds", "7", "--taps", openTap.toString(),
+                "--dump-tree", "6.5", "--server-dir", work.resolve("cooking-open-server").toString()));
+        List<String> menu = at(open.log, "6.50");
+        check(menu.stream().anyMatch(l -> l.matches(
+                        ".* item z=0 tag=2 .* visible=1 image=\"image/en/menu_tab_bread\\.png\"")),
+                "the cake tab shows");
+        check(menu.stream().anyMatch(l -> l.matches(".* item z=0 tag=1 .* visible=0 "
+                        + "image=\"image/en/menu_tab_drink_off\\.png\"")),
+                "the drink tab is hidden");
+        check(menu.stream().anyMatch(l -> l.matches(
+                        ".* item z=0 tag=20 .* visible=1 image=\"image/en/menu_bt_make\\.png\"")),
+                "the left cook button shows");
+        String cook = buttonAt(menu, "image/en/menu_bt_make.png");
+        check(instant != null && cook != null, "the cook and instant buttons in the dumps");
+        if (instant == null || cook == null) return;
+
+        Path taps = work.resolve("cooking-taps.txt");
+        Files.writeString(taps, "6.00 " + oven + "\n7.00 " + cook + "\n10.00 " + oven + "\n11.00 "
+                + instant + "\n");
+        Run run = ok("cooking", concat(shop, "--seconds", "12", "--taps", taps.toString(),
+                "--server-dir", work.resolve("cooking-server").toString()));
+        List<String> saves = new ArrayList<>();
+        for (String line : run.events("java")) {
+            if (line.matches("[0-9.]+ java setData .*")) saves.add(line);
+        }
+        String ordered = saves.stream().filter(l -> l.startsWith("7.05 ")).findFirst().orElse("");
+        check(ordered.contains(";box=5:0:30000:2:1:0:10001:"),
+                "the cook button saves at once with the oven ordered: " + saves);
+        check(figure(ordered, "coin") == 29965 && figure(ordered, "cash") == 5,
+                "the first cake's 35 coins taken: " + ordered);
+        check(saves.stream().anyMatch(l -> time(l) < 10 && l.contains(";box=5:0:30000:2:2:")),
+                "the cook has started the oven before the second tap: " + saves);
+        inOrder(withoutNodes(run.log), List.of("11.05 java cashHistory 1::1::1::insta_cook::4"),
+                "the instant finish's history record");
+        String done = saves.get(saves.size() - 1);
+        check(done.startsWith("11.05 ") && done.contains(";box=5:0:30000:2:3:0:10001:")
+                        && figure(done, "cash") == 4,
+                "the instant finish saves the dish done: " + done);
+    }
+
     /** "X Y" of the placed object's picture with this item id, as the dump shows it. */
     private static String tapPoint(Run run, String seconds, int itemId) {
         Pattern sprite = Pattern.compile(Pattern.quote(seconds) + " node 3 sprite z=[0-9]+ tag="
@@ -942,23 +1010,11 @@ public final class HostTest {
         long now = System.currentTimeMillis() / 1000;
         Run run = runSaved("away", now - 3600, server, "--seconds", "16", "--dump-tree", "5");
 
-        List<String> report = new ArrayList<>();
-        boolean inside = false;
-        for (String line : at(run.log, "5.00")) {
-            if (line.matches("5\\.00 node 2 .*")) {
-                inside = line.matches("5\\.00 node 2 sprite z=600 .* visible=1"
-                        + " image=\"image/ko/popup_login.png\"");
-                if (inside) report.add(line);
-                continue;
-            }
-            if (inside && line.matches("5\\.00 node 3 label .*")) report.add(line);
-        }
-        check(report.size() == 3, "the report is up with two labels: " + report);
-        if (report.size() != 3) return;
-        int sold = Integer.parseInt(report.get(1).replaceAll(".* text=\"([0-9,]+)\"", "$1")
-                .replace(",", ""));
-        int earned = Integer.parseInt(report.get(2).replaceAll(".* text=\"([0-9,]+)\"", "$1")
-                .replace(",", ""));
+        List<Integer> report = awayReport(run, "5.00");
+        check(report.size() == 2, "the report is up with two labels: " + report);
+        if (report.size() != 2) return;
+        int sold = report.get(0);
+        int earned = report.get(1);
         check(sold > 0 && sold < 900 && earned > 0 && earned % sold == 0,
                 "servings sold and the coins they brought: " + sold + ", " + earned);
 
@@ -976,6 +1032,24 @@ public final class HostTest {
                 .reduce((a, b) -> b).orElse("").replaceFirst("[0-9.]+ java \\S+ ", "");
         check(Files.readString(server.resolve("save.txt"), StandardCharsets.UTF_8).equals(last),
                 "the server's copy is the last save");
+    }
+
+    /** The away-sales report's numbers in the dump at this time, servings sold and coins
+     *  earned, as its labels show them; none when the report is not up. */
+    private static List<Integer> awayReport(Run run, String seconds) {
+        String at = Pattern.quote(seconds);
+        List<Integer> numbers = new ArrayList<>();
+        boolean inside = false;
+        for (String line : at(run.log, seconds)) {
+            if (line.matches(at + " node 2 .*")) {
+                inside = line.matches(at + " node 2 sprite z=600 .* visible=1"
+                        + " image=\"image/ko/popup_login.png\"");
+            } else if (inside && line.matches(at + " node 3 label .*")) {
+                Matcher m = Pattern.compile(" text=\"([0-9,]+)\"$").matcher(line);
+                numbers.add(m.find() ? Integer.parseInt(m.group(1).replace(",", "")) : -1);
+            }
+        }
+        return numbers;
     }
 
     // A save stamped an hour ahead of the clock is no time away: nothing is sold or paid, and
@@ -1097,9 +1171,13 @@ public final class HostTest {
         }
         String err = Files.readString(dir.resolve("stderr"), StandardCharsets.UTF_8);
         List<String> log = Files.readAllLines(logFile, StandardCharsets.UTF_8);
-        check(!log.isEmpty() && log.get(log.size() - 1).matches(
+        // The end picture, then the save checksum, which a new player never hands over.
+        int end = log.size() - 2;
+        check(end >= 0 && log.get(end).matches(
                         "[0-9.]+ snapshot " + Pattern.quote(pictures.resolve("end.png").toString())),
-                "the end picture is the last line: " + (log.isEmpty() ? "" : log.get(log.size() - 1)));
+                "the end picture: " + (end < 0 ? "" : log.get(end)));
+        check(end >= 0 && log.get(end + 1).matches("[0-9.]+ save none 0"),
+                "the checksum is the last line: " + (end < 0 ? "" : log.get(end + 1)));
         picture(pictures.resolve("end.png"), 960, 640);
         check(err.contains("stopped after ") && err.contains("s of game time ("),
                 "the run tells where it stopped: " + err);
@@ -1271,7 +1349,7 @@ public final class HostTest {
         check(run.status == 0, "--help exits 0");
         for (String option : List.of("--screen", "--lang", "--server-dir", "--save ", "--new-player",
                      "--new-member", "--seconds", "--realtime", "--taps", "--answers", "--port",
-                     "--writable",
+                     "--writable", "--away", "--seed",
                      "--save-out", "--log", "--dump-tree", "--snapshot ", "--snapshot-dir",
                      "--help")) {
             check(usage.contains(option), "--help tells of " + option);
@@ -1566,11 +1644,12 @@ public final class HostTest {
         List<String> book = at(run.log, "7.00");
         check(book.stream().anyMatch(l -> l.matches("7.00 node 2 color_layer z=250 .* visible=1")),
                 "the popup cover up:\n" + String.join("\n", book));
-        for (String[] item : new String[][] {{"1", "menu_tab_drink", "1"},
-                     {"2", "menu_tab_bread", "1"}, {"20", "menu_bt_make", "0"},
+        // Both tabs shown; the one whose category is not open wears its "_off" picture.
+        for (String[] item : new String[][] {{"1", "menu_tab_drink(_off)?", "1"},
+                     {"2", "menu_tab_bread(_off)?", "1"}, {"20", "menu_bt_make", "0"},
                      {"21", "menu_bt_make", "0"}}) {
             Pattern p = Pattern.compile(".* item z=0 tag=" + item[0] + " .* visible=" + item[2]
-                    + " image=\"image/en/" + item[1] + ".png\"");
+                    + " image=\"image/en/" + item[1] + "\\.png\"");
             check(book.stream().anyMatch(l -> p.matcher(l).matches()),
                     "the recipe book's " + item[1] + " tag " + item[0] + " visible=" + item[2]);
         }
@@ -1649,6 +1728,223 @@ public final class HostTest {
         }
         refused("answers-missing", "answers file " + work.resolve("nope") + " does not exist",
                 "--answers", work.resolve("nope").toString());
+    }
+
+    // ---- a day in the shop ------------------------------------------------------------
+
+    private static final String OVEN = ";box=5:0:30000:2:";
+    private static final String FIRST_CAKE = "10001";
+    private static final int FIRST_CAKE_PRICE = 35;
+
+    private static Path project(String file) {
+        return Path.of(System.getProperty("tamberlodge.project", ".")).resolve(file);
+    }
+
+    /** The README's first command, in the case's own server folder. */
+    private static String[] dayArgs(Path server, String... more) {
+        return concat(new String[] {"--screen", "1280x720", "--save",
+                project("assets/host/day-save.txt").toString(), "--taps",
+                project("assets/host/day-taps.txt").toString(), "--away", "60", "--seconds", "300",
+                "--server-dir", server.toString()}, more);
+    }
+
+    /** The texts the game handed over (setData, syncData), in order, without their times. */
+    private static List<String> handedOver(Run run) {
+        List<String> out = new ArrayList<>();
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("[0-9.]+ java (?:setData|syncData) (.*)").matcher(line);
+            if (m.matches()) out.add(m.group(1));
+        }
+        return out;
+    }
+
+    private static String last(List<String> list) {
+        return list.isEmpty() ? "" : list.get(list.size() - 1);
+    }
+
+    /** "x:y:item" of every placed object, sorted. */
+    private static List<String> boxCells(String save) {
+        List<String> out = new ArrayList<>();
+        Matcher m = Pattern.compile("(?:^|;)box=(-?[0-9]+:-?[0-9]+:[0-9]+):").matcher(save);
+        while (m.find()) out.add(m.group(1));
+        out.sort(null);
+        return out;
+    }
+
+    /** The stock of each counter by its cell. */
+    private static Map<String, Integer> counterStock(String save) {
+        Map<String, Integer> out = new TreeMap<>();
+        Matcher m = Pattern.compile("(?:^|;)box=(-?[0-9]+:-?[0-9]+):40001:[0-9]+:[0-9]+:[0-9]+:"
+                + "[0-9]+:([0-9]+):").matcher(save);
+        while (m.find()) out.put(m.group(1), Integer.parseInt(m.group(2)));
+        return out;
+    }
+
+    private static int firstIndex(List<String> list, int from, Predicate<String> test) {
+        for (int i = Math.max(from, 0); i < list.size(); i++) {
+            if (test.test(list.get(i))) return i;
+        }
+        return -1;
+    }
+
+    // What each tap of the day's file is for, in its order, as a dump shows it (X and Y the
+    // tap's point); the dump is taken half a second before the tap.
+    private static final String[][] DAY_TAPS = {
+        {"the away-sales report's OK", "item z=0 tag=0 x=X y=Y visible=1"
+                + " image=\"image/ko/popup_bt_ok\\.png\""},
+        {"the idle oven", "sprite z=[0-9]+ tag=30000 x=X y=Y visible=1 .*"},
+        {"the cooking menu's left cook button", "item z=0 tag=20 x=X y=Y visible=1"
+                + " image=\"image/ko/menu_bt_make\\.png\""},
+        {"the oven, its cake done", "sprite z=[0-9]+ tag=30000 x=X y=Y visible=1 .*"},
+        {"a dirty table", "sprite z=[0-9]+ tag=10001 x=X y=Y visible=1 .*"},
+    };
+
+    // The README's two commands: a morning played from the committed save and taps, then the
+    // shop found again eight hours later from what the first run kept.
+    private static void day() throws Exception {
+        Path server = work.resolve("day-server");
+        List<String[]> taps = new ArrayList<>();
+        for (String line : Files.readAllLines(project("assets/host/day-taps.txt"))) {
+            if (!line.isBlank()) taps.add(line.trim().split(" "));
+        }
+        check(taps.size() == DAY_TAPS.length, "the day's " + DAY_TAPS.length + " taps");
+        List<String> dumps = new ArrayList<>();
+        for (String[] tap : taps) {
+            dumps.add(String.format(Locale.ROOT, "%.2f", Double.parseDouble(tap[0]) - 0.5));
+        }
+        Run run = ok("day", dayArgs(server, "--dump-tree", String.join(",", dumps)));
+        for (int i = 0; i < Math.min(taps.size(), DAY_TAPS.length); i++) {
+            String[] tap = taps.get(i);
+            String aim = Pattern.quote(dumps.get(i)) + " node [0-9]+ " + DAY_TAPS[i][1]
+                    .replace("X", Pattern.quote(tap[1])).replace("Y", Pattern.quote(tap[2]));
+            List<String> tree = at(run.log, dumps.get(i));
+            int on = firstIndex(tree, 0, l -> l.matches(aim));
+            check(on >= 0, "tap " + String.join(" ", tap) + " is on " + DAY_TAPS[i][0]
+                    + " in the dump at " + dumps.get(i));
+            if (i != 4 || on < 0) continue;
+            boolean plate = false;
+            for (int j = on + 1; j < tree.size() && tree.get(j).contains(" node 4 "); j++) {
+                plate |= tree.get(j).matches(".* visible=1 image=\".*/cake/[0-9]+_cake_4\\.png\"");
+            }
+            check(plate, "the table shows its plate at " + dumps.get(i));
+        }
+
+        // The cook order, the chef starting it, the collect and the guests' coins, in order.
+        List<String> handed = handedOver(run);
+        int order = firstIndex(handed, 0, l -> l.contains(OVEN + "1:0:" + FIRST_CAKE + ":"));
+        check(order > 0 && figure(handed.get(order), "coin")
+                        == figure(handed.get(order - 1), "coin") - FIRST_CAKE_PRICE,
+                "the cook order saves the oven ordered and the first cake paid");
+        int started = firstIndex(handed, order,
+                l -> l.contains(OVEN + "2:") && l.contains(":" + FIRST_CAKE + ":"));
+        check(order >= 0 && started > order, "the chef starts the cake");
+        Pattern stocked = Pattern.compile(";box=[0-9]+:[0-9]+:40001:2:1:0:" + FIRST_CAKE + ":[1-9]");
+        int collected = firstIndex(handed, started,
+                l -> l.contains(OVEN + "0:") && stocked.matcher(l).find());
+        check(started >= 0 && collected > started,
+                "the collect: a counter holds the cake and the oven stands idle");
+        String kept = Files.readString(server.resolve("save.txt"), StandardCharsets.UTF_8);
+        check(order >= 0 && figure(kept, "coin") > figure(handed.get(order), "coin"),
+                "guests paid after the order: " + figure(kept, "coin"));
+
+        // The tick's save every 5 s from the first to the end, between the others.
+        List<Double> times = new ArrayList<>();
+        for (String line : run.events("java")) {
+            if (line.matches("[0-9.]+ java setData .*")) times.add(time(line));
+        }
+        double beat = times.isEmpty() ? 0 : times.get(0);
+        check(beat > 0 && beat < 5, "the first save on the tick's beat: " + times);
+        for (double t = beat; beat > 0 && t <= 300; t += 5) {
+            double due = t;
+            check(times.stream().anyMatch(x -> Math.abs(x - due) < 1e-6),
+                    "a save at " + HostLog.number(t) + ": " + times);
+        }
+
+        check(kept.equals(last(handed)), "the server's save.txt is the last text handed over");
+        String sum = SaveChecksum.of(kept);
+        check(sum.endsWith(" " + kept.getBytes(StandardCharsets.UTF_8).length), "its byte count");
+        check(last(run.log).equals("300.00 save " + sum),
+                "the last line is the checksum of save.txt, " + sum + ": " + last(run.log));
+        check(run.err.contains("tl_host: save " + sum), "the summary repeats it: " + run.err);
+        picture(work.resolve("day/snapshots/end.png"), 1280, 720);
+
+        // Eight hours later, from the kept save.
+        Run back = ok("day-back", "--screen", "1280x720", "--server-dir", server.toString(),
+                "--away", "28800", "--seconds", "30", "--dump-tree", "10", "--snapshot", "10");
+        List<String> loads = back.events("native").stream()
+                .filter(l -> l.contains(" native nativeLoadData ")).toList();
+        check(loads.equals(List.of("2.30 native nativeLoadData " + HostLog.escape(kept))),
+                "loadData is answered once, with the kept save byte for byte");
+        List<String> again = handedOver(back);
+        check(!again.isEmpty(), "the shop found again saves");
+        if (again.isEmpty()) return;
+        String first = again.get(0);
+        check(!boxCells(kept).isEmpty() && boxCells(first).equals(boxCells(kept)),
+                "the same placed objects: " + boxCells(first) + ", kept " + boxCells(kept));
+        check(figure(first, "level") == figure(kept, "level"), "the same level");
+        int away = figure(first, "timeStamp") - figure(kept, "timeStamp");
+        check(away >= 28800 && away <= 28800 + 10, "saved 28800 s and the start-up later: " + away);
+        check(figure(first, "action") == figure(first, "actionLimit"), "the hearts are full");
+
+        List<Integer> report = awayReport(back, "10.00");
+        check(report.size() == 2, "the away-sales report over the shop at 10 s: " + report);
+        if (report.size() != 2) return;
+        int sold = report.get(0);
+        int earned = report.get(1);
+        check(sold > 0 && figure(first, "coin") == figure(kept, "coin") + earned,
+                "the report's " + earned + " coins credited: " + figure(first, "coin"));
+        Map<String, Integer> before = counterStock(kept);
+        Map<String, Integer> now = counterStock(first);
+        int lowered = 0;
+        for (Map.Entry<String, Integer> e : before.entrySet()) {
+            lowered += e.getValue() - now.getOrDefault(e.getKey(), 0);
+        }
+        check(lowered == sold && now.values().stream().anyMatch(n -> n > 0),
+                "the stock lowered by the " + sold + " sold, with some left: " + before + " to "
+                        + now);
+        picture(work.resolve("day-back/snapshots/snapshot-010.00s.png"), 1280, 720);
+    }
+
+    // The same day twice, in fresh folders: the same log but for the port and the folders.
+    private static void dayTwice() throws Exception {
+        List<List<String>> logs = new ArrayList<>();
+        for (String name : new String[] {"day-a", "day-b"}) {
+            Path writable = work.resolve(name + "-writable");
+            Run run = ok(name, dayArgs(work.resolve(name + "-server"), "--writable",
+                    writable.toString()));
+            logs.add(sameRun(run.log, writable));
+        }
+        check(last(logs.get(0)).matches("300\\.00 save [0-9a-f]{64} [0-9]+")
+                        && last(logs.get(0)).equals(last(logs.get(1))),
+                "the same checksum line: " + last(logs.get(0)) + ", " + last(logs.get(1)));
+        check(logs.get(0).equals(logs.get(1)), "the same log twice");
+    }
+
+    // A new player stays in the tutorial, which saves nothing: nothing to sum.
+    private static void newPlayerSaveNone() throws Exception {
+        Run run = ok("new-player-save-none", "--new-player", "--seconds", "20", "--server-dir",
+                work.resolve("server").toString());
+        check(!run.err.contains("the game ticked 0 times"), "the game runs: " + run.err);
+        check(handedOver(run).isEmpty(), "nothing handed over");
+        check(last(run.log).equals("20.00 save none 0"), "the last line: " + last(run.log));
+        check(run.err.contains("tl_host: save none 0"), "the summary: " + run.err);
+    }
+
+    private static void badAway() throws Exception {
+        Path untimed = work.resolve("untimed.txt");
+        Files.writeString(untimed, "level=3;mapSizeX=6;mapSizeY=6;tutorialStep=0;timeStamp=soon;");
+        String[][] cases = {
+            {"away-new-player", "--away needs a save to start from", "--away", "60",
+             "--new-player"},
+            {"away-nothing-kept", "there is no kept save", "--away", "60"},
+            {"away-untimed", "--away needs a \"timeStamp\" record", "--away", "60", "--save",
+             untimed.toString()},
+            {"away-word", "--away takes a number of seconds", "--away", "x"},
+            {"away-negative", "--away takes a number of seconds", "--away", "-60"},
+            {"seed-word", "--seed takes an integer", "--seed", "x"},
+            {"seed-fraction", "--seed takes an integer", "--seed", "1.5"},
+        };
+        for (String[] c : cases) refused(c[0], c[1], Arrays.copyOfRange(c, 2, c.length));
     }
 
     // ---- helpers ----------------------------------------------------------------------

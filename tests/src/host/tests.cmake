@@ -15,12 +15,14 @@ add_dependencies(host_test tl_host)
 get_target_property(host_test_jar host_test JAR_FILE)
 
 set(host_cases startup saves shop shared-nodes chef tick touch visit social-records refused-save away-sales
-    object-taps save-from-the-future tutorial-no-save kept-save new-member tree realtime interrupt help
+    object-taps cooking save-from-the-future tutorial-no-save kept-save new-member tree realtime interrupt help
     snapshots snapshot-end bad-save-missing bad-save-unreadable bad-port-taken bad-unknown-option bad-screen
-    bad-taps bad-writable bad-snapshot-dir answers bad-answers hud-bars friend_visit)
+    bad-taps bad-writable bad-snapshot-dir answers bad-answers hud-bars
+    day day-twice new-player-save-none bad-away friend_visit)
 foreach(case ${host_cases})
   add_test(NAME host_${case}
     COMMAND ${Java_JAVA_EXECUTABLE}
+      -Dtamberlodge.project=${PROJECT_SOURCE_DIR}
       -cp ${activity_jar_for_tests}:${host_jar_for_tests}:${host_test_jar}
       com.quorvex.tamberlodge.host.HostTest ${PROJECT_BINARY_DIR}/tl_host ${case})
   list(APPEND host_tests host_${case})

@@ -30,6 +30,9 @@ public final class EngineBridge {
     /** Stops the game's clock at unixSeconds; from then on it moves only with the frames. */
     public static native void nativeFollowVirtualTime(double unixSeconds);
 
+    /** Seeds the game's random draws (lrand48 and rand); before the surface. */
+    public static native void nativeSeedRandom(long seed);
+
     /** The loading bar's fill in per cent while the loading screen is up, else -1. */
     public static native float nativeLoadingBarPercent();
 

@@ -19,6 +19,8 @@ import java.util.List;
 import java.util.Locale;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.TimeUnit;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 import java.util.stream.Stream;
 
 public final class HostMain {
@@ -31,6 +33,10 @@ public final class HostMain {
     // How long Ctrl-C waits for the frame under way and the end of the run.
     private static final long STOP_WAIT_SECONDS = 30;
     private static final long WAIT_SLICE_NANOS = 10_000_000L;
+
+    // A "timeStamp" record of the shop text: its number up to the record's end.
+    private static final Pattern TIME_STAMP =
+            Pattern.compile("(?:^|;)timeStamp=([0-9]{1,10})(?=;|$)");
 
     private HostMain() {}
 
@@ -57,6 +63,7 @@ public final class HostMain {
         Path serverDir;
         Path keptSave;
         String startSave;
+        double startClock = Double.NaN;  // NaN: the wall clock
         List<TapScript.Tap> taps = Collections.emptyList();
         List<AnswerScript.Answer> answers = Collections.emptyList();
     }
@@ -146,6 +153,8 @@ public final class HostMain {
             status = 1;
         }
         String handed = javaSide.lastHandedSave();
+        String checksum = SaveChecksum.of(handed);
+        log.event("save", checksum);
         if (options.saveOut != null) {
             if (handed == null) {
                 System.err.println("tl_host: the game handed over no save; " + options.saveOut
@@ -182,6 +191,7 @@ public final class HostMain {
         System.err.println("tl_host: log: " + (options.log == null ? "standard output" : options.log));
         System.err.println("tl_host: save: " + plan.keptSave
                 + (handed == null ? " (none handed over this run)" : ""));
+        System.err.println("tl_host: save " + checksum);
         System.err.println("tl_host: server folder: " + plan.serverDir);
         System.err.println("tl_host: snapshots: " + plan.snapshotDir + " (" + snapshots.written
                 + " written, the last one " + END_SNAPSHOT + ")");
@@ -195,7 +205,12 @@ public final class HostMain {
         List<Double> dumps = new ArrayList<>(options.dumpTimes);
 
         EngineBridge.nativeSetPaths(plan.assets + "/", writable + "/");
-        if (!options.realtime) {
+        EngineBridge.nativeSeedRandom(options.seed);
+        // A placed start follows the frames at wall-clock speed too, so the time away is
+        // the one asked for.
+        if (!Double.isNaN(plan.startClock)) {
+            EngineBridge.nativeFollowVirtualTime(plan.startClock);
+        } else if (!options.realtime) {
             EngineBridge.nativeFollowVirtualTime(System.currentTimeMillis() / 1000.0);
         }
         log.setTime(0);
@@ -459,6 +474,10 @@ public final class HostMain {
         } else {
             plan.startSave = AppJavaSide.NO_DATA;
         }
+        if (!Double.isNaN(options.away)) {
+            plan.startClock = awayStart(plan.startSave, options.away, options.save != null
+                    ? "save file " + options.save : "kept save " + plan.keptSave);
+        }
         if (options.taps != null) plan.taps = TapScript.read(options.taps);
         if (options.answers != null) plan.answers = AnswerScript.read(options.answers);
         if (options.log != null) mustBeWritableFile(options.log, "log");
@@ -498,6 +517,28 @@ public final class HostMain {
             throw new HostOptions.UsageException(what + " " + file + " is empty");
         }
         return new String(bytes, StandardCharsets.UTF_8);
+    }
+
+    /** The save's "timeStamp" (the last such record, as the game reads it) plus away. */
+    private static double awayStart(String save, double away, String what)
+            throws HostOptions.UsageException {
+        if (save.equals(AppJavaSide.NO_DATA)) {
+            throw new HostOptions.UsageException("--away needs a save to start from; there is no"
+                    + " " + what + " (give one with --save)");
+        }
+        Matcher m = TIME_STAMP.matcher(save);
+        long stamp = -1;
+        while (m.find()) stamp = Long.parseLong(m.group(1));
+        if (stamp < 1) {
+            throw new HostOptions.UsageException("--away needs a \"timeStamp\" record with a"
+                    + " time in the " + what);
+        }
+        double start = stamp + away;
+        if (start > Integer.MAX_VALUE) {
+            throw new HostOptions.UsageException("--away " + HostLog.number(away)
+                    + " goes past the clock's last second from the " + what);
+        }
+        return start;
     }
 
     /** A folder made later, or one there already that the run can write into. */

@@ -22,6 +22,10 @@ final class HostOptions {
             "                         game hands over is kept there (default out/server)",
             "  --save FILE            start from the save text in FILE instead of the kept one",
             "  --new-player           start as a new player (\"no_data\"), whatever is kept",
+            "  --away SECONDS         the game's clock starts SECONDS after the \"timeStamp\" of",
+            "                         the save the run starts from (kept or --save), so the",
+            "                         time away is caught up and every run from it starts alike",
+            "  --seed N               seeds the game's random draws (an integer, default 1)",
             "  --new-member           a member not yet registered, who passes the start and",
             "                         agreement views (tap them, see --taps)",
             "  --seconds N            game time to run, in seconds, made up to whole 0.05 s",
@@ -62,6 +66,8 @@ final class HostOptions {
             "  SECONDS node DEPTH KIND z=Z tag=T x=X y=Y visible=0|1 [image=\"PATH\"] [text=\"TEXT\"]",
             "                              one node of a tree dump, in drawing order",
             "  SECONDS snapshot PATH       a picture of the screen, written to PATH",
+            "  SECONDS save SHA256 BYTES   the last line: the SHA-256 and byte count of the last",
+            "                              save text handed over (\"none 0\" for none)",
             "Line breaks and backslashes in ARG, VALUE and TEXT are written \\n and \\\\.",
             "");
 
@@ -85,6 +91,8 @@ final class HostOptions {
     Path save;
     boolean newPlayer;
     boolean newMember;
+    double away = Double.NaN;  // NaN: the clock starts at the wall clock
+    long seed = 1;
     double seconds = 60;
     boolean realtime;
     Path taps;
@@ -140,6 +148,23 @@ final class HostOptions {
                 case "--save":
                     o.save = path(value(args, ++i, arg));
                     break;
+                case "--away": {
+                    String v = value(args, ++i, arg);
+                    o.away = number(v);
+                    if (Double.isNaN(o.away) || o.away > 1e9) {
+                        throw new UsageException("--away takes a number of seconds from 0; got \""
+                                + v + "\"");
+                    }
+                    break;
+                }
+                case "--seed": {
+                    String v = value(args, ++i, arg);
+                    if (!v.matches("-?[0-9]{1,18}")) {
+                        throw new UsageException("--seed takes an integer; got \"" + v + "\"");
+                    }
+                    o.seed = Long.parseLong(v);
+                    break;
+                }
                 case "--seconds": {
                     String v = value(args, ++i, arg);
                     o.seconds = number(v);
@@ -193,6 +218,9 @@ final class HostOptions {
         if (o.help) return o;
         if (o.save != null && o.newPlayer) {
             throw new UsageException("--save and --new-player cannot be combined");
+        }
+        if (!Double.isNaN(o.away) && o.newPlayer) {
+            throw new UsageException("--away needs a save to start from; a new player has none");
         }
         withinRun(o.dumpTimes, "--dump-tree", o.seconds);
         withinRun(o.snapshotTimes, "--snapshot", o.seconds);
