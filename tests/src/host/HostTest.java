@@ -1873,8 +1873,14 @@ public final class HostTest {
                 "--away", "28800", "--seconds", "30", "--dump-tree", "10", "--snapshot", "10");
         List<String> loads = back.events("native").stream()
                 .filter(l -> l.contains(" native nativeLoadData ")).toList();
-        check(loads.equals(List.of("2.30 native nativeLoadData " + HostLog.escape(kept))),
-                "loadData is answered once, with the kept save byte for byte");
+        // The server merges its friend list into the save: the kept save byte for byte, then
+        // the friend records.
+        String keptAnswer = "2.30 native nativeLoadData " + HostLog.escape(kept);
+        check(loads.size() == 1 && loads.get(0).startsWith(keptAnswer)
+                        && loads.get(0).substring(keptAnswer.length())
+                                   .startsWith("friend_list=1000002|35|Mina|http://"),
+                "loadData is answered once, with the kept save byte for byte, then the friends: "
+                        + loads);
         List<String> again = handedOver(back);
         check(!again.isEmpty(), "the shop found again saves");
         if (again.isEmpty()) return;
