@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: dev and asan in full, the threaded tests under tsan,
-# and the formatting check. Exits non-zero on any failure.
+# Builds and runs every test: dev and asan in full, the threaded tests under tsan, the
+# formatting check, and a short run of every fuzzing harness. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -23,5 +23,12 @@ for preset in dev asan tsan; do
     status=1
   fi
 done
+
+echo "== fuzz"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+if ! scripts/fuzz-smoke.sh; then
+  status=1
+fi
 
 exit $status

@@ -10,6 +10,7 @@ packages=(
   fonts-nanum fonts-nanum-extra
   default-jdk-headless
   clang-format curl unzip
+  clang libclang-rt-14-dev
 )
 
 missing=()

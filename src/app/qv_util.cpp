@@ -129,23 +129,47 @@ class TempFile {
 
 enum class Fetch { Stored, TransferFailed, NotWritable, NoHandle };
 
+QvUtil::TransferStandIn& transferStandIn() {
+    static QvUtil::TransferStandIn standIn;
+    return standIn;
+}
+
+// The stand-in's body passed to the sink as libcurl would pass it.
+CURLcode standInTransfer(const std::string& url, BodySink& sink) {
+    std::optional<std::string> body = transferStandIn()(url);
+    if (!body) return CURLE_COULDNT_CONNECT;
+    if (static_cast<uint64_t>(body->size()) > static_cast<uint64_t>(sink.cap))
+        return CURLE_FILESIZE_EXCEEDED;
+    if (QvUtil::my_fwrite(body->data(), 1, body->size(), &sink) != body->size())
+        return CURLE_WRITE_ERROR;
+    return CURLE_OK;
+}
+
 // Fetches url into folder + fileName, replacing the file only when the whole body came.
 Fetch fetchToFile(const std::string& url, const std::string& folder, const std::string& fileName,
                   int64_t cap, std::atomic<double>* counter, const char* userAgent,
                   const QvUtil::TransferLimits& limits, CURLcode* code) {
-    CurlPtr curl = newTransfer(url, limits);
-    if (!curl) return Fetch::NoHandle;
+    const bool standIn = static_cast<bool>(transferStandIn());
+    CurlPtr curl;
+    if (!standIn) {
+        curl = newTransfer(url, limits);
+        if (!curl) return Fetch::NoHandle;
+    }
     if (QvUtil::folder_exists(folder) == 2) QvUtil::_mkdir(folder);
     TempFile temp;
     if (!temp.create(folder, fileName)) return Fetch::NotWritable;
 
     BodySink sink{temp.fd(), 0, cap, counter};
-    CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &QvUtil::my_fwrite);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
-    if (userAgent) curl_easy_setopt(c, CURLOPT_USERAGENT, userAgent);
-    *code = performChecked(c);
+    if (standIn) {
+        *code = standInTransfer(url, sink);
+    } else {
+        CURL* c = curl.get();
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &QvUtil::my_fwrite);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
+        if (userAgent) curl_easy_setopt(c, CURLOPT_USERAGENT, userAgent);
+        *code = performChecked(c);
+    }
     if (*code != CURLE_OK) return Fetch::TransferFailed;
     if (!temp.commit(folder + fileName)) {
         *code = CURLE_WRITE_ERROR;
@@ -469,7 +493,23 @@ void QvUtil::loadDataFile(const std::string& url, const std::string& fileName,
     }
 }
 
+QvUtil::TransferStandIn QvUtil::setTransferStandIn(TransferStandIn standIn) {
+    TransferStandIn previous = std::move(transferStandIn());
+    transferStandIn() = std::move(standIn);
+    return previous;
+}
+
 void QvUtil::remoteFileSize(const std::string& url) {
+    if (const TransferStandIn& standIn = transferStandIn()) {
+        const std::optional<std::string> body = standIn(url);
+        if (!body) {
+            std::fprintf(stderr, "Error from cURL: %s\n",
+                         curl_easy_strerror(CURLE_COULDNT_CONNECT));
+            return;
+        }
+        GameStatus::sharedObject()->totalBytes.fetch_add(static_cast<double>(body->size()));
+        return;
+    }
     CurlPtr curl = newTransfer(url, limits_);
     if (!curl) return;
     CURL* c = curl.get();

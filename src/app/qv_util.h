@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,14 @@ class QvUtil {
     static constexpr uint64_t kMaxUnpackedBytes = uint64_t{1} << 30;
     static constexpr uint64_t kMaxPackEntries = 100000;
     static constexpr size_t kUnzipChunk = 4096;
+
+    // Answers every transfer in place of the network, for tests and the fuzzers: the body
+    // served at the address, or nothing for a transfer that fails. Bodies go through the
+    // same caps, counters and files as a real download.
+    using TransferStandIn = std::function<std::optional<std::string>(const std::string& url)>;
+    // Process-wide; install it while no transfer runs. An empty one goes back to the
+    // network. Returns the one installed before.
+    static TransferStandIn setTransferStandIn(TransferStandIn standIn);
 
     // Takes the engine's writable folder as it is now.
     QvUtil();

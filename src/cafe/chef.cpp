@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cafe/chef.h"
+
 #include "app/game.h"
 #include "app/ui_rules.h"
 #include "cafe/effect_stages.h"
@@ -40,8 +42,6 @@ constexpr int kCounterView = 2;
 constexpr int kMasteryBonus = 3;  // percent, past the second and the third mastery bound
 constexpr int kFirstTutorialCook = 18;
 constexpr int kSecondTutorialCook = 23;
-constexpr int kCakesCounter = 10;
-constexpr int kDrinksCounter = 11;
 constexpr int kCookAchievementFrom = 100;
 
 constexpr const char* kCoffeeSound = "sound/coffeeopen.wav";
@@ -166,13 +166,21 @@ void dropExperience(Game& game, const Box& machine, const Food& food) {
 }
 
 void countForAchievement(Game& game, int counter, const char* key) {
-    int& count = game.achieveData[counter];
-    if (count < 0) return;
-    if (count < INT_MAX) ++count;
+    const int count = game.raiseAchieveCounter(counter);
     if (count >= kCookAchievementFrom) game.achieveCheck(key, count);
 }
 
 }  // namespace
+
+void stockCounter(Game& game, Box& counter, int food, int servings) {
+    const bool isCake = food >= kItemIdUnit;
+    showPicture(counter.foodSprite,
+                foodPicture(game.writeablePath, isCake, food % kItemIdUnit, kCounterView));
+    counter.state = kCounterStocked;
+    counter.food = food;
+    counter.stock = toInt(static_cast<double>(counter.stock) + servings);
+    if (const Food* row = game.foodForId(food)) counter.name = row->name;
+}
 
 void Game::doNextTodo() {
     if (!chef) return;
@@ -308,9 +316,9 @@ void Game::chefCallback() {
         playSound(*this, kDropSound);
         hooks::questCheck(*this, isCake ? "cook_cake" : "cook_drink", food->number, 1);
         if (isCake) {
-            countForAchievement(*this, kCakesCounter, "cook_cake");
+            countForAchievement(*this, kAchieveCakesCooked, "cook_cake");
         } else {
-            countForAchievement(*this, kDrinksCounter, "cook_drink");
+            countForAchievement(*this, kAchieveDrinksCooked, "cook_drink");
         }
         hooks::saveData(*this);
         doNextTodo();
@@ -319,13 +327,8 @@ void Game::chefCallback() {
 
     if (box.kind == kBoxCounter) {
         if (cook.carriedStock > 0 && cook.carriedFood > 0) {
-            const bool isCake = box.food >= kItemIdUnit;
-            showPicture(box.foodSprite, foodPicture(writeablePath, isCake,
-                                                    cook.carriedFood % kItemIdUnit, kCounterView));
+            stockCounter(*this, box, cook.carriedFood, cook.carriedStock);
             show(cook.traySprite, false);
-            box.food = cook.carriedFood;
-            box.stock = toInt(static_cast<double>(box.stock) + cook.carriedStock);
-            if (const Food* food = foodForId(cook.carriedFood)) box.name = food->name;
             cook.carriedFood = 0;
             cook.carriedStock = 0;
             hooks::saveData(*this);

@@ -222,11 +222,15 @@ void dragEditedObject(Game& game, engine::Point p) {
     game.editY = c.y;
     const bool valid = takesCell(game, *box, c);
     game.isEditPlaceable = valid;
-    if (engine::Sprite* marker = game.editCursor) {
-        marker->setPositionInPixels(engine::Point(
-            static_cast<float>(game.mapOriginX + (c.y - c.x) * game.tileStepX),
-            static_cast<float>(game.mapOriginY - (c.x + c.y) * game.tileStepY - kMarkerDrop)));
-        marker->setTexture(
-            engine::TextureCache::shared().addImage(valid ? kValidMarker : kInvalidMarker));
-    }
+    placeEditMarker(game, c.x, c.y, valid);
+}
+
+void placeEditMarker(Game& game, int x, int y, bool valid) {
+    engine::Sprite* marker = game.editCursor;
+    if (!marker) return;
+    marker->setPositionInPixels(engine::Point(
+        static_cast<float>(game.mapOriginX + (y - x) * game.tileStepX),
+        static_cast<float>(game.mapOriginY - (x + y) * game.tileStepY - kMarkerDrop)));
+    marker->setTexture(
+        engine::TextureCache::shared().addImage(valid ? kValidMarker : kInvalidMarker));
 }

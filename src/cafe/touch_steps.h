@@ -34,3 +34,6 @@ ObjectTapObserver* setObjectTapObserver(ObjectTapObserver* observer);
 // One step of dragging the edited object by the finger now at the screen point p; the
 // touch point still holds the previous one.
 void dragEditedObject(Game& game, engine::Point p);
+// The base marker under cell (x, y), green where the cell takes the edited object, red where
+// it does not.
+void placeEditMarker(Game& game, int x, int y, bool valid);

@@ -213,7 +213,9 @@ bool readContest(Game& game, std::string_view value) {
     if (!current) return false;
     if (state != kStagePassed) {
         current->state = state;
-        if (state == kStageWaiting) current->elapsed = elapsed;
+        // A stage that is not waiting has no wait running: an earlier record's time goes,
+        // so the stage is written again as it was read.
+        current->elapsed = state == kStageWaiting ? elapsed : 0;
     }
     for (int s = 0; s < stage; ++s) {
         if (Contest* passed = row(game.contests, first + s)) passed->state = kStagePassed;

@@ -112,6 +112,8 @@ void Game::loadData(float /*dt*/) {
     // The shop is built afresh; the storage, presents and friends are appended to, and the
     // set-up makes the staff and the other lists.
     boxes = engine::makeRef<engine::Array<Box>>();
+    // An object left on the edit panel belongs to the shop that goes.
+    editBox = nullptr;
     newsList = engine::makeRef<engine::Array<News>>();
     chef = nullptr;
     ensureList(storageItems);

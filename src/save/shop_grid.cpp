@@ -206,7 +206,7 @@ void buildMachine(Game& game, Box& box, const BoxRecord& r, ShopReading reading)
     if (dish && dish->kind != foodKind) dish = nullptr;
     int elapsed = keptElapsed(r.elapsed);
     if (!dish) {
-        food = isOven ? rebasedFood(0) : 0;
+        food = idleMachineFood(box.kind);
         if (holdsFood(state)) {
             state = kMachineIdle;
             elapsed = 0;
@@ -369,6 +369,10 @@ WallRecord readWallRecord(std::string_view value) {
 }
 
 }  // namespace
+
+int idleMachineFood(int kind) {
+    return kind == kBoxOven ? rebasedFood(0) : 0;
+}
 
 bool ShopGridBuilder::withinSide(int position, int side) const {
     return position >= 0 && position < std::min(side, Game::kGridSide);

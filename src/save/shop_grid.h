@@ -13,6 +13,10 @@ class Game;
 // kiosk shows no round's coins, only the apply mark of a friend's running kiosk.
 enum class ShopReading { startUp, returnHome, friendVisit };
 
+// The food of a coffee machine or oven without a dish as every shop loader gives it: the
+// oven's bare cake id, nothing for a coffee machine.
+int idleMachineFood(int kind);
+
 // One load's grid records, applied in text order. Every cell, wall position, catalogue row
 // and food is checked here, once, so what stands on the grid can be trusted by the rest of
 // the game: a record that fails builds nothing and is counted, a machine whose food is no

@@ -12,9 +12,11 @@
 #include "app/ui_rules.h"
 #include "cafe/status_bar.h"
 #include "data/item_id.h"
+#include "data/states.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
+#include "save/shop_grid.h"
 #include "save/shop_nodes.h"
 
 namespace {
@@ -103,11 +105,14 @@ void restartTutorial(Game& game) {
         for (size_t i = 0; i < game.boxes->count();) {
             Box& box = *game.boxes->at(i);
             if (box.kind == kBoxCounter) {
+                // Empty, not left holding or reserved for nothing: no tap would pick it again.
+                box.state = kCounterEmpty;
                 box.food = 0;
                 box.stock = 0;
                 if (box.foodSprite) box.foodSprite->setVisible(false);
             } else if (box.kind == kBoxCoffeeMachine || box.kind == kBoxOven) {
-                box.food = 0;
+                // The food its save loads it with, so the shop written now loads back the same.
+                box.food = idleMachineFood(box.kind);
                 makeIdle(box);
             } else if (isPlacedByTutorial(box)) {
                 takeOut(box);

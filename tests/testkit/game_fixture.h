@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <optional>
 
 #include "engine/platform/log.h"
+#include "testkit/game_world.h"
 #include "testkit/java_recorder.h"
 #include "testkit/temp_dir.h"
 
@@ -16,9 +17,8 @@ namespace testkit {
 
 class GameFixture : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 0.05f;
-    // Where the placed clock starts (a Saturday noon, UTC).
-    static constexpr double kStartTime = 1767441600;
+    static constexpr float kFrame = kFrameSeconds;
+    static constexpr double kStartTime = kWorldStartTime;
 
     void SetUp() override;
     void TearDown() override;
@@ -38,10 +38,7 @@ class GameFixture : public ::testing::Test {
     engine::LogCapture log;
 
   private:
-    void resetWorld();
-
-    std::string savedWritablePath_;
-    std::string savedAssetRoot_;
+    std::optional<CleanWorld> world_;
 };
 
 }  // namespace testkit

@@ -2,6 +2,7 @@
 // does: the answer posted for the save request, then the poll that takes it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "testkit/game_fixture.h"
@@ -22,9 +23,13 @@ class ShopFixture : public GameFixture {
                               int height = 640);
     // Java's answer to the save request, then the request and the poll that takes it.
     void loadAnswer(Game* game, const std::string& answer);
+    // The played shop with these records added at its end, loaded in this language on a
+    // screen of this size and run on until the game has started its tick.
+    Game* startPlayedShop(const std::string& extraRecords = "", const std::string& language = "en",
+                          int width = 960, int height = 640);
 
   private:
-    std::string savedPhotoFolder_;
+    std::optional<DownloadFolder> photoFolder_;
 };
 
 }  // namespace testkit

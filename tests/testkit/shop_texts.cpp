@@ -6,7 +6,9 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "app/game.h"
 #include "data/item_id.h"
@@ -230,9 +232,47 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
         {26, "social_box=0|2|30000|0|777||M;", kPlayer, false, false, socialUntouched},
         {27, "social_box=99|0|50000|1|777||M;", kPlayer, false, false, socialUntouched},
         {28, "social_box=|||||;social_box=1|2;", kPlayer, false, false, socialUntouched},
+        // Found by fuzzing: each loaded a shop that the writer wrote differently the second
+        // time round.
+        {29, "contest=3:0:3:2;contest=3:0:0:0;", kPlayer, false, false,
+         [](const Game& g) {
+             const Contest& first = *g.contests->at(18);
+             EXPECT_EQ(first.state, 0);
+             EXPECT_EQ(first.elapsed, 0);
+         }},
+        {30, "tutorialStep=3;", kSetUp, false, false,
+         [](const Game& g) {
+             EXPECT_EQ(g.tutorialStep, 1);
+             EXPECT_EQ(g.boxes->at(0)->food, 10000);  // the oven, as its save loads it
+             EXPECT_EQ(g.boxes->at(1)->food, 0);      // the coffee machine
+         }},
+        {31, "box=1:4:40001:2:1:0:10003:12:1;box=1:5:40001:2:3:0:1:0;tutorialStep=2;", kSetUp,
+         false, false,
+         [](const Game& g) {
+             expectNewPlayerShop(g, 10);
+             for (size_t i : {8, 9}) {
+                 const Box& counter = *g.boxes->at(i);
+                 EXPECT_EQ(counter.kind, kBoxCounter);
+                 EXPECT_EQ(counter.state, 0) << i;
+                 EXPECT_EQ(counter.food, 0) << i;
+                 EXPECT_EQ(counter.stock, 0) << i;
+             }
+         }},
     };
     for (HostileRow& row : rows) row.text = withPort(row.text, port);
     return rows;
+}
+
+const std::string& playedShop() {
+    static const std::string text = [] {
+        std::ifstream file(TL_SOURCE_DIR "/tests/testkit/played_shop.txt");
+        std::ostringstream all;
+        all << file.rdbuf();
+        std::string read = all.str();
+        while (!read.empty() && (read.back() == '\n' || read.back() == '\r')) read.pop_back();
+        return read;
+    }();
+    return text;
 }
 
 }  // namespace testkit

@@ -33,4 +33,9 @@ struct HostileRow {
 // PORT in a row stands for port.
 std::vector<HostileRow> hostileRows(uint16_t port);
 
+// The new player's shop past the tutorial ("tutorialStep=0;"), without a time stamp, so no
+// away sales: the one text the unit and the host tests of the later screens start from,
+// kept in tests/testkit/played_shop.txt. A test names the records it adds.
+const std::string& playedShop();
+
 }  // namespace testkit

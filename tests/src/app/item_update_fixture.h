@@ -62,7 +62,7 @@ class ItemUpdateFixture : public GameFixture {
 
     void SetUp() override {
         GameFixture::SetUp();
-        resetStatus();
+        resetDownloadStatus();
         GameStatus::sharedObject()->util->writablePath = writable.path();
         for (const char* language : {"ko", "en"}) {
             Route route;
@@ -73,15 +73,7 @@ class ItemUpdateFixture : public GameFixture {
     }
     void TearDown() override {
         GameFixture::TearDown();
-        resetStatus();
-    }
-
-    // The status record lives for the process; each test starts it afresh.
-    static void resetStatus() {
-        GameStatus* status = GameStatus::sharedObject();
-        status->totalBytes = 0;
-        status->downloadedBytes = 0;
-        status->downloadList->removeAll();
+        resetDownloadStatus();
     }
 
     static std::string catalogue(const std::string& language) {

@@ -116,7 +116,7 @@ TEST_F(ItemUpdatePackTest, APackThatFailsToUnpackKeepsTheInstalledVersion) {
 
     // The next start asks for the same three packs.
     stepFrames(2);
-    resetStatus();
+    testkit::resetDownloadStatus();
     game->UpdateCheckForItem(0);
     EXPECT_EQ(downloadList().size(), 3u);
 }

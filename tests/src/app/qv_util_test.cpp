@@ -184,6 +184,59 @@ TEST_F(DownloadTest, RemoteFileSizeAddsTheAnnouncedLengthOnly) {
     EXPECT_EQ(status->downloadedBytes.load(), 0);
 }
 
+// A stand-in answers every transfer in the network's place: what it serves goes through the
+// same caps, counters and files, what it refuses fails like a dead server, and nothing goes
+// out. The address below cannot be reached.
+TEST_F(QvUtilTest, TransferStandInServesAndFailsInTheNetworksPlace) {
+    const std::string nowhere = "http://unreachable.invalid/";
+    std::vector<std::string> asked;
+    const QvUtil::TransferStandIn before =
+        QvUtil::setTransferStandIn([&](const std::string& url) -> std::optional<std::string> {
+            asked.push_back(url);
+            if (url.ends_with("/refused")) return std::nullopt;
+            if (url.ends_with("/huge")) return std::string(QvUtil::kFileBodyCap + 1, 'h');
+            return "served " + url.substr(nowhere.size());
+        });
+    fs::create_directory(at("data"));
+    struct Case {
+        const char* path;
+        const char* stored;  // what the catalogue file holds afterwards
+        double counted;
+    } cases[] = {
+        {"cat", "served cat", 10},
+        {"refused", "old catalogue", 0},
+        {"huge", "old catalogue", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        writeFile(at("data/dataEN.plist"), "old catalogue");
+        status->downloadedBytes = 0;
+        testing::internal::CaptureStderr();
+        util.loadDataFile(nowhere + c.path, "dataEN.plist", "data/");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(readFile(at("data/dataEN.plist")), c.stored);
+        EXPECT_EQ(status->downloadedBytes.load(), c.counted);
+        EXPECT_EQ(err.find("curl told us ") != std::string::npos, c.counted == 0) << err;
+        EXPECT_EQ(listTree(root / "w"), (std::vector<std::string>{"data", "data/dataEN.plist"}));
+    }
+
+    status->totalBytes = 100;
+    util.remoteFileSize(nowhere + "pack.zip");
+    testing::internal::CaptureStderr();
+    util.remoteFileSize(nowhere + "refused");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Error from cURL: "), std::string::npos);
+    EXPECT_EQ(status->totalBytes.load(), 100 + 15);
+
+    auto sprite = engine::Sprite::create();
+    util.qvmProfileImage(sprite.get(), nowhere + "refused", "m_42");
+    EXPECT_FALSE(fs::exists(at("profile/m_42.jpg")));
+    EXPECT_EQ(asked, (std::vector<std::string>{nowhere + "cat", nowhere + "refused",
+                                               nowhere + "huge", nowhere + "pack.zip",
+                                               nowhere + "refused", nowhere + "refused"}));
+
+    QvUtil::setTransferStandIn(before);
+}
+
 class ProfileImageTest : public DownloadTest {
   protected:
     std::string jpeg(int width, int height) {

@@ -353,8 +353,13 @@ TEST_F(GiftTest, GiftsWaitInTheTutorialInEditModeAndInAFriendsShopAndTheTapGoesO
     tap(at);
     g->isFriendCafe = false;
     EXPECT_THAT(taps.tapped, ElementsAre(counter.get(), counter.get()));
+    // With an object already on the panel, so the touch drags it rather than picking the
+    // counter up (which would clear the guests away).
     g->editMode = 1;
+    ASSERT_NE(g->editPanel, nullptr);
+    g->editPanel->setVisible(true);
     tap(at);
+    g->editPanel->setVisible(false);
     EXPECT_EQ(taps.tapped.size(), 2u);
     EXPECT_EQ(guest->faceSprite->tag(), 20000);
     EXPECT_EQ(g->action, 8);

@@ -102,6 +102,9 @@ public final class HostTest {
                 case "answers" -> answers();
                 case "bad-answers" -> badAnswers();
                 case "hud-bars" -> hudBars();
+                case "edit-mode" -> editMode();
+                case "achievement-banner" -> achievementBanner();
+                case "quests" -> quests();
                 case "friend_visit" -> friendVisit();
                 default -> check(false, "no case " + args[1]);
             }
@@ -1704,6 +1707,217 @@ public final class HostTest {
             return false;
         }
         return false;
+    }
+
+    /** The played shop the later cases start from, the file the unit tests read too. */
+    private static String playedShop() throws IOException {
+        return Files.readString(Path.of(System.getProperty("tl.playedShop")),
+                StandardCharsets.UTF_8).strip();
+    }
+
+    /** "X Y" of the shown menu item with this tag and picture in a tree dump, or null. */
+    private static String itemAt(List<String> tree, int tag, String image) {
+        Pattern p = Pattern.compile(" item z=\\S+ tag=" + tag + " x=(\\S+) y=(\\S+) visible=1"
+                + " image=\"" + Pattern.quote(image) + "\".*");
+        for (String line : tree) {
+            Matcher m = p.matcher(line);
+            if (m.find()) return m.group(1) + " " + m.group(2);
+        }
+        return null;
+    }
+
+    // The played shop: the bottom bar's toggle and then its edit button put the HUD away and
+    // bring the hint bar up to 25 points; a touch on the front table lifts it to z 499 under
+    // the edit panel with its rotate, store and resell buttons; the hint bar's done button
+    // then opens the "Item" alert and keeps the panel. Each button is tapped where the run
+    // before shows it.
+    private static void editMode() throws Exception {
+        Path save = work.resolve("edit-mode.txt");
+        Files.writeString(save, playedShop());
+        List<String> taps = new ArrayList<>();
+        List<String> tree = editModeRun(save, taps, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle:\n" + String.join("\n", tree));
+        if (toggle == null) return;
+
+        taps.add("6.00 " + toggle);
+        tree = editModeRun(save, taps, "7.50");
+        String edit = itemAt(tree, 7, "image/ui/cafe/bottom_menu_move.png");
+        check(edit != null, "the edit button");
+        if (edit == null) return;
+
+        taps.add("7.50 " + edit);
+        tree = editModeRun(save, taps, "8.50");
+        check(itemAt(tree, 7, "image/ui/cafe/bottom_menu_move.png") == null
+                        && itemAt(tree, 2, "image/ui/cafe/bottom_menu_shop.png") == null,
+                "the bottom bar put away:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.matches("8\\.50 node 2 sprite z=99 tag=-1 x=480 y=25"
+                        + " visible=1 image=\"image/ui/etc/edit_txt_bg.png\"")),
+                "the hint bar up at 25");
+        String table = null;
+        for (String line : tree) {
+            Matcher m = Pattern.compile(" node 3 sprite z=160 tag=10001 x=(\\S+) y=(\\S+) visible=1 .*")
+                    .matcher(line);
+            if (m.find()) table = m.group(1) + " " + m.group(2);
+        }
+        check(table != null, "the front table on the floor");
+        if (table == null) return;
+
+        taps.add("9.00 " + table);
+        tree = editModeRun(save, taps, "9.50");
+        check(tree.stream().anyMatch(l -> l.matches("9\\.50 node 3 sprite z=499 tag=10001 .* visible=1 .*")),
+                "the table lifted to z 499:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.matches("9\\.50 node 3 sprite z=500 tag=-1 .* visible=1"
+                        + " image=\"image/ui/etc/edit_bg.png\"")),
+                "the edit panel over it");
+        for (String[] button : new String[][] {{"1", "rotate"}, {"3", "box"}, {"4", "resell"}}) {
+            check(itemAt(tree, Integer.parseInt(button[0]),
+                            "image/ui/etc/edit_bt_" + button[1] + ".png") != null,
+                    "the panel's " + button[1] + " button");
+        }
+        String done = itemAt(tree, 0, "image/ui/etc/edit_bt_ok.png");
+        check(done != null, "the hint bar's done button");
+        if (done == null) return;
+
+        taps.add("10.00 " + done);
+        tree = editModeRun(save, taps, "10.50");
+        check(alertShown(tree, "Item"), "the \"Item\" alert:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.matches("10\\.50 node 3 sprite z=500 tag=-1 .* visible=1"
+                        + " image=\"image/ui/etc/edit_bg.png\"")),
+                "the panel kept");
+    }
+
+    /** A run of the played shop with these taps, and its tree dump at the given time. */
+    private static List<String> editModeRun(Path save, List<String> taps, String seconds)
+            throws Exception {
+        return at(tappedRun("edit-mode", save, taps, seconds).log, seconds);
+    }
+
+    /**
+     * A run of the save with these taps, its tree dumped at the given times, to half a second
+     * past the last; the runs of one case are told apart by their count of taps.
+     */
+    private static Run tappedRun(String caseName, Path save, List<String> taps, String seconds)
+            throws Exception {
+        String name = caseName + "-" + taps.size();
+        Path tapFile = work.resolve(name + "-taps.txt");
+        Files.writeString(tapFile, String.join("\n", taps) + "\n");
+        String[] times = seconds.split(",");
+        double end = Double.parseDouble(times[times.length - 1]) + 0.5;
+        return ok(name, "--save", save.toString(), "--lang", "en", "--taps", tapFile.toString(),
+                "--seconds", String.valueOf(end), "--dump-tree", seconds,
+                "--server-dir", work.resolve(name + "-server").toString());
+    }
+
+    // The played shop with quests 2001 to 2004 in hand and 20 Topaz: the quest button opens
+    // the popup on quest 2001, finish now buys it for 6 Topaz and pays its 3, the completion
+    // popup slides up, and its OK syncs the save with the slots moved on. Each button is
+    // tapped where the run before shows it.
+    private static void quests() throws Exception {
+        Path save = work.resolve("quests.txt");
+        Files.writeString(save, playedShop() + "questList=6:7:8:9;cash=20;");
+        List<String> taps = new ArrayList<>();
+        Run run = tappedRun("quests", save, taps, "5.50");
+        String questButton = itemAt(at(run.log, "5.50"), 21, "image/ui/cafe/menu_quest.png");
+        check(questButton != null, "the quest button:\n" + String.join("\n", at(run.log, "5.50")));
+        if (questButton == null) return;
+
+        taps.add("6.00 " + questButton);
+        run = tappedRun("quests", save, taps, "6.50");
+        List<String> popup = at(run.log, "6.50");
+        check(popup.stream().anyMatch(l -> l.contains(" label ") && l.contains(" visible=1 ")
+                        && l.endsWith("text=\"Quest\"")),
+                "the popup's heading:\n" + String.join("\n", popup));
+        check(popup.stream().anyMatch(l -> l.contains(" label ") && l.contains(" visible=1 ")
+                        && l.endsWith("text=\"0/1\"")),
+                "the photo goal at 0/1");
+        String finishNow = itemAt(popup, 5, "image/en/quest_bt_rightnow.png");
+        check(finishNow != null, "the finish-now button");
+        if (finishNow == null) return;
+
+        // A tap lands on the frame after its time.
+        taps.add("7.00 " + finishNow);
+        run = tappedRun("quests", save, taps, "7.10,7.30,7.60");
+        inOrder(withoutNodes(run.log), List.of("7.05 java cashHistory 6::1::2001::insta_quest::14",
+                        "7.05 java cashHistory 3::2::0::quest_reward::17"),
+                "the purchase and the reward in the Topaz history");
+        Pattern root = Pattern.compile("([0-9.]+) node 2 sprite z=300 tag=-1 x=480 y=(\\S+) visible=1");
+        List<Double> heights = new ArrayList<>();
+        for (String line : run.log) {
+            Matcher m = root.matcher(line);
+            if (m.find()) heights.add(Double.parseDouble(m.group(2)));
+        }
+        check(heights.size() == 3 && heights.get(0) < 35.5 && heights.get(1) > 35.5
+                        && heights.get(2) == 35.5,
+                "the completion popup comes up from below, overshoots and settles at 35.5: "
+                        + heights);
+        String ok = itemAt(at(run.log, "7.60"), 6, "image/en/popup_bt_ok.png");
+        check(ok != null, "the completion popup's OK");
+        if (ok == null) return;
+
+        taps.add("8.00 " + ok);
+        run = tappedRun("quests", save, taps, "8.50");
+        String synced = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("8\\.05 java syncData (.*)").matcher(line);
+            if (m.matches()) synced = m.group(1);
+        }
+        check(synced != null, "the OK syncs");
+        if (synced == null) return;
+        check(synced.contains(";questList=7:8:9:10;"), "the slots moved on: " + synced);
+        check(figure(synced, "coin") == 30500 && figure(synced, "cash") == 17,
+                "500 coins more and 17 Topaz: " + synced);
+    }
+
+    // The played shop with five friends listed (six with the built-in one): the start reaches
+    // "I'm isolated", whose banner comes up to 55 x 0.5 points, stays there four seconds and
+    // goes back down as far below the edge; the next save holds the reached id.
+    private static void achievementBanner() throws Exception {
+        Path save = work.resolve("achievement-banner.txt");
+        StringBuilder text = new StringBuilder(playedShop());
+        for (int i = 1; i <= 5; i++) {
+            text.append("friend_list=90" + i + "|" + (i + 2) + "|Friend " + i + "||x;");
+        }
+        Files.writeString(save, text.toString());
+        List<String> times = new ArrayList<>();
+        for (int i = 12; i <= 48; i++) times.add(String.format("%.2f", i * 0.25));
+        Run run = ok("achievement-banner", "--save", save.toString(), "--lang", "en",
+                "--seconds", "13", "--dump-tree", String.join(",", times),
+                "--server-dir", work.resolve("achievement-banner-server").toString());
+
+        Pattern banner = Pattern.compile("([0-9.]+) node 2 sprite z=610 tag=-1 x=480 y=(\\S+)"
+                + " visible=1 image=\"image/ui/cafe/popup_achievement.png\"");
+        double up = -1;
+        double lastUp = -1;
+        double down = -1;
+        for (String line : run.log) {
+            Matcher m = banner.matcher(line);
+            if (!m.matches()) continue;
+            double t = Double.parseDouble(m.group(1));
+            if (m.group(2).equals("27.5")) {
+                if (up < 0) up = t;
+                lastUp = t;
+            } else if (m.group(2).equals("-27.5") && up >= 0 && down < 0) {
+                down = t;
+            }
+        }
+        check(up > 0 && down > up, "the banner up and back down: up " + up + ", down " + down);
+        check(lastUp - up >= 3.75 && lastUp - up <= 4.25,
+                "four seconds up: from " + up + " to " + lastUp);
+        check(down - lastUp <= 0.5, "down in 0.3 s: from " + lastUp + " at " + down);
+        check(run.log.stream().anyMatch(
+                        l -> l.contains(" label ") && l.contains("text=\"I'm isolated Acheivement obtained!\"")),
+                "the banner's text");
+        boolean saved = false;
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (m.matches() && Double.parseDouble(m.group(1)) > up) {
+                check(m.group(2).contains(";achieve=12:;"), "the next save reached id 12: " + line);
+                saved = true;
+                break;
+            }
+        }
+        check(saved, "a save after the banner came up");
     }
 
     private static void badAnswers() throws Exception {

@@ -18,11 +18,13 @@ set(host_cases startup saves shop shared-nodes chef tick touch visit social-reco
     object-taps cooking save-from-the-future tutorial-no-save kept-save new-member tree realtime interrupt help
     snapshots snapshot-end bad-save-missing bad-save-unreadable bad-port-taken bad-unknown-option bad-screen
     bad-taps bad-writable bad-snapshot-dir answers bad-answers hud-bars
-    day day-twice new-player-save-none bad-away friend_visit)
+    day day-twice new-player-save-none bad-away achievement-banner edit-mode
+    quests friend_visit)
 foreach(case ${host_cases})
   add_test(NAME host_${case}
     COMMAND ${Java_JAVA_EXECUTABLE}
       -Dtamberlodge.project=${PROJECT_SOURCE_DIR}
+      -Dtl.playedShop=${PROJECT_SOURCE_DIR}/tests/testkit/played_shop.txt
       -cp ${activity_jar_for_tests}:${host_jar_for_tests}:${host_test_jar}
       com.quorvex.tamberlodge.host.HostTest ${PROJECT_BINARY_DIR}/tl_host ${case})
   list(APPEND host_tests host_${case})

@@ -107,6 +107,14 @@ const RecordCase kRecordCases[] = {
          EXPECT_EQ(stage(g, 3, 5).elapsed, 0);
          EXPECT_EQ(reachedAchievements(g), (std::vector<int>{40}));
      }},
+    {"a later record for a stage that is not waiting drops the earlier record's wait",
+     "contest=3:0:3:2;contest=3:0:0:0;contest=2:1:3:40;contest=2:1:1:99;",
+     [](const Game& g) {
+         EXPECT_EQ(stage(g, 3, 0).state, 0);
+         EXPECT_EQ(stage(g, 3, 0).elapsed, 0);
+         EXPECT_EQ(stage(g, 2, 1).state, 1);
+         EXPECT_EQ(stage(g, 2, 1).elapsed, 0);
+     }},
     {"a friend of level 0 is nobody", "friend_list=777|0|Mina||x;",
      [](const Game& g) { EXPECT_EQ(g.friends->count(), 1u); }},
     {"friends are appended in record order, the default picture without an address",

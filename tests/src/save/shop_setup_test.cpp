@@ -289,12 +289,14 @@ TEST_F(ShopSetUpTest, AnInterruptedTutorialStartsAgainWithTheStartingFigures) {
 
     for (const Box* box : *game->boxes) {
         if (box->kind == kBoxCounter) {
+            EXPECT_EQ(box->state, 0);
             EXPECT_EQ(box->food, 0);
             EXPECT_EQ(box->stock, 0);
             EXPECT_FALSE(box->foodSprite->isVisible());
         } else if (box->kind == kBoxOven || box->kind == kBoxCoffeeMachine) {
+            // No dish: the oven's bare cake id, as its save loads it.
             EXPECT_EQ(box->state, 0);
-            EXPECT_EQ(box->food, 0);
+            EXPECT_EQ(box->food, box->kind == kBoxOven ? 10000 : 0);
         }
     }
     // The three objects the tutorial places go, sprites and the chair's back with them;
@@ -327,7 +329,7 @@ TEST_F(ShopSetUpTest, AnOrderLeftInAnInterruptedTutorialIsDroppedAndTheMachineSh
     const Box& machine = *game->boxes->at(0);
     ASSERT_EQ(machine.kind, kBoxOven);
     EXPECT_EQ(machine.state, 0);
-    EXPECT_EQ(machine.food, 0);
+    EXPECT_EQ(machine.food, 10000);
     EXPECT_EQ(machine.sprite->opacity(), 255);
     ASSERT_NE(game->chef, nullptr);
     EXPECT_TRUE(game->chef->todo.empty());
