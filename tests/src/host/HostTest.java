@@ -1717,13 +1717,8 @@ public final class HostTest {
 
     /** "X Y" of the shown menu item with this tag and picture in a tree dump, or null. */
     private static String itemAt(List<String> tree, int tag, String image) {
-        Pattern p = Pattern.compile(" item z=\\S+ tag=" + tag + " x=(\\S+) y=(\\S+) visible=1"
-                + " image=\"" + Pattern.quote(image) + "\".*");
-        for (String line : tree) {
-            Matcher m = p.matcher(line);
-            if (m.find()) return m.group(1) + " " + m.group(2);
-        }
-        return null;
+        return pointAt(tree, Pattern.compile(" item z=\\S+ tag=" + tag
+                + " x=(\\S+) y=(\\S+) visible=1 image=\"" + Pattern.quote(image) + "\".*"));
     }
 
     // The played shop: the bottom bar's toggle and then its edit button put the HUD away and
@@ -2324,7 +2319,7 @@ public final class HostTest {
         Run look = ok("friends-look", concat(common, "--seconds", "6", "--dump-tree", "5.5"));
         List<String> home = at(look.log, "5.50");
         String friendButton = buttonAt(home, "image/ui/cafe/menu_friend.png");
-        String homeButton = itemAt(home, 9, "image/ui/cafe/bottom_mycafe.png");
+        String homeButton = anyItemAt(home, 9, "image/ui/cafe/bottom_mycafe.png");
         String title = labelAt(home, "MyCafe");
         check(friendButton != null && homeButton != null && title != null,
                 "the friend and home buttons and the title in the dump:\n" + String.join("\n", home));
@@ -2378,8 +2373,8 @@ public final class HostTest {
                 "Ana's two ovens on the floor");
     }
 
-    // The tap point of a menu item with this tag and picture in a dump.
-    private static String itemAt(List<String> log, int tag, String image) {
+    // The tap point of a menu item with this tag and picture in a dump, shown or not.
+    private static String anyItemAt(List<String> log, int tag, String image) {
         return pointAt(log, Pattern.compile(" item z=\\S+ tag=" + tag
                 + " x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\"" + Pattern.quote(image) + "\".*"));
     }
