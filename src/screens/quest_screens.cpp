@@ -56,7 +56,7 @@ constexpr float kTabStep = 112;
 constexpr float kTabIconDx = -90;
 constexpr float kTabTitleDx = 25;
 constexpr Point kStateMarkOffset{-120, 30};
-constexpr Point kTutorialMarkOffset{-175, 0};
+constexpr Point kTutorialMarkOffset{125, 0};
 constexpr engine::Size kTabTitleBox{150, 60};
 constexpr float kDetailX = 630;
 constexpr Point kTitle{kDetailX, 510};
