@@ -44,7 +44,8 @@ void refuse(Game& game, Box& box, const char* title, const char* message) {
 
 void storeEdited(Game& game) {
     Box* box = game.editBox.get();
-    if (!box) return;
+    // An unpaid purchase is not the player's to store or sell; the panel hides both buttons.
+    if (!box || isEditedPurchase(game)) return;
     engine::RefPtr<Box> keep(box);
     hideEditPanel(game);
     const int storageId = storageIdOf(*box);
@@ -93,7 +94,7 @@ void putEditedInStorage(Game& game) {
 
 void offerResale(Game& game) {
     Box* box = game.editBox.get();
-    if (!box) return;
+    if (!box || isEditedPurchase(game)) return;
     if (isKioskInUse(*box)) {
         engine::RefPtr<Box> keep(box);
         hideEditPanel(game);

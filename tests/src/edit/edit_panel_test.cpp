@@ -622,6 +622,19 @@ TEST_F(EditPanelFixture, AScriptedStepTakesOnlyItsOwnKindOfObject) {
     EXPECT_EQ(g->editBox.get(), table);
 }
 
+TEST_F(EditPanelFixture, AnUnpaidPurchaseIsNeitherStoredNorOfferedForSale) {
+    Game* g = start();
+    ASSERT_NE(g, nullptr);
+    Box* table = testkit::putPurchaseOnCursor(*g, 10000, 1, 1);
+    ASSERT_NE(table, nullptr);
+    press(edit_test::kStore);
+    press(edit_test::kResell);
+    EXPECT_TRUE(g->storageItems->empty());
+    EXPECT_FALSE(shown(g->confirmView));
+    EXPECT_EQ(g->editBox.get(), table);
+    EXPECT_EQ(g->editMode, EditMode::placingPurchase);
+}
+
 TEST_F(EditPanelFixture, UnderAnOpenQuestionThePanelWaits) {
     Game* g = start();
     ASSERT_NE(g, nullptr);
