@@ -193,7 +193,7 @@ TEST_P(RewardTest, ThePurchasesRewardRisesWithEveryDigitAndIsGranted) {
         return;
     }
     ASSERT_EQ(g->effectLayers->count(), 1u);
-    engine::Layer* amount = g->effectLayers->at(0);
+    engine::RefPtr<engine::Layer> amount(g->effectLayers->at(0));
     EXPECT_EQ(amount->parent(), g->mapLayer);
     EXPECT_EQ(amount->zOrder(), 500);
     EXPECT_EQ(amount->positionInPixels(), over);
@@ -211,7 +211,7 @@ TEST_P(RewardTest, ThePurchasesRewardRisesWithEveryDigitAndIsGranted) {
     stepSeconds(0.6);
     EXPECT_EQ(amount->positionInPixels(), over + Point(0, 50));
     EXPECT_TRUE(g->effectLayers->empty());
-    for (engine::Node* child : g->mapLayer->children()) EXPECT_NE(child, amount);
+    EXPECT_EQ(amount->parent(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
