@@ -103,6 +103,7 @@ public final class HostTest {
                 case "bad-answers" -> badAnswers();
                 case "hud-bars" -> hudBars();
                 case "edit-mode" -> editMode();
+                case "edit_panel" -> editPanel();
                 case "achievement-banner" -> achievementBanner();
                 case "quests" -> quests();
                 case "contest_entry" -> contestEntry();
@@ -1783,6 +1784,104 @@ public final class HostTest {
         check(tree.stream().anyMatch(l -> l.matches("10\\.50 node 3 sprite z=500 tag=-1 .* visible=1"
                         + " image=\"image/ui/etc/edit_bg.png\"")),
                 "the panel kept");
+    }
+
+    // The played shop in edit mode: the chair at (2, 2) picked up, turned to facing 0 and
+    // set down with OK; the table at (2, 3) put into storage; the table at (3, 3) dragged to
+    // (0, 4) and set down with OK; the done button then syncs a save with the chair's new
+    // facing, the table's new cell, the stored table and two moves counted. Each button is
+    // tapped where the run before shows it.
+    private static void editPanel() throws Exception {
+        Path save = work.resolve("edit-panel.txt");
+        Files.writeString(save, playedShop());
+        List<String> taps = new ArrayList<>();
+        List<String> tree = editPanelRun(save, taps, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle");
+        if (toggle == null) return;
+        taps.add("6.00 " + toggle);
+        tree = editPanelRun(save, taps, "7.50");
+        String edit = itemAt(tree, 7, "image/ui/cafe/bottom_menu_move.png");
+        check(edit != null, "the edit button");
+        if (edit == null) return;
+        taps.add("7.50 " + edit);
+
+        tree = editPanelRun(save, taps, "8.50");
+        double[] chair = spriteAt(tree, 140, 20001);
+        double[] table = spriteAt(tree, 150, 10001);
+        double[] otherTable = spriteAt(tree, 160, 10001);
+        check(chair != null && table != null && otherTable != null,
+                "the chair and both tables on the floor:\n" + String.join("\n", tree));
+        if (chair == null || table == null || otherTable == null) return;
+        taps.add("9.00 " + point(chair));
+        tree = editPanelRun(save, taps, "9.50");
+        String rotate = itemAt(tree, 1, "image/ui/etc/edit_bt_rotate.png");
+        String ok = itemAt(tree, 2, "image/ui/etc/edit_bt_ok.png");
+        String done = itemAt(tree, 0, "image/ui/etc/edit_bt_ok.png");
+        check(rotate != null && ok != null && done != null, "the panel's rotate and OK, the done button");
+        if (rotate == null || ok == null || done == null) return;
+        taps.add("10.00 " + rotate);
+        taps.add("10.50 " + ok);
+
+        taps.add("11.00 " + point(table));
+        tree = editPanelRun(save, taps, "11.50");
+        String box = itemAt(tree, 3, "image/ui/etc/edit_bt_box.png");
+        check(box != null, "the panel's storage button:\n" + String.join("\n", tree));
+        if (box == null) return;
+        taps.add("12.00 " + box);
+
+        taps.add("12.50 " + point(otherTable));
+        tree = editPanelRun(save, taps, "13.00");
+        double[] lifted = spriteAt(tree, 499, 10001);
+        check(lifted != null, "the other table lifted:\n" + String.join("\n", tree));
+        if (lifted == null) return;
+        // One cell of the map is 60 across in the pixels of the grid, the two tables' distance.
+        double scale = (table[0] - otherTable[0]) / 60;
+        double[] to = {lifted[0] + 240 * scale, lifted[1] + 60 * scale};
+        taps.add("13.50 " + point(lifted) + " " + point(to) + " 0.5");
+        tree = editPanelRun(save, taps, "14.50");
+        String placeHere = itemAt(tree, 2, "image/ui/etc/edit_bt_ok.png");
+        check(placeHere != null, "the OK over the dragged table");
+        if (placeHere == null) return;
+        taps.add("15.00 " + placeHere);
+        taps.add("16.00 " + done);
+
+        Run run = tappedRun("edit-panel", save, taps, "16.50");
+        String synced = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("16\\.05 java syncData (.*)").matcher(line);
+            if (m.matches()) synced = m.group(1);
+        }
+        check(synced != null, "the done button syncs:\n" + String.join("\n", withoutNodes(run.log)));
+        if (synced == null) return;
+        check(synced.contains(";box=2:2:20001:0:"), "the chair facing 0: " + synced);
+        check(synced.contains(";box=0:4:10001:") && !synced.contains(";box=3:3:10001:")
+                        && !synced.contains(";box=2:3:10001:"),
+                "one table moved to (0, 4), the other gone: " + synced);
+        check(synced.contains(";storage=10001:1;"), "the table stored: " + synced);
+        check(synced.contains(";achieveData=0:2:"), "two moves counted: " + synced);
+    }
+
+    /** "X Y" of a point. */
+    private static String point(double[] at) {
+        return String.format(java.util.Locale.ROOT, "%.2f %.2f", at[0], at[1]);
+    }
+
+    /** Where the shown sprite of the map layer with this depth and tag is, or null. */
+    private static double[] spriteAt(List<String> tree, int z, int tag) {
+        Pattern p = Pattern.compile(" node 3 sprite z=" + z + " tag=" + tag
+                + " x=(\\S+) y=(\\S+) visible=1 .*");
+        for (String line : tree) {
+            Matcher m = p.matcher(line);
+            if (m.find())
+                return new double[] {Double.parseDouble(m.group(1)), Double.parseDouble(m.group(2))};
+        }
+        return null;
+    }
+
+    private static List<String> editPanelRun(Path save, List<String> taps, String seconds)
+            throws Exception {
+        return at(tappedRun("edit-panel", save, taps, seconds).log, seconds);
     }
 
     /** A run of the played shop with these taps, and its tree dump at the given time. */

@@ -23,6 +23,7 @@
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 #include "save/new_player_text.h"
+#include "testkit/edit_cursor.h"
 #include "testkit/image_files.h"
 #include "testkit/shop_fixture.h"
 
@@ -595,10 +596,11 @@ TEST_F(TutorialTest, TheEndLetsTheArrowGoAndSavesAndSyncsForTheFirstTime) {
 // What the player does at a step. A shortcut stands for a screen built elsewhere: it sets
 // the step as that screen's handler does.
 struct Input {
-    enum Kind { tapButton, tapObject, shortcut } kind;
+    enum Kind { tapButton, tapObject, shortcut, purchase } kind;
     std::function<Node*(Game*)> button = {};
     Point cell = {};
     int shortcutTo = 0;
+    int itemId = 0;  // a purchase put on the edit cursor at the cell
 };
 
 Input tapButtonOf(std::function<Node*(Game*)> find) {
@@ -609,6 +611,10 @@ Input tapObject(Point cell) {
 }
 Input shortcutTo(int step) {
     return {Input::shortcut, {}, {}, step};
+}
+// The shop's card put the item on the edit cursor at the cell and moved the step on.
+Input purchaseOf(int itemId, Point cell, int step) {
+    return {Input::purchase, {}, cell, step, itemId};
 }
 
 struct RunRow {
@@ -640,6 +646,9 @@ Node* shopButton(Game* g) {
 }
 Node* staffButton(Game* g) {
     return barButton(g, 6);
+}
+Node* editOk(Game* g) {
+    return buttonUnder(g->editPanel, 2);
 }
 
 TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
@@ -676,17 +685,17 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         {28, tapButtonOf(questButton), 29},
         {29, tapButtonOf(questClose), 30},
         {30, tapButtonOf(shopButton), 31},
-        {31, shortcutTo(32), 32},  // the table's card
-        {32, shortcutTo(33), 33},  // the edit panel's OK
+        {31, purchaseOf(10001, Point(4, 3), 32), 32},  // the table's card
+        {32, tapButtonOf(editOk), 33},
         {33, tapButtonOf(shopButton), 34},
-        {34, shortcutTo(35), 35},  // the chair's card
-        {35, shortcutTo(36), 36},  // the edit panel's OK
+        {34, purchaseOf(20001, Point(4, 2), 35), 35},  // the chair's card
+        {35, tapButtonOf(editOk), 36},
         {36, tapButtonOf(completionOk), 37},
         {37, tapButtonOf(questButton), 38},
         {38, tapButtonOf(questClose), 39},
         {39, tapButtonOf(shopButton), 40},
-        {40, shortcutTo(41), 41},  // the display stand's card
-        {41, shortcutTo(42), 42},  // the edit panel's OK
+        {40, purchaseOf(50000, Point(0, 2), 41), 41},  // the display stand's card
+        {41, tapButtonOf(editOk), 42},
         {42, tapButtonOf(completionOk), 43},
         {43, tapButtonOf(questButton), 44},
         {44, tapButtonOf(questClose), 45},
@@ -706,7 +715,8 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         // Popups the shortcuts stand for close as their handlers would.
         for (engine::Sprite* popup : {g->shopView, g->employView})
             if (popup) popup->setVisible(false);
-        if (row.input.kind == Input::shortcut) g->popupCover->setVisible(false);
+        if (row.input.kind == Input::shortcut || row.input.kind == Input::purchase)
+            g->popupCover->setVisible(false);
 
         // What the step does not wait for changes nothing: another cell, another button.
         tapObjectOn(Point(2, 0));  // a counter
@@ -744,6 +754,12 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             case Input::tapObject:
                 tapObjectOn(row.input.cell);
                 break;
+            case Input::purchase:
+                ASSERT_NE(testkit::putPurchaseOnCursor(*g, row.input.itemId,
+                                                       static_cast<int>(row.input.cell.x),
+                                                       static_cast<int>(row.input.cell.y)),
+                          nullptr);
+                [[fallthrough]];
             case Input::shortcut:
                 g->tutorialStep = row.input.shortcutTo;
                 g->refreshTutorial();
@@ -762,6 +778,15 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             tapOn(buttonUnder(g->levelUpView, 0));
     }
     EXPECT_THAT(std::vector<int>(g->questList, g->questList + 4), ElementsAre(6, 7, 8, 9));
+    // The three purchases stand where the edit panel's OK put them.
+    for (const auto& [cell, itemId] : {std::pair(Point(4, 3), 10001), std::pair(Point(4, 2), 20001),
+                                       std::pair(Point(0, 2), 50000)}) {
+        const Box* placed = objectOn(g, cell);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->sprite->tag(), itemId);
+        EXPECT_EQ(g->objectMap[static_cast<int>(cell.x) * 16 + static_cast<int>(cell.y)], 1);
+    }
+    EXPECT_EQ(g->editMode, 0);
     // The first sync, then the friend list.
     const std::vector<std::string> methods = java.methods();
     const auto sync = std::find(methods.begin(), methods.end(), "syncData");
