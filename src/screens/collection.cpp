@@ -115,7 +115,8 @@ int setCount(const Game& game) {
 
 int64_t redemptionTotal(const Game& game) {
     int64_t total = 0;
-    for (int set = 0; set < setCount(game); ++set) total += rowAt(game.collectionRewards, set)->count;
+    for (int set = 0; set < setCount(game); ++set)
+        total += rowAt(game.collectionRewards, set)->count;
     return total;
 }
 
@@ -143,8 +144,7 @@ void showPiece(Game& game, int index, const Collection* piece) {
     const bool owned = count >= 1;
     setPagePicture(parts.pieceBoxes[index], owned ? kBoxOn : kBoxOff);
     if (piece)
-        setPagePicture(parts.piecePictures[index], "image/collection/coll_" +
-                                                       intToStr(piece->id) +
+        setPagePicture(parts.piecePictures[index], "image/collection/coll_" + intToStr(piece->id) +
                                                        (owned ? "" : "_off") + ".png");
     setText(parts.pieceNames[index], piece ? piece->name : "");
     if (engine::Label* label = parts.pieceCounts[index]) {
@@ -157,9 +157,10 @@ void showReward(Game& game, int half, int set) {
     CollectionViewParts& parts = game.collectionViewParts;
     const CollectionReward* reward = rowAt(game.collectionRewards, set);
     if (!reward) return;
-    setPagePicture(parts.setNames[half], languagePicture(game.language, "collection_name_" +
-                                                                            intToStr(reward->id - kSetNameBase) +
-                                                                            ".png"));
+    setPagePicture(
+        parts.setNames[half],
+        languagePicture(game.language,
+                        "collection_name_" + intToStr(reward->id - kSetNameBase) + ".png"));
     setPicture(parts.rewardIcons[half], reward->heart != 0 ? kHeartIcon : kExpIcon);
     setText(parts.coinLabels[half], game.numberFormat(reward->coin));
     setText(parts.amountLabels[half],
@@ -232,8 +233,7 @@ void Game::initCollectionView() {
     kit.sprite(root, languagePicture(language, "item_banner.png"), kBanner, 1);
     kit.sprite(root, languagePicture(language, "collection_num.png"), kNumberHeader, 1);
     const TextStyle number{kNumberSize, kWhite};
-    parts.completeNowLabel =
-        kit.label(root, "0", number, Point(kNumberRight, kCompleteNowY), 2);
+    parts.completeNowLabel = kit.label(root, "0", number, Point(kNumberRight, kCompleteNowY), 2);
     parts.completedLabel = kit.label(root, "0", number, Point(kNumberRight, kCompletedY), 2);
     for (engine::Label* label : {parts.completeNowLabel, parts.completedLabel})
         label->setAnchorPoint(Point(1, 0.5f));
@@ -267,24 +267,22 @@ void Game::initCollectionView() {
                {"image/ui/popup/bt_close.png", "image/ui/popup/bt_close_on.png",
                 &Game::collectionCallback, kCloseTag},
                kClose);
-    parts.arrows[0] = kit.button(menu,
-                                 {"image/ui/popup/bt_left.png", "image/ui/popup/bt_left_on.png",
-                                  &Game::collectionCallback, kBackTag,
-                                  "image/ui/popup/bt_left_on.png"},
-                                 kBack);
-    parts.arrows[1] = kit.button(menu,
-                                 {"image/ui/popup/bt_right.png", "image/ui/popup/bt_right_on.png",
-                                  &Game::collectionCallback, kForwardTag,
-                                  "image/ui/popup/bt_right_on.png"},
-                                 kForward);
+    parts.arrows[0] =
+        kit.button(menu,
+                   {"image/ui/popup/bt_left.png", "image/ui/popup/bt_left_on.png",
+                    &Game::collectionCallback, kBackTag, "image/ui/popup/bt_left_on.png"},
+                   kBack);
+    parts.arrows[1] =
+        kit.button(menu,
+                   {"image/ui/popup/bt_right.png", "image/ui/popup/bt_right_on.png",
+                    &Game::collectionCallback, kForwardTag, "image/ui/popup/bt_right_on.png"},
+                   kForward);
     const std::string reward = languagePicture(language, "collection_bt_reward.png");
     const std::string rewardOn = languagePicture(language, "collection_bt_reward_on.png");
     for (int half = 0; half < kSetsPerPage; ++half) {
-        parts.rewardButtons[half] =
-            kit.button(menu,
-                       {reward, rewardOn, &Game::collectionCallback, kUpperRewardTag + half,
-                        rewardOn},
-                       Point(kPanelX, kHalfY[half]) + kRewardButtonOffset);
+        parts.rewardButtons[half] = kit.button(
+            menu, {reward, rewardOn, &Game::collectionCallback, kUpperRewardTag + half, rewardOn},
+            Point(kPanelX, kHalfY[half]) + kRewardButtonOffset);
     }
     buildPageDots(kit, root, parts.pageDots, kWidth / 2, kDotsY);
 }
@@ -298,8 +296,7 @@ void Game::refreshCollection() {
     int64_t completeNow = 0;
     for (int set = 0; set < setCount(*this); ++set) completeNow += redeemableCount(*this, set);
     setText(parts.completeNowLabel, intToStr(clampedToInt(completeNow)));
-    setText(parts.completedLabel,
-            intToStr(clampedToInt(completeNow + redemptionTotal(*this))));
+    setText(parts.completedLabel, intToStr(clampedToInt(completeNow + redemptionTotal(*this))));
 
     for (int half = 0; half < kSetsPerPage; ++half) {
         const int set = kSetsPerPage * p + half;
@@ -327,8 +324,7 @@ void Game::collectionCallback(engine::Node* sender) {
             break;
         case kUpperRewardTag:
         case kLowerRewardTag:
-            redeem(*this, kSetsPerPage * collectionPage + sender->tag() - kUpperRewardTag,
-                   *sender);
+            redeem(*this, kSetsPerPage * collectionPage + sender->tag() - kUpperRewardTag, *sender);
             break;
         default:
             break;

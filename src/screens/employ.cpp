@@ -73,9 +73,9 @@ Character* characterAt(const Game& game, int index) {
 }
 
 std::string pagePicture(const Game& game, int page) {
-    return languagePicture(game.language, "employ_" + intToStr(page + 1) +
-                                              (isSmallScreen(game.screenWidth) ? "_s" : "") +
-                                              ".png");
+    return languagePicture(
+        game.language,
+        "employ_" + intToStr(page + 1) + (isSmallScreen(game.screenWidth) ? "_s" : "") + ".png");
 }
 
 engine::RefPtr<engine::Sprite> picture(const std::string& file) {
@@ -292,8 +292,8 @@ void Game::initEmployView() {
                         &Game::employCallback, kFirstSlotTag + slot, hireOn},
                        kSlotAt[slot]);
         parts.currencyIcons[slot] = kit.sprite(root, kCoinIcon, kSlotAt[slot] + kIconOffset, 3);
-        parts.priceLabels[slot] = kit.label(root, "", {kPriceSize, kBrown},
-                                            kSlotAt[slot] + kPriceOffset, 3);
+        parts.priceLabels[slot] =
+            kit.label(root, "", {kPriceSize, kBrown}, kSlotAt[slot] + kPriceOffset, 3);
         parts.priceLabels[slot]->setAnchorPoint(Point(0, 0.5f));
     }
     parts.arrows[0] = kit.button(menu,

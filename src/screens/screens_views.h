@@ -44,7 +44,7 @@ struct CollectionViewParts {
     engine::Label* pieceCounts[8] = {};
     engine::Sprite* rewardIcons[2] = {};  // of the second amount
     engine::Label* coinLabels[2] = {};
-    engine::Label* amountLabels[2] = {};  // hearts or experience
+    engine::Label* amountLabels[2] = {};    // hearts or experience
     engine::MenuItemImage* arrows[2] = {};  // back, forward
     engine::MenuItemImage* rewardButtons[2] = {};
     engine::Sprite* pageDots[3] = {};
