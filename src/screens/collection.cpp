@@ -46,7 +46,6 @@ constexpr float kAmountRise = 50;
 
 // The book, 960 x 640, from its bottom left; the upper set's half first.
 constexpr float kWidth = 960;
-constexpr float kHeight = 640;
 constexpr Point kBanner{300, 590};
 constexpr Point kNumberHeader{700, 590};
 constexpr float kNumberRight = 880;
@@ -221,15 +220,10 @@ void redeem(Game& game, int set, const engine::Node& button) {
 void Game::initCollectionView() {
     collectionPage = 0;
     NodeKit kit(*this);
-    engine::Sprite* root = kit.popupRoot("", kit.screenCentre(), depth::kCafePopup);
-    root->setContentSize(engine::Size(kWidth, kHeight));
+    engine::Sprite* root = buildMenuPopup(kit);
     collectionView = root;
     CollectionViewParts& parts = collectionViewParts;
 
-    const PopupBackground background = popupBackground(*this, "image/ui/popup/menu_bg");
-    kit.sprite(root, background.picture, Point(kWidth / 2, kHeight / 2))
-        ->setScale(background.scale);
-    NodeKit::dropFromCache(background.picture);
     kit.sprite(root, languagePicture(language, "item_banner.png"), kBanner, 1);
     kit.sprite(root, languagePicture(language, "collection_num.png"), kNumberHeader, 1);
     const TextStyle number{kNumberSize, kWhite};
@@ -267,16 +261,7 @@ void Game::initCollectionView() {
                {"image/ui/popup/bt_close.png", "image/ui/popup/bt_close_on.png",
                 &Game::collectionCallback, kCloseTag},
                kClose);
-    parts.arrows[0] =
-        kit.button(menu,
-                   {"image/ui/popup/bt_left.png", "image/ui/popup/bt_left_on.png",
-                    &Game::collectionCallback, kBackTag, "image/ui/popup/bt_left_on.png"},
-                   kBack);
-    parts.arrows[1] =
-        kit.button(menu,
-                   {"image/ui/popup/bt_right.png", "image/ui/popup/bt_right_on.png",
-                    &Game::collectionCallback, kForwardTag, "image/ui/popup/bt_right_on.png"},
-                   kForward);
+    buildPageArrows(kit, menu, parts.arrows, &Game::collectionCallback, kBackTag, kBack, kForward);
     const std::string reward = languagePicture(language, "collection_bt_reward.png");
     const std::string rewardOn = languagePicture(language, "collection_bt_reward_on.png");
     for (int half = 0; half < kSetsPerPage; ++half) {

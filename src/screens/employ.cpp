@@ -40,7 +40,6 @@ constexpr float kSmallPictureScale = 2.0f;
 
 // The popup, 960 x 640, from its bottom left; slots in two rows of two.
 constexpr float kWidth = 960;
-constexpr float kHeight = 640;
 constexpr Point kTitle{480, 590};
 constexpr Point kClose{920, 600};
 constexpr Point kBack{40, 320};
@@ -266,15 +265,10 @@ void pressSlot(Game& game, int tag) {
 void Game::initEmployView() {
     employPage = 0;
     NodeKit kit(*this);
-    engine::Sprite* root = kit.popupRoot("", kit.screenCentre(), depth::kCafePopup);
-    root->setContentSize(engine::Size(kWidth, kHeight));
+    engine::Sprite* root = buildMenuPopup(kit);
     employView = root;
     EmployViewParts& parts = employViewParts;
 
-    const PopupBackground background = popupBackground(*this, "image/ui/popup/menu_bg");
-    kit.sprite(root, background.picture, Point(kWidth / 2, kHeight / 2))
-        ->setScale(background.scale);
-    NodeKit::dropFromCache(background.picture);
     kit.sprite(root, languagePicture(language, "character_title.png"), kTitle, 1);
     parts.pagePicture = kit.sprite(root, pagePicture(*this, 0), kPagePicture, 1);
     parts.pagePicture->setScale(isSmallScreen(screenWidth) ? kSmallPictureScale : 1.0f);
@@ -296,15 +290,7 @@ void Game::initEmployView() {
             kit.label(root, "", {kPriceSize, kBrown}, kSlotAt[slot] + kPriceOffset, 3);
         parts.priceLabels[slot]->setAnchorPoint(Point(0, 0.5f));
     }
-    parts.arrows[0] = kit.button(menu,
-                                 {"image/ui/popup/bt_left.png", "image/ui/popup/bt_left_on.png",
-                                  &Game::employCallback, kBackTag, "image/ui/popup/bt_left_on.png"},
-                                 kBack);
-    parts.arrows[1] =
-        kit.button(menu,
-                   {"image/ui/popup/bt_right.png", "image/ui/popup/bt_right_on.png",
-                    &Game::employCallback, kForwardTag, "image/ui/popup/bt_right_on.png"},
-                   kForward);
+    buildPageArrows(kit, menu, parts.arrows, &Game::employCallback, kBackTag, kBack, kForward);
     buildPageDots(kit, root, parts.pageDots, kWidth / 2, kDotsY);
 }
 
