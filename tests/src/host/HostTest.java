@@ -110,6 +110,7 @@ public final class HostTest {
                 case "tutorial" -> tutorial();
                 case "level_up" -> levelUp();
                 case "friend_visit" -> friendVisit();
+                case "collection_staff" -> collectionStaff();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -1882,6 +1883,83 @@ public final class HostTest {
     private static List<String> editPanelRun(Path save, List<String> taps, String seconds)
             throws Exception {
         return at(tappedRun("edit-panel", save, taps, seconds).log, seconds);
+    // The played shop with the first set complete and its fourth piece twice: the bottom
+    // bar's toggle and the collection button open the book on its first page, the upper
+    // set's reward button pays 2,000 coins and 30 exp and turns to its disabled look over
+    // the emptied boxes; after the close, the staff button opens the staff popup, whose
+    // first hire button hires Ryan for 2,000 coins onto the floor; the next save holds the
+    // hired server, the redemption and the one piece left. Each button is tapped where the
+    // run before shows it.
+    private static void collectionStaff() throws Exception {
+        Path save = work.resolve("collection_staff.txt");
+        Files.writeString(save, playedShop()
+                + "collection=0:1;collection=1:1;collection=2:1;collection=3:2;");
+        List<String> taps = new ArrayList<>();
+        List<String> tree = at(tappedRun("collection_staff", save, taps, "6.00").log, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle:\n" + String.join("\n", tree));
+        if (toggle == null) return;
+
+        taps.add("6.00 " + toggle);
+        tree = at(tappedRun("collection_staff", save, taps, "7.50").log, "7.50");
+        String book = itemAt(tree, 5, "image/ui/cafe/bottom_menu_collection.png");
+        String staff = itemAt(tree, 6, "image/ui/cafe/bottom_menu_employ.png");
+        check(book != null && staff != null, "the collection and staff buttons");
+        if (book == null || staff == null) return;
+
+        taps.add("7.50 " + book);
+        tree = at(tappedRun("collection_staff", save, taps, "8.00").log, "8.00");
+        check(tree.stream().anyMatch(l -> l.contains(" visible=1 ")
+                        && l.endsWith("image=\"image/en/collection_name_1.png\"")),
+                "the first page's upper set:\n" + String.join("\n", tree));
+        String reward = itemAt(tree, 3, "image/en/collection_bt_reward.png");
+        check(reward != null, "the upper set's reward button");
+        if (reward == null) return;
+
+        taps.add("8.50 " + reward);
+        tree = at(tappedRun("collection_staff", save, taps, "9.00").log, "9.00");
+        check(itemAt(tree, 3, "image/en/collection_bt_reward_on.png") != null,
+                "the reward button's disabled look:\n" + String.join("\n", tree));
+        check(tree.stream().filter(l -> l.contains(" visible=1 ")
+                                && l.endsWith("image=\"image/ui/popup/collection_menu_box_off.png\""))
+                        .count() >= 3,
+                "the used pieces' empty boxes");
+        check(tree.stream().anyMatch(l -> l.contains(" label ") && l.endsWith("text=\"32,000\"")),
+                "2,000 coins paid");
+        // Hidden popups hold close buttons of their own.
+        String close = itemAt(subtreeOf(tree, BARE_POPUP), 0, "image/ui/popup/bt_close.png");
+        check(close != null, "the book's close button");
+        if (close == null) return;
+
+        taps.add("9.50 " + close);
+        taps.add("10.00 " + staff);
+        tree = at(tappedRun("collection_staff", save, taps, "10.50").log, "10.50");
+        String hire = itemAt(tree, 1, "image/en/character_employ_bt.png");
+        check(hire != null, "the first hire button:\n" + String.join("\n", tree));
+        if (hire == null) return;
+
+        taps.add("11.00 " + hire);
+        Run run = tappedRun("collection_staff", save, taps, "11.50,16.00");
+        tree = at(run.log, "11.50");
+        check(tree.stream().anyMatch(l -> l.contains(" visible=1 ")
+                        && l.endsWith("image=\"character/manbody_s.png\"")),
+                "the new server on the floor:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.contains(" label ") && l.endsWith("text=\"30,000\"")),
+                "2,000 coins for the hire");
+        String saved = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (m.matches() && Double.parseDouble(m.group(1)) > 11.0) saved = m.group(2);
+        }
+        check(saved != null, "a save after the hire");
+        if (saved == null) return;
+        check(saved.contains(";character=1:2;") && saved.contains(";collectionReward=0:1;"),
+                "the hired server and the redemption: " + saved);
+        Matcher pieces = Pattern.compile(";(collection=[0-9]+:[0-9]+);").matcher(saved);
+        List<String> held = new ArrayList<>();
+        while (pieces.find()) held.add(pieces.group(1));
+        check(held.equals(List.of("collection=3:1")), "one piece left: " + held);
+        check(figure(saved, "coin") == 30000, "the coins after both: " + saved);
     }
 
     /** A run of the played shop with these taps, and its tree dump at the given time. */
