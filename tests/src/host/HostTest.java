@@ -1883,6 +1883,8 @@ public final class HostTest {
     private static List<String> editPanelRun(Path save, List<String> taps, String seconds)
             throws Exception {
         return at(tappedRun("edit-panel", save, taps, seconds).log, seconds);
+    }
+
     // The played shop with the first set complete and its fourth piece twice: the bottom
     // bar's toggle and the collection button open the book on its first page, the upper
     // set's reward button pays 2,000 coins and 30 exp and turns to its disabled look over
