@@ -813,6 +813,7 @@ class Game : public engine::Layer {
 
     bool isFriendCafe = false;  // a friend's shop is on screen
     int friendId = 0;           // its owner; -1 for the built-in friend
+    int loginSession = 0;       // above 0: the owner is playing right now
     std::string friendDataText = {};
     std::string friendMacAddress = {};
     std::string friendCafeName = {};

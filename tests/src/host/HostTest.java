@@ -102,8 +102,12 @@ public final class HostTest {
                 case "answers" -> answers();
                 case "bad-answers" -> badAnswers();
                 case "hud-bars" -> hudBars();
+<<<<<<< HEAD
                 case "edit-mode" -> editMode();
                 case "achievement-banner" -> achievementBanner();
+=======
+                case "friend_visit" -> friendVisit();
+>>>>>>> i46
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -375,9 +379,12 @@ public final class HostTest {
                 + "friend_list=777|12|Mina|" + photo + "|x;"
                 + "friend_list=../../evil|5|Evil|" + photo + "|x;");
         Path writable = work.resolve("social").resolve("writable");
+        // A server that keeps no friends of its own adds none to the save.
+        Path server = work.resolve("server");
+        Files.createDirectories(server.resolve("friends"));
         Run run = ok("social", "--save", save.toString(), "--port", String.valueOf(port),
                 "--writable", writable.toString(), "--seconds", "9", "--dump-tree", "8",
-                "--server-dir", work.resolve("server").toString());
+                "--server-dir", server.toString());
 
         // The kiosk's own children follow it in the dump, one level deeper.
         Pattern node = Pattern.compile("8\\.00 node ([0-9]+) (.*)");
@@ -875,8 +882,13 @@ public final class HostTest {
             if (c[0].equals("--save")) args.addAll(List.of("--save", other.toString()));
             if (c[0].equals("--new-player")) args.add("--new-player");
             Run run = ok("saves-" + c[0].replace("-", ""), args.toArray(new String[0]));
-            check(run.log.contains("2.30 native nativeLoadData " + c[1]),
-                    c[0] + ": loadData answered with " + c[1] + ": " + run.events("native"));
+            // A kept or given save comes back with the server's friend list after it.
+            String answer = "2.30 native nativeLoadData " + c[1];
+            String friends = c[1].equals("no_data") ? "" : "friend_list=1000002|35|Mina|http://";
+            check(run.log.stream().anyMatch(l -> l.startsWith(answer + friends)
+                            && (!friends.isEmpty() || l.equals(answer))),
+                    c[0] + ": loadData answered with " + c[1] + friends + ": "
+                            + run.events("native"));
         }
         check(Files.readString(server.resolve("save.txt")).equals("coin=777;cafeName=달빛;"),
                 "starting from another save leaves the kept one alone");
@@ -2199,9 +2211,122 @@ public final class HostTest {
     }
 
     /** "X Y" of the first dumped button showing the picture. */
+    // A visit to a friend from the friend panel, another from there, then the way home, with
+    // the server folder's own friends: the panel lists them, a tapped friend's shop replaces
+    // the own one under the friend's name, a shop of hostile cells loads, and home brings back
+    // the own shop and name.
+    private static void friendVisit() throws Exception {
+        Path server = work.resolve("server-friends");
+        Path friends = server.resolve("friends");
+        Files.createDirectories(friends);
+        Files.writeString(friends.resolve("list.txt"), "friend_list=2001|30|Ana|;friend_list=2002|12|Bo|;");
+        StringBuilder floor = new StringBuilder();
+        for (int y = 0; y < 7; y++) {
+            for (int x = 0; x < 7; x++) floor.append("floor=" + x + ":" + y + ":100003;");
+        }
+        Files.writeString(friends.resolve("2001.txt"), "friend_id=2001;login_session=0;is_friend=1;"
+                + "macAddress=02:00:00:00:20:01;level=30;exp=10;profileImgUrl=;cafeName=Ana's;"
+                + "mapSizeX=7;mapSizeY=7;foodPoint=50;decoPoint=20;timeStamp=0;door=1:130000;"
+                + floor + "box=5:0:30000:2:3:0:10003:0:11;box=4:0:30000:2:4:0:10002:0:12;"
+                + "box=3:0:40001:2:1:0:10003:9:1;box=5:4:50000:0:2:300:0:0:13;"
+                + "box=3:3:10001:2:0:0:0:0;box=3:2:20001:2:0:0:0:0;character=0:1;character=1:2;");
+        Files.writeString(friends.resolve("2002.txt"), "friend_id=2002;is_friend=1;mapSizeX=99;"
+                + "level=500;floor=16:3:100003;floor=-1:0:100003;wallX=40:70002;"
+                + "box=-1:99:30000:2:3:0:10003:0:5;box=2:2:50000:0:2:0:0:0:3;character=42:2;"
+                + "social_box=3|0|59999|1|9||x;achieve=0:61:-5:;");
+
+        StringBuilder shop = new StringBuilder("level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;"
+                + "actionLimit=10;actionTime=95;coin=31250;cash=5;tutorialStep=0;foodPoint=42;"
+                + "decoPoint=30;cafeName=MyCafe;door=1:130000;");
+        for (int y = 0; y < 6; y++) {
+            for (int x = 0; x < 6; x++) shop.append("floor=" + x + ":" + y + ":100003;");
+        }
+        shop.append("box=3:0:40001:2:0:0:0:0:0;box=4:4:110000:0:0:0:0:0;character=0:1;");
+        Path save = work.resolve("friend-shop.txt");
+        Files.writeString(save, shop.toString());
+        String[] common = {"--save", save.toString(), "--lang", "en", "--screen", "1280x720",
+            "--server-dir", server.toString()};
+
+        Run look = ok("friends-look", concat(common, "--seconds", "6", "--dump-tree", "5.5"));
+        List<String> home = at(look.log, "5.50");
+        String friendButton = buttonAt(home, "image/ui/cafe/menu_friend.png");
+        String homeButton = itemAt(home, 9, "image/ui/cafe/bottom_mycafe.png");
+        String title = labelAt(home, "MyCafe");
+        check(friendButton != null && homeButton != null && title != null,
+                "the friend and home buttons and the title in the dump:\n" + String.join("\n", home));
+        if (friendButton == null || homeButton == null || title == null) return;
+
+        Path panelTaps = work.resolve("friends-panel-taps.txt");
+        Files.writeString(panelTaps, "6 " + friendButton + "\n");
+        Run panel = ok("friends-panel", concat(common, "--seconds", "6.5", "--taps",
+                panelTaps.toString(), "--dump-tree", "6.4"));
+        List<String> slots = at(panel.log, "6.40");
+        String ana = itemAt(slots, 3, "image/ui/cafe/add_friend.png");
+        String bo = itemAt(slots, 4, "image/ui/cafe/add_friend.png");
+        for (String text : List.of("Lv.80", "Lv.30", "Lv.12", "Ana", "Bo", "1/1")) {
+            check(slots.stream().anyMatch(l -> l.contains(" label ") && l.contains("visible=1")
+                    && l.endsWith("text=\"" + text + "\"")), "the panel shows " + text + ":\n"
+                    + String.join("\n", slots));
+        }
+        check(ana != null && bo != null, "the slots of Ana and Bo in the dump");
+        if (ana == null || bo == null) return;
+
+        Path taps = work.resolve("friends-taps.txt");
+        Files.writeString(taps, "6 " + friendButton + "\n6.5 " + ana + "\n9.5 " + friendButton
+                + "\n10 " + bo + "\n13 " + homeButton + "\n");
+        Run run = ok("friend_visit", concat(common, "--seconds", "16", "--taps", taps.toString(),
+                "--dump-tree", "9,12.5,15.5"));
+        List<String> lines = withoutNodes(run.log);
+        check(lines.stream().anyMatch(l -> l.matches("[0-9.]+ java visitFriend 2001")),
+                "the visit to Ana asked for");
+        check(lines.stream().anyMatch(l -> l.matches("[0-9.]+ native nativeSetFriendData "
+                + "friend_id=2001;login_session=0;.*")), "Ana's shop handed over");
+        check(lines.stream().anyMatch(l -> l.matches("[0-9.]+ java visitFriend 2002")),
+                "the visit to Bo asked for from Ana's shop");
+        check(lines.stream().anyMatch(l -> l.matches("1[3-4]\\.[0-9]+ java loadSocialData .*")),
+                "the way home asked for the social text");
+
+        String[][] shown = {{"9.00", "Ana"}, {"12.50", "Bo"}, {"15.50", "MyCafe"}};
+        for (String[] at : shown) {
+            List<String> tree = at(run.log, at[0]);
+            String where = " x=" + title.split(" ")[0] + " y=" + title.split(" ")[1] + " ";
+            check(tree.stream().anyMatch(l -> l.contains(" label ") && l.contains(where)
+                    && l.endsWith("text=\"" + at[1] + "\"")), at[0] + ": the title " + at[1]
+                    + ":\n" + String.join("\n", tree));
+            boolean visiting = !at[1].equals("MyCafe");
+            check(tree.stream().anyMatch(l -> l.contains(" tag=9 ") && l.contains("visible=1")
+                    && l.contains("bottom_mycafe.png")) == visiting, at[0] + ": the home button");
+            check(hasTag(tree, 50000) == visiting, at[0] + ": the friend's kiosk");
+            check(hasTag(tree, 110000) != visiting, at[0] + ": the own floor decoration");
+        }
+        List<String> anas = at(run.log, "9.00");
+        check(anas.stream().filter(l -> l.contains(" tag=30000 ") && l.contains("visible=1")).count() == 2,
+                "Ana's two ovens on the floor");
+    }
+
+    // The tap point of a menu item with this tag and picture in a dump.
+    private static String itemAt(List<String> log, int tag, String image) {
+        return pointAt(log, Pattern.compile(" item z=\\S+ tag=" + tag
+                + " x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\"" + Pattern.quote(image) + "\".*"));
+    }
+
+    // Where a label with this text stands in a dump.
+    private static String labelAt(List<String> log, String text) {
+        return pointAt(log, Pattern.compile(" label .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*text=\""
+                + Pattern.quote(text) + "\""));
+    }
+
+    private static boolean hasTag(List<String> tree, int tag) {
+        return tree.stream().anyMatch(l -> l.contains(" tag=" + tag + " ") && l.contains("visible=1"));
+    }
+
     private static String buttonAt(List<String> log, String image) {
-        Pattern p = Pattern.compile(" item .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\""
-                + Pattern.quote(image) + "\".*");
+        return pointAt(log, Pattern.compile(" item .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\""
+                + Pattern.quote(image) + "\".*"));
+    }
+
+    // "X Y" of the first line the pattern finds, its two groups; null when none.
+    private static String pointAt(List<String> log, Pattern p) {
         for (String line : log) {
             Matcher m = p.matcher(line);
             if (m.find()) return m.group(1) + " " + m.group(2);
