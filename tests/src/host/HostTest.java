@@ -102,12 +102,9 @@ public final class HostTest {
                 case "answers" -> answers();
                 case "bad-answers" -> badAnswers();
                 case "hud-bars" -> hudBars();
-<<<<<<< HEAD
                 case "edit-mode" -> editMode();
                 case "achievement-banner" -> achievementBanner();
-=======
                 case "friend_visit" -> friendVisit();
->>>>>>> i46
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
