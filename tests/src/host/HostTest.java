@@ -2247,7 +2247,7 @@ public final class HostTest {
         Run look = ok("friends-look", concat(common, "--seconds", "6", "--dump-tree", "5.5"));
         List<String> home = at(look.log, "5.50");
         String friendButton = buttonAt(home, "image/ui/cafe/menu_friend.png");
-        String homeButton = itemAt(home, 9, "image/ui/cafe/bottom_mycafe.png");
+        String homeButton = anyItemAt(home, 9, "image/ui/cafe/bottom_mycafe.png");
         String title = labelAt(home, "MyCafe");
         check(friendButton != null && homeButton != null && title != null,
                 "the friend and home buttons and the title in the dump:\n" + String.join("\n", home));
@@ -2258,8 +2258,8 @@ public final class HostTest {
         Run panel = ok("friends-panel", concat(common, "--seconds", "6.5", "--taps",
                 panelTaps.toString(), "--dump-tree", "6.4"));
         List<String> slots = at(panel.log, "6.40");
-        String ana = itemAt(slots, 3, "image/ui/cafe/add_friend.png");
-        String bo = itemAt(slots, 4, "image/ui/cafe/add_friend.png");
+        String ana = anyItemAt(slots, 3, "image/ui/cafe/add_friend.png");
+        String bo = anyItemAt(slots, 4, "image/ui/cafe/add_friend.png");
         for (String text : List.of("Lv.80", "Lv.30", "Lv.12", "Ana", "Bo", "1/1")) {
             check(slots.stream().anyMatch(l -> l.contains(" label ") && l.contains("visible=1")
                     && l.endsWith("text=\"" + text + "\"")), "the panel shows " + text + ":\n"
@@ -2301,8 +2301,8 @@ public final class HostTest {
                 "Ana's two ovens on the floor");
     }
 
-    // The tap point of a menu item with this tag and picture in a dump.
-    private static String itemAt(List<String> log, int tag, String image) {
+    // The tap point of a menu item with this tag and picture in a dump, shown or not.
+    private static String anyItemAt(List<String> log, int tag, String image) {
         return pointAt(log, Pattern.compile(" item z=\\S+ tag=" + tag
                 + " x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\"" + Pattern.quote(image) + "\".*"));
     }
