@@ -42,7 +42,8 @@ struct Tip {
     const char* english;
 };
 constexpr Tip kTips[] = {
-    {"상점 확장 시 앞에서부터 차례대로 확장시켜야해요.", "You have to expand your shop step by step."},
+    {"상점 확장 시 앞에서부터 차례대로 확장시켜야해요.",
+     "You have to expand your shop step by step."},
     {"마음에 드는 친구가 있다면 친구추가를 해보세요. 상대의 허락에 구애받지 않고 바로 친구가 될 수 "
      "있어요.",
      "Add friends. You will automatically be accepted and visit them!"},
@@ -58,7 +59,8 @@ constexpr Tip kTips[] = {
      "Upload pretty picture on the profile menu and brag to your friends."},
     {"미니게임에서 열심히 흔들면 특별한 아이템을 가진 상자가 나타나요.",
      "Shake your phone as fast as you can during the mini game. A special gift awaits."},
-    {"프로필 화면에서 자신만의 독특한 이름을 지어보세요.", "Make a unique name in the profile menu."},
+    {"프로필 화면에서 자신만의 독특한 이름을 지어보세요.",
+     "Make a unique name in the profile menu."},
 };
 constexpr long kTipCount = static_cast<long>(std::size(kTips));
 
@@ -136,8 +138,9 @@ std::vector<Entry> readEntries(std::string_view record) {
     for (std::string_view part : splitOn(record, ';')) {
         if (part.empty()) continue;
         const size_t equals = part.find('=');
-        Entry entry{part.substr(0, equals),
-                    equals == std::string_view::npos ? std::string_view() : part.substr(equals + 1)};
+        Entry entry{part.substr(0, equals), equals == std::string_view::npos
+                                                ? std::string_view()
+                                                : part.substr(equals + 1)};
         hasDate = hasDate || entry.key == "date";
         entries.push_back(entry);
     }
@@ -217,15 +220,14 @@ void dropBubbles(Game& game) {
         const bool isExp = engine::Random::lrand48() % 2 == 0;
         const long x = engine::Random::lrand48() % std::max(game.mapSizeX, 1);
         const long y = engine::Random::lrand48() % std::max(game.mapSizeY, 1);
-        const engine::Point at = game.getPositionFromPath(
-            engine::Point(static_cast<float>(x), static_cast<float>(y)));
+        const engine::Point at =
+            game.getPositionFromPath(engine::Point(static_cast<float>(x), static_cast<float>(y)));
         engine::Sprite* bubble =
             addRewardDrop(game, isExp ? kExpBubble : kCoinBubble, at,
                           isExp ? kExpDropTag + kBubbleExp : kCoinDropTag + kBubbleCoins);
         if (!bubble) continue;
         const engine::Point jump(isExp ? -kBubbleJumpX : kBubbleJumpX, kBubbleJumpY);
-        bubble->runAction(
-            engine::JumpBy::create(kBubbleJumpSeconds, jump, kBubbleJumpHeight, 1));
+        bubble->runAction(engine::JumpBy::create(kBubbleJumpSeconds, jump, kBubbleJumpHeight, 1));
     }
 }
 
@@ -235,26 +237,26 @@ void buildCounterBar(Game& game) {
     const BarLayout layout = barLayoutFor(game.screenWidth, game.screenHeight);
     game.socialInfoIndex = 1;
 
-    engine::Sprite* bar = kit.sprite(
-        &game, kBarHolder,
-        engine::Point(static_cast<float>(game.screenWidth) - layout.inset.x,
-                      static_cast<float>(game.screenHeight) - layout.inset.y));
+    engine::Sprite* bar =
+        kit.sprite(&game, kBarHolder,
+                   engine::Point(static_cast<float>(game.screenWidth) - layout.inset.x,
+                                 static_cast<float>(game.screenHeight) - layout.inset.y));
     if (layout.scaled) bar->setScale(game.uiScale);
     bar->setVisible(false);
     game.socialCountBar = bar;
 
     engine::Menu* menu = kit.menu(bar);
-    const TextStyle counterText{small ? kCounterFontSize : kLargeCounterFontSize,
-                                game.colorWhite};
+    const TextStyle counterText{small ? kCounterFontSize : kLargeCounterFontSize, game.colorWhite};
     for (int i = 0; i < kCounters; ++i) {
         const std::string picture = smallScreenPicture(
             "image/ui/top/social_cnt_" + std::to_string(i + 1) + ".png", game.screenWidth);
         const float x = layout.spacing * static_cast<float>(i);
-        engine::MenuItemImage* button = kit.button(
-            menu, {picture, picture, &Game::topButtonCallback, kFirstCounterTag + i},
-            engine::Point(x, 0));
+        engine::MenuItemImage* button =
+            kit.button(menu, {picture, picture, &Game::topButtonCallback, kFirstCounterTag + i},
+                       engine::Point(x, 0));
         const float besideButton = button->contentSize().width / 2 + layout.spacing / 4;
-        game.socialCountLabels[i] = kit.label(bar, "x0", counterText, engine::Point(x + besideButton, 0));
+        game.socialCountLabels[i] =
+            kit.label(bar, "x0", counterText, engine::Point(x + besideButton, 0));
     }
     game.socialInfoSprite = kit.sprite(bar, kFirstTooltip, engine::Point(0, -kTooltipDrop));
     game.socialInfoSprite->setVisible(false);
@@ -267,10 +269,9 @@ void Game::initLodingFriendCafe() {
     const int W = screenWidth;
     const int H = screenHeight;
 
-    const std::string picture = std::string("loading/") +
-                                (W <= kWideLoadingFrom ? "1024" : "note") + "/visit_loading_0" +
-                                std::to_string(engine::Random::lrand48() % kLoadingPictures + 1) +
-                                ".jpg";
+    const std::string picture =
+        std::string("loading/") + (W <= kWideLoadingFrom ? "1024" : "note") + "/visit_loading_0" +
+        std::to_string(engine::Random::lrand48() % kLoadingPictures + 1) + ".jpg";
     engine::Sprite* loading = kit.sprite(this, picture, kit.screenCentre(), kLoadingZ);
     if (W == 800) {
         loading->setScale(1.4f);
@@ -319,8 +320,7 @@ void Game::friendVisitCheck() {
             stealLeft = field(fields, 1);
         } else if (entry.key == "mid" && key && fields[0] == *key) {
             isKnown = true;
-            friendApplyLeft =
-                friendId == kBuiltInFriend || applyLeft < 1 ? 0 : field(fields, 1);
+            friendApplyLeft = friendId == kBuiltInFriend || applyLeft < 1 ? 0 : field(fields, 1);
             friendStealLeft = stealLeft < 1 ? 0 : field(fields, 2);
             friendRestoreLeft = field(fields, 3);
         }
@@ -334,8 +334,9 @@ void Game::friendVisitCheck() {
     }
 
     if (!key) {
-        engine::log("friend visit: the shop's device identity cannot key the day record; "
-                    "no social actions there today");
+        engine::log(
+            "friend visit: the shop's device identity cannot key the day record; "
+            "no social actions there today");
         friendApplyLeft = friendStealLeft = friendRestoreLeft = 0;
     } else if (!isKnown) {
         record += "mid=" + *key + kFirstVisitLimits;

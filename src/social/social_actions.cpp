@@ -91,8 +91,7 @@ constexpr ModeLook kModes[] = {
     {kEatOffer, 2, "social_steal_message", "social_bt_eat", "social_bt_eat_not", kEat},
     {kEatDone, 2, "steal_success_message", nullptr, nullptr, kEaten},
     {3, 5, "steal_defense_message", nullptr, nullptr, kClose},
-    {kRestoreOffer, 1, "social_restore_message", "social_bt_help", "social_bt_help_not",
-     kRestore},
+    {kRestoreOffer, 1, "social_restore_message", "social_bt_help", "social_bt_help_not", kRestore},
     {kRestoreDone, 3, "restore_success_message", nullptr, nullptr, kRestored},
     {kRestoreOwnerHere, 4, "restore_login_message", nullptr, nullptr, kClose},
     {kRestoreLimit, 4, "restore_limit_message", nullptr, nullptr, kClose},
@@ -100,8 +99,8 @@ constexpr ModeLook kModes[] = {
     {kGiftReceived, 2, "%s\nhas sent you gift!\n Shall we make a happy dance?", nullptr, nullptr,
      kTakeGift},
 };
-constexpr ModeLook kGiftOffer = {kFirstGift, 3, "send_present_message", "popup_bt_send",
-                                 "popup_bt_cancle", kFirstGift};
+constexpr ModeLook kGiftOffer = {
+    kFirstGift, 3, "send_present_message", "popup_bt_send", "popup_bt_cancle", kFirstGift};
 
 // The six packages, largest first: what a gift pays, and its price in dollars or, in the
 // store that sells in won, in won.
@@ -203,8 +202,8 @@ int eatenCoins(const Game& game, const Box& machine) {
 void creditEatenDish(Game& game) {
     const int coins = game.selectedBox ? eatenCoins(game, *game.selectedBox) : 0;
     showAmount(game, kCoinIcon, game.numberFormat(coins));
-    game.fCoin = static_cast<int>(
-        std::min<long long>(static_cast<long long>(game.fCoin) + coins, INT_MAX));
+    game.fCoin =
+        static_cast<int>(std::min<long long>(static_cast<long long>(game.fCoin) + coins, INT_MAX));
     game.setExpCashHeartFromFriend(game.fExp, game.fCoin, game.fHeart);
 }
 
@@ -215,7 +214,8 @@ std::string giftMessage(Game& game, int mode) {
     const char* suffix = game.language != "ko" ? "" : inWon ? "원에" : "에";
     const int amount = game.paymentTopaz[package];
     if (game.language == "ko")
-        return game.translateFormat(kGiftOffer.message, {game.friendCafeName, amount, price, suffix});
+        return game.translateFormat(kGiftOffer.message,
+                                    {game.friendCafeName, amount, price, suffix});
     return game.translateFormat(kGiftOffer.message, {amount, game.friendCafeName, price, suffix});
 }
 
@@ -347,7 +347,9 @@ void Game::initSocialPopupView() {
     engine::Sprite* root = kit.popupRoot(kBackground, kit.screenCentre(), kPopupZ);
     socialPopupView = root;
     const engine::Size size = root->contentSize();
-    const auto at = [&](float x, float y) { return engine::Point(size.width * x, size.height * y); };
+    const auto at = [&](float x, float y) {
+        return engine::Point(size.width * x, size.height * y);
+    };
 
     const std::string suffix = isSmallScreen(screenWidth) ? "_s" : "";
     for (int i = 0; i < kSocialCharacters; ++i) {
@@ -371,9 +373,9 @@ void Game::initSocialPopupView() {
     parts.okButton = kit.button(
         menu, languageButtonPair(language, "popup_bt_ok", &Game::socialActionCallback, kClose),
         at(0.5f, kButtonsY));
-    for (engine::Node* button : {static_cast<engine::Node*>(parts.noButton),
-                                 static_cast<engine::Node*>(parts.yesButton),
-                                 static_cast<engine::Node*>(parts.okButton)})
+    for (engine::Node* button :
+         {static_cast<engine::Node*>(parts.noButton), static_cast<engine::Node*>(parts.yesButton),
+          static_cast<engine::Node*>(parts.okButton)})
         button->setVisible(false);
 
     parts.coinIcon = kit.sprite(root, kCoinIcon, at(kCoinX, kCoinY));

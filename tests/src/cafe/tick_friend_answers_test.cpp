@@ -58,9 +58,9 @@ class FriendAnswersTest : public cafe_test::AnswerFixture {
                           int friendApplyLeft) {
         const std::string today = engine::Clock::format("%Y%m%d", engine::Clock::time());
         g->userDefault->setString("fdata", "date=" + today + ";time=1;fExp=0;fCoin=0;fHeart=0;" +
-                                               "social=" + std::to_string(applyLeft) + ":15;mid=" +
-                                               identity + ":" + std::to_string(friendApplyLeft) +
-                                               ":1:2;");
+                                               "social=" + std::to_string(applyLeft) +
+                                               ":15;mid=" + identity + ":" +
+                                               std::to_string(friendApplyLeft) + ":1:2;");
     }
     // Friends after the built-in one, as (id, level, hasPicture).
     static void addFriends(Game* g, const std::vector<std::vector<int>>& entries) {

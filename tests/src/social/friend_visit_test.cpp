@@ -151,8 +151,7 @@ struct ReadCase {
 };
 
 std::string withIdentity(std::string text) {
-    if (const size_t at = text.find("<mid>"); at != std::string::npos)
-        text.replace(at, 5, kMacKey);
+    if (const size_t at = text.find("<mid>"); at != std::string::npos) text.replace(at, 5, kMacKey);
     return text;
 }
 
@@ -183,21 +182,40 @@ const std::string kFirst = "mid=<mid>:1:1:2;";
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordReadTest,
     ::testing::Values(
-        ReadCase{"built_in_friend_first_visit", "", -1, {1, 2, 0}, 40, 15,
-                 freshRecord() + kFirst},
-        ReadCase{"built_in_friend_later", kDay + "social=40:15;" + kFirst, -1, {1, 2, 0}, 40, 15,
-                 ""},
+        ReadCase{"built_in_friend_first_visit", "", -1, {1, 2, 0}, 40, 15, freshRecord() + kFirst},
+        ReadCase{
+            "built_in_friend_later", kDay + "social=40:15;" + kFirst, -1, {1, 2, 0}, 40, 15, ""},
         // The record keeps the theft the day's limit takes away.
-        ReadCase{"thefts_used_up_first_visit", kDay + "social=40:0;", 5, {0, 2, 1}, 40, 0,
+        ReadCase{"thefts_used_up_first_visit",
+                 kDay + "social=40:0;",
+                 5,
+                 {0, 2, 1},
+                 40,
+                 0,
                  kDay + "social=40:0;" + kFirst},
         ReadCase{"thefts_used_up_later", kDay + "social=40:0;" + kFirst, 5, {0, 2, 1}, 40, 0, ""},
         ReadCase{"applications_used_up", kDay + "social=0:15;" + kFirst, 5, {1, 2, 0}, 0, 15, ""},
         ReadCase{"no_social_entry_keeps_the_limits", kDay + kFirst, 5, {1, 2, 1}, 7, 3, ""},
-        ReadCase{"trailing_blanks_cut", kDay + "social=40:15; \n\r\t", 5, {1, 2, 1}, 40, 15,
+        ReadCase{"trailing_blanks_cut",
+                 kDay + "social=40:15; \n\r\t",
+                 5,
+                 {1, 2, 1},
+                 40,
+                 15,
                  kDay + "social=40:15;" + kFirst},
-        ReadCase{"numbers_that_do_not_parse", kDay + "social=40:15;mid=<mid>:x:1", 5, {1, 0, 0},
-                 40, 15, ""},
-        ReadCase{"no_day_is_no_record", "social=1:1;mid=<mid>:0:0:0;", 5, {1, 2, 1}, 40, 15,
+        ReadCase{"numbers_that_do_not_parse",
+                 kDay + "social=40:15;mid=<mid>:x:1",
+                 5,
+                 {1, 0, 0},
+                 40,
+                 15,
+                 ""},
+        ReadCase{"no_day_is_no_record",
+                 "social=1:1;mid=<mid>:0:0:0;",
+                 5,
+                 {1, 2, 1},
+                 40,
+                 15,
                  freshRecord() + kFirst}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -215,9 +233,9 @@ TEST_P(DayTurnTest, TheDayIsTheLocalCalendarDayAndAnOldRecordMakesWayForAFreshOn
     Game* g = visiting();
     ASSERT_NE(g, nullptr);
     engine::Clock::placeUtcOffset(c.utcOffset);
-    const std::string record = "date=" + std::string(c.recordDate) +
-                               ";time=1;fExp=0;fCoin=4;fHeart=0;social=2:0;mid=aa-bb:0:0:0;mid=" +
-                               kMacKey + ":0:0:0;";
+    const std::string record =
+        "date=" + std::string(c.recordDate) +
+        ";time=1;fExp=0;fCoin=4;fHeart=0;social=2:0;mid=aa-bb:0:0:0;mid=" + kMacKey + ":0:0:0;";
     keep(g, record);
     log.clear();
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/game.h"
-#include "engine/actions/interval_actions.h"
-#include "engine/audio/audio_engine.h"
 #include "data/food.h"
 #include "data/item.h"
 #include "data/news.h"
 #include "data/states.h"
+#include "engine/actions/interval_actions.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings_store.h"
@@ -216,8 +216,7 @@ TEST_P(EatenCoinsTest, AnEatenDishBringsATenthOfItsSalesToThePendingCoins) {
 
 INSTANTIATE_TEST_SUITE_P(Dishes, EatenCoinsTest,
                          ::testing::Values(CoinCase{12, 30, 3, 37}, CoinCase{10, 10, 0, 10},
-                                           CoinCase{100, 1000, 50, 15000},
-                                           CoinCase{0, 30, 3, 0}));
+                                           CoinCase{100, 1000, 50, 15000}, CoinCase{0, 30, 3, 0}));
 
 struct GiftTextCase {
     const char* language;
@@ -226,8 +225,8 @@ struct GiftTextCase {
     const char* message;
 };
 
-class GiftTextTest : public SocialActionsTest, public ::testing::WithParamInterface<GiftTextCase> {
-};
+class GiftTextTest : public SocialActionsTest,
+                     public ::testing::WithParamInterface<GiftTextCase> {};
 
 TEST_P(GiftTextTest, TheGiftMessageNamesThePackageThePriceAndTheFriend) {
     const GiftTextCase& c = GetParam();
@@ -252,8 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Send 20 Topaz \nto Mina's. \nDo you want to purchase \nfor 2,000 coins?"},
         GiftTextCase{"en", "", 10,
                      "Send 1500 Topaz \nto Mina's. \nDo you want to purchase \nfor $99.99 coins?"},
-        GiftTextCase{"ko", "", 13,
-                     "Mina's님께\n 토파즈 120개를 \n선물로 보냅니다. \n$9.99에\n 구매 하시겠습니까?"},
+        GiftTextCase{
+            "ko", "", 13,
+            "Mina's님께\n 토파즈 120개를 \n선물로 보냅니다. \n$9.99에\n 구매 하시겠습니까?"},
         GiftTextCase{"ko", "skt", 11,
                      "Mina's님께\n 토파즈 650개를 \n선물로 보냅니다. \n50,000원에\n 구매 "
                      "하시겠습니까?"}));
@@ -339,21 +339,45 @@ TEST_P(PressTest, TheButtonChecksTheLimitsTheOwnerAndTheBuiltInFriendBeforeAnyRe
 INSTANTIATE_TEST_SUITE_P(
     Buttons, PressTest,
     ::testing::Values(
-        PressCase{"eat_none_left_here", 1, kFriend, 0, {0, 15, 2}, "steal_limit_message", 0,
-                  {0, 15, 2}},
-        PressCase{"eat_none_left_today", 1, kFriend, 0, {1, 0, 2}, "steal_limit_message", 0,
-                  {1, 0, 2}},
-        PressCase{"eat_at_the_built_in_friend", 1, -1, 0, {1, 15, 2}, "steal_success_message", 0,
+        PressCase{
+            "eat_none_left_here", 1, kFriend, 0, {0, 15, 2}, "steal_limit_message", 0, {0, 15, 2}},
+        PressCase{
+            "eat_none_left_today", 1, kFriend, 0, {1, 0, 2}, "steal_limit_message", 0, {1, 0, 2}},
+        PressCase{"eat_at_the_built_in_friend",
+                  1,
+                  -1,
+                  0,
+                  {1, 15, 2},
+                  "steal_success_message",
+                  0,
                   {0, 14, 2}},
-        PressCase{"eat_with_the_owner_here", 1, kFriend, 3, {1, 15, 2}, "steal_login_message", 0,
+        PressCase{"eat_with_the_owner_here",
+                  1,
+                  kFriend,
+                  3,
+                  {1, 15, 2},
+                  "steal_login_message",
+                  0,
                   {1, 15, 2}},
         PressCase{"eat_asks_the_server", 1, kFriend, 0, {1, 15, 2}, nullptr, 2, {1, 15, 2}},
-        PressCase{"restore_none_left", 3, kFriend, 0, {1, 15, 0}, "restore_limit_message", 0,
-                  {1, 15, 0}},
-        PressCase{"restore_at_the_built_in_friend", 3, -1, 0, {1, 15, 2},
-                  "restore_success_message", 0, {1, 15, 1}},
-        PressCase{"restore_with_the_owner_here", 3, kFriend, 1, {1, 15, 2},
-                  "restore_login_message", 0, {1, 15, 2}},
+        PressCase{
+            "restore_none_left", 3, kFriend, 0, {1, 15, 0}, "restore_limit_message", 0, {1, 15, 0}},
+        PressCase{"restore_at_the_built_in_friend",
+                  3,
+                  -1,
+                  0,
+                  {1, 15, 2},
+                  "restore_success_message",
+                  0,
+                  {1, 15, 1}},
+        PressCase{"restore_with_the_owner_here",
+                  3,
+                  kFriend,
+                  1,
+                  {1, 15, 2},
+                  "restore_login_message",
+                  0,
+                  {1, 15, 2}},
         PressCase{"restore_asks_the_server", 3, kFriend, 0, {1, 15, 2}, nullptr, 3, {1, 15, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -449,12 +473,11 @@ TEST_P(RestoredTest, TheOkOfARestoredDishRenewsItAndDropsOneReward) {
     EXPECT_TRUE(g->rewardDrops->contains(drop));
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, RestoredTest,
-                         ::testing::Values(RestoreDropCase{0, "image/ui/cafe/light_lv.png", 10001},
-                                           RestoreDropCase{4, "image/ui/cafe/light_coin.png",
-                                                           20001},
-                                           RestoreDropCase{2, "image/ui/cafe/light_ap.png",
-                                                           30001}));
+INSTANTIATE_TEST_SUITE_P(
+    Draws, RestoredTest,
+    ::testing::Values(RestoreDropCase{0, "image/ui/cafe/light_lv.png", 10001},
+                      RestoreDropCase{4, "image/ui/cafe/light_coin.png", 20001},
+                      RestoreDropCase{2, "image/ui/cafe/light_ap.png", 30001}));
 
 // --- Gifts ---
 
@@ -468,10 +491,10 @@ TEST_F(SocialActionsTest, ASentGiftPaysItsPackageOnceForTheVisitedFriend) {
         press(g, tag);
         press(g, tag);
 
-        EXPECT_THAT(calls(), ElementsAre(JavaCall{"setIsPresent", "1", true},
-                                         JavaCall{"setFriendId", std::to_string(kFriend), true},
-                                         JavaCall{"doPayment",
-                                                  std::to_string(packages[tag - 10]), true}))
+        EXPECT_THAT(calls(),
+                    ElementsAre(JavaCall{"setIsPresent", "1", true},
+                                JavaCall{"setFriendId", std::to_string(kFriend), true},
+                                JavaCall{"doPayment", std::to_string(packages[tag - 10]), true}))
             << tag;
         EXPECT_TRUE(g->isPresentPaying);
         EXPECT_TRUE(shown(g->socialPopupView));
