@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kSlotsPerPage = 5;
 constexpr float kSlideSeconds = 0.3f;
-constexpr int kSlideActionTag = 0x46;
+constexpr int kSlideActionTag = 1;  // the slide of a slot button
 constexpr const char* kNoPhoto = "image/ui/cafe/add_friend.png";
 
 // Button tags.

@@ -104,6 +104,7 @@ public final class HostTest {
                 case "hud-bars" -> hudBars();
                 case "edit-mode" -> editMode();
                 case "achievement-banner" -> achievementBanner();
+                case "quests" -> quests();
                 case "friend_visit" -> friendVisit();
                 case "social_request" -> socialRequest();
                 default -> check(false, "no case " + args[1]);
@@ -1790,13 +1791,83 @@ public final class HostTest {
     /** A run of the played shop with these taps, and its tree dump at the given time. */
     private static List<String> editModeRun(Path save, List<String> taps, String seconds)
             throws Exception {
-        String name = "edit-mode-" + taps.size();
+        return at(tappedRun("edit-mode", save, taps, seconds).log, seconds);
+    }
+
+    /**
+     * A run of the save with these taps, its tree dumped at the given times, to half a second
+     * past the last; the runs of one case are told apart by their count of taps.
+     */
+    private static Run tappedRun(String caseName, Path save, List<String> taps, String seconds)
+            throws Exception {
+        String name = caseName + "-" + taps.size();
         Path tapFile = work.resolve(name + "-taps.txt");
         Files.writeString(tapFile, String.join("\n", taps) + "\n");
-        Run run = ok(name, "--save", save.toString(), "--lang", "en", "--taps",
-                tapFile.toString(), "--seconds", String.valueOf(Double.parseDouble(seconds) + 0.5),
-                "--dump-tree", seconds, "--server-dir", work.resolve(name + "-server").toString());
-        return at(run.log, seconds);
+        String[] times = seconds.split(",");
+        double end = Double.parseDouble(times[times.length - 1]) + 0.5;
+        return ok(name, "--save", save.toString(), "--lang", "en", "--taps", tapFile.toString(),
+                "--seconds", String.valueOf(end), "--dump-tree", seconds,
+                "--server-dir", work.resolve(name + "-server").toString());
+    }
+
+    // The played shop with quests 2001 to 2004 in hand and 20 Topaz: the quest button opens
+    // the popup on quest 2001, finish now buys it for 6 Topaz and pays its 3, the completion
+    // popup slides up, and its OK syncs the save with the slots moved on. Each button is
+    // tapped where the run before shows it.
+    private static void quests() throws Exception {
+        Path save = work.resolve("quests.txt");
+        Files.writeString(save, playedShop() + "questList=6:7:8:9;cash=20;");
+        List<String> taps = new ArrayList<>();
+        Run run = tappedRun("quests", save, taps, "5.50");
+        String questButton = itemAt(at(run.log, "5.50"), 21, "image/ui/cafe/menu_quest.png");
+        check(questButton != null, "the quest button:\n" + String.join("\n", at(run.log, "5.50")));
+        if (questButton == null) return;
+
+        taps.add("6.00 " + questButton);
+        run = tappedRun("quests", save, taps, "6.50");
+        List<String> popup = at(run.log, "6.50");
+        check(popup.stream().anyMatch(l -> l.contains(" label ") && l.contains(" visible=1 ")
+                        && l.endsWith("text=\"Quest\"")),
+                "the popup's heading:\n" + String.join("\n", popup));
+        check(popup.stream().anyMatch(l -> l.contains(" label ") && l.contains(" visible=1 ")
+                        && l.endsWith("text=\"0/1\"")),
+                "the photo goal at 0/1");
+        String finishNow = itemAt(popup, 5, "image/en/quest_bt_rightnow.png");
+        check(finishNow != null, "the finish-now button");
+        if (finishNow == null) return;
+
+        // A tap lands on the frame after its time.
+        taps.add("7.00 " + finishNow);
+        run = tappedRun("quests", save, taps, "7.10,7.30,7.60");
+        inOrder(withoutNodes(run.log), List.of("7.05 java cashHistory 6::1::2001::insta_quest::14",
+                        "7.05 java cashHistory 3::2::0::quest_reward::17"),
+                "the purchase and the reward in the Topaz history");
+        Pattern root = Pattern.compile("([0-9.]+) node 2 sprite z=300 tag=-1 x=480 y=(\\S+) visible=1");
+        List<Double> heights = new ArrayList<>();
+        for (String line : run.log) {
+            Matcher m = root.matcher(line);
+            if (m.find()) heights.add(Double.parseDouble(m.group(2)));
+        }
+        check(heights.size() == 3 && heights.get(0) < 35.5 && heights.get(1) > 35.5
+                        && heights.get(2) == 35.5,
+                "the completion popup comes up from below, overshoots and settles at 35.5: "
+                        + heights);
+        String ok = itemAt(at(run.log, "7.60"), 6, "image/en/popup_bt_ok.png");
+        check(ok != null, "the completion popup's OK");
+        if (ok == null) return;
+
+        taps.add("8.00 " + ok);
+        run = tappedRun("quests", save, taps, "8.50");
+        String synced = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("8\\.05 java syncData (.*)").matcher(line);
+            if (m.matches()) synced = m.group(1);
+        }
+        check(synced != null, "the OK syncs");
+        if (synced == null) return;
+        check(synced.contains(";questList=7:8:9:10;"), "the slots moved on: " + synced);
+        check(figure(synced, "coin") == 30500 && figure(synced, "cash") == 17,
+                "500 coins more and 17 Topaz: " + synced);
     }
 
     // The played shop with five friends listed (six with the built-in one): the start reaches
@@ -2017,10 +2088,14 @@ public final class HostTest {
                 "--away", "28800", "--seconds", "30", "--dump-tree", "10", "--snapshot", "10");
         List<String> loads = back.events("native").stream()
                 .filter(l -> l.contains(" native nativeLoadData ")).toList();
-        // The server merges its friend list in after the save.
-        check(loads.size() == 1
-                        && loads.get(0).startsWith("2.30 native nativeLoadData " + HostLog.escape(kept)),
-                "loadData is answered once, with the kept save byte for byte");
+        // The server merges its friend list into the save: the kept save byte for byte, then
+        // the friend records.
+        String keptAnswer = "2.30 native nativeLoadData " + HostLog.escape(kept);
+        check(loads.size() == 1 && loads.get(0).startsWith(keptAnswer)
+                        && loads.get(0).substring(keptAnswer.length())
+                                   .startsWith("friend_list=1000002|35|Mina|http://"),
+                "loadData is answered once, with the kept save byte for byte, then the friends: "
+                        + loads);
         List<String> again = handedOver(back);
         check(!again.isEmpty(), "the shop found again saves");
         if (again.isEmpty()) return;
