@@ -2389,22 +2389,14 @@ public final class HostTest {
         Path friends = server.resolve("friends");
         Files.createDirectories(friends);
         Files.writeString(friends.resolve("list.txt"), "friend_list=2101|30|Ana|;");
-        StringBuilder floor = new StringBuilder();
-        for (int y = 0; y < 7; y++) {
-            for (int x = 0; x < 7; x++) floor.append("floor=" + x + ":" + y + ":100003;");
-        }
         Files.writeString(friends.resolve("2101.txt"), "friend_id=2101;login_session=0;is_friend=1;"
                 + "macAddress=02:00:00:00:21:01;level=30;exp=10;profileImgUrl=;cafeName=Ana's;"
                 + "mapSizeX=7;mapSizeY=7;foodPoint=50;decoPoint=20;timeStamp=0;door=1:130000;"
-                + floor + "box=5:0:30000:2:3:0:10003:0:11;box=3:3:10001:2:0:0:0:0;");
-        StringBuilder shop = new StringBuilder("level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;"
-                + "actionLimit=10;actionTime=95;coin=31250;cash=5;tutorialStep=0;foodPoint=42;"
-                + "decoPoint=30;cafeName=MyCafe;timeStamp=1767441600;door=1:130000;");
-        for (int y = 0; y < 6; y++) {
-            for (int x = 0; x < 6; x++) shop.append("floor=" + x + ":" + y + ":100003;");
-        }
+                + plainFloor(7) + "box=5:0:30000:2:3:0:10003:0:11;box=3:3:10001:2:0:0:0:0;");
         Path save = work.resolve("social-shop.txt");
-        Files.writeString(save, shop.toString());
+        Files.writeString(save, "level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;"
+                + "actionTime=95;coin=31250;cash=5;tutorialStep=0;foodPoint=42;decoPoint=30;"
+                + "cafeName=MyCafe;timeStamp=1767441600;door=1:130000;" + plainFloor(6));
         Path writable = work.resolve("social-writable");
         // The clock starts a minute after the save, so every run visits on the same day.
         String[] common = {"--save", save.toString(), "--lang", "en", "--screen", "1280x720",
@@ -2473,6 +2465,15 @@ public final class HostTest {
         Run refused = host("social-bad-token", concat(common, "--social-result", "stolen"));
         check(refused.status == 2 && refused.err.contains("--social-result"),
                 "an unknown token is refused: " + refused.err);
+    }
+
+    // The floor records of a square shop of this side, all of the plain tile.
+    private static String plainFloor(int side) {
+        StringBuilder floor = new StringBuilder();
+        for (int y = 0; y < side; y++) {
+            for (int x = 0; x < side; x++) floor.append("floor=" + x + ":" + y + ":100003;");
+        }
+        return floor.toString();
     }
 
     // The tap point of a menu item with this tag and picture in a dump, shown or not.
