@@ -72,6 +72,10 @@ constexpr int kCounters = 3;
 constexpr float kCounterFontSize = 10;
 constexpr float kLargeCounterFontSize = 20;
 constexpr float kTooltipDrop = 50;
+// The top bar moves the tooltip under a counter at these places on the bar; the middle
+// counter stands where its tooltip does.
+constexpr float kTooltipX[2] = {45, 90};  // small screens, the others
+constexpr float kMiddleCounterX[2] = {85, 170};
 
 // Where the bar stands in from the top right corner, how far apart its buttons are and
 // what scale it takes.
@@ -250,7 +254,7 @@ void buildCounterBar(Game& game) {
     for (int i = 0; i < kCounters; ++i) {
         const std::string picture = smallScreenPicture(
             "image/ui/top/social_cnt_" + std::to_string(i + 1) + ".png", game.screenWidth);
-        const float x = layout.spacing * static_cast<float>(i);
+        const float x = kMiddleCounterX[small ? 0 : 1] + layout.spacing * static_cast<float>(i - 1);
         engine::MenuItemImage* button =
             kit.button(menu, {picture, picture, &Game::topButtonCallback, kFirstCounterTag + i},
                        engine::Point(x, 0));
@@ -258,7 +262,8 @@ void buildCounterBar(Game& game) {
         game.socialCountLabels[i] =
             kit.label(bar, "x0", counterText, engine::Point(x + besideButton, 0));
     }
-    game.socialInfoSprite = kit.sprite(bar, kFirstTooltip, engine::Point(0, -kTooltipDrop));
+    game.socialInfoSprite =
+        kit.sprite(bar, kFirstTooltip, engine::Point(kTooltipX[small ? 0 : 1], -kTooltipDrop));
     game.socialInfoSprite->setVisible(false);
 }
 

@@ -1718,13 +1718,8 @@ public final class HostTest {
 
     /** "X Y" of the shown menu item with this tag and picture in a tree dump, or null. */
     private static String itemAt(List<String> tree, int tag, String image) {
-        Pattern p = Pattern.compile(" item z=\\S+ tag=" + tag + " x=(\\S+) y=(\\S+) visible=1"
-                + " image=\"" + Pattern.quote(image) + "\".*");
-        for (String line : tree) {
-            Matcher m = p.matcher(line);
-            if (m.find()) return m.group(1) + " " + m.group(2);
-        }
-        return null;
+        return pointAt(tree, Pattern.compile(" item z=\\S+ tag=" + tag
+                + " x=(\\S+) y=(\\S+) visible=1 image=\"" + Pattern.quote(image) + "\".*"));
     }
 
     // The played shop: the bottom bar's toggle and then its edit button put the HUD away and
@@ -2336,8 +2331,8 @@ public final class HostTest {
         Run panel = ok("friends-panel", concat(common, "--seconds", "6.5", "--taps",
                 panelTaps.toString(), "--dump-tree", "6.4"));
         List<String> slots = at(panel.log, "6.40");
-        String ana = anyItemAt(slots, 3, "image/ui/cafe/add_friend.png");
-        String bo = anyItemAt(slots, 4, "image/ui/cafe/add_friend.png");
+        String ana = itemAt(slots, 3, "image/ui/cafe/add_friend.png");
+        String bo = itemAt(slots, 4, "image/ui/cafe/add_friend.png");
         for (String text : List.of("Lv.80", "Lv.30", "Lv.12", "Ana", "Bo", "1/1")) {
             check(slots.stream().anyMatch(l -> l.contains(" label ") && l.contains("visible=1")
                     && l.endsWith("text=\"" + text + "\"")), "the panel shows " + text + ":\n"
