@@ -39,6 +39,7 @@
 #include "engine/base/types.h"
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
+#include "engine/ui/sprite.h"
 #include "screens/screens_views.h"
 #include "social/social_views.h"
 
@@ -748,9 +749,14 @@ class Game : public engine::Layer {
     void initLevelUpView();
     // The away-sales report, built hidden; the catch-up fills and shows it.
     void initSellInfoView();
+    // A level step's popup: on screen at once, or once the popups of the earlier steps are
+    // closed, each with its own level's rewards.
+    void openLevelUpView();
 
     engine::Sprite* levelUpView = nullptr;  // id 9
     LevelUpViewParts levelUpViewParts = {};
+    // The levels whose popups wait, the one on screen first; empty while none is open.
+    std::vector<int> levelUpLevels = {};
     // The dimming cover under the away-sales report.
     engine::ColorLayer* sellInfoCover = nullptr;
     // Built once, then only shown and hidden.
@@ -761,9 +767,13 @@ class Game : public engine::Layer {
     // 0 while no tutorial runs; the saved step otherwise.
     int tutorialStep = 0;
     engine::Sprite* tutorialView = nullptr;  // built by the save loader while a tutorial runs
+    // The current step's arrow. Held, since the popup it points into may be torn down with it.
+    engine::RefPtr<engine::Sprite> tutorialArrow = {};
     // The message popup and its arrow, and the current step on them.
     void initTutorialView();
     void refreshTutorial();
+    // A tutorial quest's completion popup has come to rest: the arrow moves onto its OK.
+    void pointTutorialArrowAtQuestOk();
 
     // --- Quest popups (src/screens/quest_screens.cpp) ---
     // Builds the quest popup hidden, once; fills it for the selected slot, which marks a new
