@@ -111,6 +111,7 @@ public final class HostTest {
                 case "level_up" -> levelUp();
                 case "friend_visit" -> friendVisit();
                 case "collection_staff" -> collectionStaff();
+                case "social_request" -> socialRequest();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -2769,6 +2770,103 @@ public final class HostTest {
         List<String> anas = at(run.log, "9.00");
         check(anas.stream().filter(l -> l.contains(" tag=30000 ") && l.contains("visible=1")).count() == 2,
                 "Ana's two ovens on the floor");
+    }
+
+    // A friend with a finished oven, visited from the panel on a fixed clock: the first visit
+    // of the day shows the counters and drops three bubbles and writes the friend's entry to
+    // the settings file; later visits the same day change neither and drop nothing. A tap on
+    // the oven offers it, and the eat button sends the request that the host answers with
+    // its row's success, or with the token of --social-result.
+    private static void socialRequest() throws Exception {
+        Path server = work.resolve("server-social");
+        Path friends = server.resolve("friends");
+        Files.createDirectories(friends);
+        Files.writeString(friends.resolve("list.txt"), "friend_list=2101|30|Ana|;");
+        Files.writeString(friends.resolve("2101.txt"), "friend_id=2101;login_session=0;is_friend=1;"
+                + "macAddress=02:00:00:00:21:01;level=30;exp=10;profileImgUrl=;cafeName=Ana's;"
+                + "mapSizeX=7;mapSizeY=7;foodPoint=50;decoPoint=20;timeStamp=0;door=1:130000;"
+                + plainFloor(7) + "box=5:0:30000:2:3:0:10003:0:11;box=3:3:10001:2:0:0:0:0;");
+        Path save = work.resolve("social-shop.txt");
+        Files.writeString(save, "level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;"
+                + "actionTime=95;coin=31250;cash=5;tutorialStep=0;foodPoint=42;decoPoint=30;"
+                + "cafeName=MyCafe;timeStamp=1767441600;door=1:130000;" + plainFloor(6));
+        Path writable = work.resolve("social-writable");
+        // The clock starts a minute after the save, so every run visits on the same day.
+        String[] common = {"--save", save.toString(), "--lang", "en", "--screen", "1280x720",
+            "--server-dir", server.toString(), "--away", "60", "--writable", writable.toString()};
+
+        Run look = ok("social-look", concat(common, "--seconds", "6", "--dump-tree", "5.5"));
+        String friendButton = buttonAt(at(look.log, "5.50"), "image/ui/cafe/menu_friend.png");
+        check(friendButton != null, "the friend button in the dump");
+        if (friendButton == null) return;
+        Path panelTaps = work.resolve("social-panel-taps.txt");
+        Files.writeString(panelTaps, "6 " + friendButton + "\n");
+        Run panel = ok("social-panel", concat(common, "--seconds", "6.5", "--taps",
+                panelTaps.toString(), "--dump-tree", "6.4"));
+        String ana = anyItemAt(at(panel.log, "6.40"), 3, "image/ui/cafe/add_friend.png");
+        check(ana != null, "Ana's slot in the dump");
+        if (ana == null) return;
+        String visitTaps = "6 " + friendButton + "\n6.5 " + ana + "\n";
+
+        // The first visit of the day, and two more the same day.
+        String entry = "mid=02-00-00-00-21-01:1:1:2;";
+        Path settings = writable.resolve("settings.xml");
+        String oven = null;
+        for (int visit = 1; visit <= 3; visit++) {
+            Path taps = work.resolve("social-visit-taps.txt");
+            Files.writeString(taps, visitTaps);
+            Run run = ok("social-visit-" + visit, concat(common, "--seconds", "10", "--taps",
+                    taps.toString(), "--dump-tree", "9.5"));
+            List<String> tree = at(run.log, "9.50");
+            for (String text : List.of("x1", "x2")) {
+                check(tree.stream().anyMatch(l -> l.contains(" label ") && l.contains("visible=1")
+                        && l.endsWith("text=\"" + text + "\"")), visit + ": the counter " + text);
+            }
+            long bubbles = tree.stream().filter(l -> l.contains("visible=1")
+                    && (l.contains("image=\"image/ui/cafe/light_lv.png\"")
+                            || l.contains("image=\"image/ui/cafe/light_coin.png\""))).count();
+            check(bubbles == (visit == 1 ? 3 : 0), visit + ": bubbles on the floor, " + bubbles);
+            String record = Files.exists(settings)
+                    ? Files.readString(settings, StandardCharsets.UTF_8) : "";
+            check(record.contains(";social=40:15;" + entry) && record.indexOf(entry)
+                    == record.lastIndexOf(entry), visit + ": the day record with Ana's entry once:\n"
+                    + record);
+            oven = tapPoint(run, "9.50", 30000);
+        }
+
+        // The oven offers its dish; the eat button asks the server, which answers.
+        Path offerTaps = work.resolve("social-offer-taps.txt");
+        Files.writeString(offerTaps, visitTaps + "9.6 " + oven + "\n");
+        Run offer = ok("social-offer", concat(common, "--seconds", "10.5", "--taps",
+                offerTaps.toString(), "--dump-tree", "10.4"));
+        String eat = buttonAt(at(offer.log, "10.40"), "image/en/social_bt_eat.png");
+        check(eat != null, "the eat button in the dump");
+        if (eat == null) return;
+        Path eatTaps = work.resolve("social-eat-taps.txt");
+        Files.writeString(eatTaps, visitTaps + "9.6 " + oven + "\n10.6 " + eat + "\n");
+        String[][] answers = {{"steal_success"}, {"steal_login", "--social-result", "steal_login"}};
+        for (String[] a : answers) {
+            String[] args = concat(common, "--seconds", "12", "--taps", eatTaps.toString());
+            if (a.length > 1) args = concat(args, a[1], a[2]);
+            Run run = ok("social-eat-" + a[0], args);
+            List<String> untimed = withoutNodes(run.log).stream()
+                    .map(l -> l.substring(l.indexOf(' ') + 1)).toList();
+            inOrder(untimed, List.of("java playActivity 1",
+                    "java social_action 2101::11::2::30000::0::",
+                    "native nativeSetSocialActionResult " + a[0]), "the eat request, " + a[0]);
+        }
+        Run refused = host("social-bad-token", concat(common, "--social-result", "stolen"));
+        check(refused.status == 2 && refused.err.contains("--social-result"),
+                "an unknown token is refused: " + refused.err);
+    }
+
+    // The floor records of a square shop of this side, all of the plain tile.
+    private static String plainFloor(int side) {
+        StringBuilder floor = new StringBuilder();
+        for (int y = 0; y < side; y++) {
+            for (int x = 0; x < side; x++) floor.append("floor=" + x + ":" + y + ":100003;");
+        }
+        return floor.toString();
     }
 
     // The tap point of a menu item with this tag and picture in a dump, shown or not.

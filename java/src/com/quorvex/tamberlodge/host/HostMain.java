@@ -132,6 +132,7 @@ public final class HostMain {
         AppJavaSide javaSide = new AppJavaSide(log, options.lang, options.newMember, plan.startSave,
                 plan.keptSave);
         javaSide.serveFriends(new FriendFiles(plan.serverDir, server.url()));
+        if (options.socialResult != null) javaSide.answerSocialActionsWith(options.socialResult);
         server.servePictures(plan.serverDir.resolve(FriendFiles.PICTURES));
         // Whole frames covering the time asked, so every accepted dump and snapshot time is met.
         int planned = (int) Math.ceil(options.seconds / FRAME_SECONDS - EPSILON);

@@ -47,6 +47,11 @@ final class HostOptions {
             "                         nativeSetFriendData, nativeSetSyncFriendList: VALUE the",
             "                         rest of the line as it stands), posted before the first",
             "                         frame at or after SECONDS",
+            "  --social-result TOKEN  answer every social action request with TOKEN, one of",
+            "                         the game's fourteen result tokens (steal_login,",
+            "                         steal_defense, restore_login, apply_fail, present_fail,",
+            "                         present_check_fail and the successes); by default each",
+            "                         request gets the success of its kind and step",
             "  --port N               port of the game server (default: a free one)",
             "  --writable DIR         the app's writable folder (default: a fresh temporary",
             "                         folder, removed at the end)",
@@ -93,6 +98,7 @@ final class HostOptions {
     boolean newMember;
     double away = Double.NaN;  // NaN: the clock starts at the wall clock
     long seed = 1;
+    String socialResult;  // null: each social request gets its own success
     double seconds = 60;
     boolean realtime;
     Path taps;
@@ -163,6 +169,15 @@ final class HostOptions {
                         throw new UsageException("--seed takes an integer; got \"" + v + "\"");
                     }
                     o.seed = Long.parseLong(v);
+                    break;
+                }
+                case "--social-result": {
+                    String v = value(args, ++i, arg);
+                    if (!AppJavaSide.SOCIAL_TOKENS.contains(v)) {
+                        throw new UsageException("--social-result takes one of the social result"
+                                + " tokens, such as steal_login; got \"" + v + "\"");
+                    }
+                    o.socialResult = v;
                     break;
                 }
                 case "--seconds": {
