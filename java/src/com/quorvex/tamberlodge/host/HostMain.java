@@ -129,7 +129,7 @@ public final class HostMain {
                 + (temporaryWritable ? " (removed at the end)" : ""));
 
         AppJavaSide javaSide = new AppJavaSide(log, options.lang, options.newMember, plan.startSave,
-                plan.keptSave);
+                plan.keptSave, options.rouletteOdds);
         // Whole frames covering the time asked, so every accepted dump and snapshot time is met.
         int planned = (int) Math.ceil(options.seconds / FRAME_SECONDS - EPSILON);
         Snapshots snapshots = new Snapshots(plan.snapshotDir, options.snapshotTimes, log);
