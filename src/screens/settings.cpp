@@ -93,7 +93,6 @@ constexpr float kDotStep = 22;
 constexpr float kCreditsFontSize = 14;
 constexpr float kCreditsBoxWidth = 600;
 constexpr float kCreditsBoxHeight = 60;
-constexpr float kPictureScale = 2.0f;
 // The pages over the options panel, the buttons over the pages.
 constexpr int kPageZ = 1;
 constexpr int kMenuZ = 2;
