@@ -39,6 +39,7 @@
 #include "engine/base/types.h"
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
+#include "engine/ui/sprite.h"
 #include "screens/screens_views.h"
 #include "social/social_views.h"
 
@@ -691,18 +692,40 @@ class Game : public engine::Layer {
     // Popup roots are null while not built; removePopup tears them down.
 
     // --- Quest progress (src/screens/quest_progress.cpp) ---
-    // Counts progress on the quests in the slots.
+    // Counts a reported event on the quests in the slots, and completes a quest whose goals
+    // are all met unless a friend's shop or a completion popup holds it back.
     void questCheck(const std::string& key, int id, int amount);
-    // Completes every quest in the slots whose goals are met already.
+    // Completes the first held-back quest whose goals are met; one per call, since the
+    // completion popup holds back the rest.
     void questCompleteCheck();
+    // Pays the quest in the slot, shows its completion popup, moves the slots up and draws
+    // the next quest. The Topaz reward's history record carries rewardRecordId.
+    void completeQuest(int slot, int rewardRecordId);
+    // Every slot after the given one moves one place towards slot 0; slot 3 keeps its
+    // content until the next quest is put there.
+    void moveQuestsUp(int slot);
+    // The next quest on offer after the one in slot 3, put there new.
+    void drawNextQuest();
+    // Slot 3 takes this catalogue entry with nothing counted; its cycle count stays.
+    void putQuestInLastSlot(int index);
+    // The quest at a slot's catalogue entry, or null for an entry outside the catalogue.
+    Quest* questInSlot(int slot) const;
+    // The experience a quest pays when drawn after this many passes through the catalogue.
+    static int questExpReward(const Quest& quest, int cycles);
 
-    // The quests in the four slots and their progress.
-    int questList[4] = {};
-    int questStatus[4] = {};
-    int sub1_Goal[4] = {};
-    int sub2_Goal[4] = {};
-    int sub3_Goal[4] = {};
-    int repeatCnt[4] = {};
+    static constexpr int kQuestSlotCount = 4;
+    // Slot 0 holds the oldest quest in hand, slot 3 the newest; entries of Game::quests.
+    int questList[kQuestSlotCount] = {};
+    // 0 new (counts nothing until shown), 3 seen, 1 in progress.
+    int questStatus[kQuestSlotCount] = {};
+    int sub1_Goal[kQuestSlotCount] = {};
+    int sub2_Goal[kQuestSlotCount] = {};
+    int sub3_Goal[kQuestSlotCount] = {};
+    int repeatCnt[kQuestSlotCount] = {};  // the wraps of the offer when the quest was drawn
+    // The slot a report matched or a completion runs on; -1 at rest.
+    int completeQuestSlot = -1;
+    // The quest whose completion popup is up, until its OK pays the follow-ups.
+    engine::RefPtr<Quest> completedQuest = {};
 
     // The dimming cover under the quest-completed popup and tutorial messages.
     engine::ColorLayer* questCover = nullptr;
@@ -726,9 +749,14 @@ class Game : public engine::Layer {
     void initLevelUpView();
     // The away-sales report, built hidden; the catch-up fills and shows it.
     void initSellInfoView();
+    // A level step's popup: on screen at once, or once the popups of the earlier steps are
+    // closed, each with its own level's rewards.
+    void openLevelUpView();
 
     engine::Sprite* levelUpView = nullptr;  // id 9
     LevelUpViewParts levelUpViewParts = {};
+    // The levels whose popups wait, the one on screen first; empty while none is open.
+    std::vector<int> levelUpLevels = {};
     // The dimming cover under the away-sales report.
     engine::ColorLayer* sellInfoCover = nullptr;
     // Built once, then only shown and hidden.
@@ -739,16 +767,35 @@ class Game : public engine::Layer {
     // 0 while no tutorial runs; the saved step otherwise.
     int tutorialStep = 0;
     engine::Sprite* tutorialView = nullptr;  // built by the save loader while a tutorial runs
+    // The current step's arrow. Held, since the popup it points into may be torn down with it.
+    engine::RefPtr<engine::Sprite> tutorialArrow = {};
     // The message popup and its arrow, and the current step on them.
     void initTutorialView();
     void refreshTutorial();
+    // A tutorial quest's completion popup has come to rest: the arrow moves onto its OK.
+    void pointTutorialArrowAtQuestOk();
 
-    // --- Quest popup (src/screens/quest_screens.cpp) ---
-    // Builds the popup; fills it. Nothing happens yet.
+    // --- Quest popups (src/screens/quest_screens.cpp) ---
+    // Builds the quest popup hidden, once; fills it for the selected slot, which marks a new
+    // quest seen.
     void initQuestView();
     void refreshQuest();
+    // Builds the completion popup hidden below the screen.
+    void initQuestCompletedView();
+    // Fills the completion popup for the quest and slides it up with its OK disabled; the
+    // portrait stays as it is unless withPortrait.
+    void showQuestCompleted(const Quest& quest, int expReward, bool withPortrait);
+    // The entrance's later stages: 1 settles the popup, 2 enables its OK.
+    void doNextQuestAnimation(engine::Node* node, int stage);
+    // The quest button's badge with this picture, shown.
+    void setQuestBadge(const char* picture);
 
     engine::Sprite* questView = nullptr;
+    QuestViewParts questViewParts = {};
+    int selectedQuestSlot = 0;
+    int selectedQuestIndex = 0;
+    engine::Sprite* questCompletedView = nullptr;
+    QuestCompletedViewParts questCompletedViewParts = {};
 
     // --- Collections (src/screens/collection.cpp) ---
     // Builds the collection book; fills it. Nothing happens yet.

@@ -82,3 +82,38 @@ struct SettingViewParts {
 struct AchieveBannerParts {
     engine::Label* textLabel = nullptr;
 };
+
+// The quest popup (root Game::questView), built once, then shown and hidden. Goal nodes are
+// indexed by goal 0 to 2.
+struct QuestViewParts {
+    engine::MenuItemImage* tabs[4] = {};  // tags 1 to 4, one per slot
+    engine::Sprite* tabIcons[4] = {};
+    engine::Label* tabTitles[4] = {};
+    engine::Sprite* stateMarks[4] = {};
+    // Only while the tutorial runs; gone for good at the first refresh after it.
+    engine::Sprite* tutorialMarks[4] = {};
+    engine::Label* titleLabel = nullptr;
+    engine::Label* storyLabel = nullptr;
+    engine::Sprite* goalBoxes[3] = {};
+    engine::Label* goalLabels[3] = {};
+    engine::Label* progressLabels[3] = {};
+    engine::Sprite* goalPictures[3] = {};
+    engine::Sprite* topazIcon = nullptr;
+    engine::Label* instantPriceLabel = nullptr;
+    engine::Label* expLabel = nullptr;
+    engine::Label* coinLabel = nullptr;
+    engine::Label* topazLabel = nullptr;
+};
+
+// The quest completion popup (root Game::questCompletedView), built once; it waits below the
+// screen and slides up over Game::questCover.
+struct QuestCompletedViewParts {
+    engine::Sprite* picture = nullptr;
+    engine::Sprite* topazIcon = nullptr;
+    engine::Label* titleLabel = nullptr;
+    engine::Label* textLabel = nullptr;
+    engine::Label* expLabel = nullptr;
+    engine::Label* coinLabel = nullptr;
+    engine::Label* topazLabel = nullptr;
+    engine::MenuItemImage* okButton = nullptr;  // tag 6
+};

@@ -104,6 +104,9 @@ public final class HostTest {
                 case "hud-bars" -> hudBars();
                 case "edit-mode" -> editMode();
                 case "achievement-banner" -> achievementBanner();
+                case "quests" -> quests();
+                case "tutorial" -> tutorial();
+                case "level_up" -> levelUp();
                 case "roulette_settings" -> rouletteSettings();
                 default -> check(false, "no case " + args[1]);
             }
@@ -1904,13 +1907,224 @@ public final class HostTest {
     /** A run of the played shop with these taps, and its tree dump at the given time. */
     private static List<String> editModeRun(Path save, List<String> taps, String seconds)
             throws Exception {
-        String name = "edit-mode-" + taps.size();
+        return at(tappedRun("edit-mode", save, taps, seconds).log, seconds);
+    }
+
+    /**
+     * A run of the save with these taps, its tree dumped at the given times, to half a second
+     * past the last; the runs of one case are told apart by their count of taps.
+     */
+    private static Run tappedRun(String caseName, Path save, List<String> taps, String seconds)
+            throws Exception {
+        return tappedRun(caseName, new String[] {"--save", save.toString()}, taps, seconds);
+    }
+
+    /** The same from the shop the start options give ("--new-player", or a save). */
+    private static Run tappedRun(String caseName, String[] start, List<String> taps,
+            String seconds) throws Exception {
+        String name = caseName + "-" + taps.size();
         Path tapFile = work.resolve(name + "-taps.txt");
         Files.writeString(tapFile, String.join("\n", taps) + "\n");
-        Run run = ok(name, "--save", save.toString(), "--lang", "en", "--taps",
-                tapFile.toString(), "--seconds", String.valueOf(Double.parseDouble(seconds) + 0.5),
-                "--dump-tree", seconds, "--server-dir", work.resolve(name + "-server").toString());
-        return at(run.log, seconds);
+        String[] times = seconds.split(",");
+        double end = Double.parseDouble(times[times.length - 1]) + 0.5;
+        return ok(name, concat(start, "--lang", "en", "--taps", tapFile.toString(),
+                "--seconds", String.valueOf(end), "--dump-tree", seconds,
+                "--server-dir", work.resolve(name + "-server").toString()));
+    }
+
+    // The played shop with quests 2001 to 2004 in hand and 20 Topaz: the quest button opens
+    // the popup on quest 2001, finish now buys it for 6 Topaz and pays its 3, the completion
+    // popup slides up, and its OK syncs the save with the slots moved on. Each button is
+    // tapped where the run before shows it.
+    private static void quests() throws Exception {
+        Path save = work.resolve("quests.txt");
+        Files.writeString(save, playedShop() + "questList=6:7:8:9;cash=20;");
+        List<String> taps = new ArrayList<>();
+        Run run = tappedRun("quests", save, taps, "5.50");
+        String questButton = itemAt(at(run.log, "5.50"), 21, "image/ui/cafe/menu_quest.png");
+        check(questButton != null, "the quest button:\n" + String.join("\n", at(run.log, "5.50")));
+        if (questButton == null) return;
+
+        taps.add("6.00 " + questButton);
+        run = tappedRun("quests", save, taps, "6.50");
+        List<String> popup = at(run.log, "6.50");
+        check(popup.stream().anyMatch(l -> l.contains(" label ") && l.contains(" visible=1 ")
+                        && l.endsWith("text=\"Quest\"")),
+                "the popup's heading:\n" + String.join("\n", popup));
+        check(popup.stream().anyMatch(l -> l.contains(" label ") && l.contains(" visible=1 ")
+                        && l.endsWith("text=\"0/1\"")),
+                "the photo goal at 0/1");
+        String finishNow = itemAt(popup, 5, "image/en/quest_bt_rightnow.png");
+        check(finishNow != null, "the finish-now button");
+        if (finishNow == null) return;
+
+        // A tap lands on the frame after its time.
+        taps.add("7.00 " + finishNow);
+        run = tappedRun("quests", save, taps, "7.10,7.30,7.60");
+        inOrder(withoutNodes(run.log), List.of("7.05 java cashHistory 6::1::2001::insta_quest::14",
+                        "7.05 java cashHistory 3::2::0::quest_reward::17"),
+                "the purchase and the reward in the Topaz history");
+        Pattern root = Pattern.compile("([0-9.]+) node 2 sprite z=300 tag=-1 x=480 y=(\\S+) visible=1");
+        List<Double> heights = new ArrayList<>();
+        for (String line : run.log) {
+            Matcher m = root.matcher(line);
+            if (m.find()) heights.add(Double.parseDouble(m.group(2)));
+        }
+        check(heights.size() == 3 && heights.get(0) < 35.5 && heights.get(1) > 35.5
+                        && heights.get(2) == 35.5,
+                "the completion popup comes up from below, overshoots and settles at 35.5: "
+                        + heights);
+        String ok = itemAt(at(run.log, "7.60"), 6, "image/en/popup_bt_ok.png");
+        check(ok != null, "the completion popup's OK");
+        if (ok == null) return;
+
+        taps.add("8.00 " + ok);
+        run = tappedRun("quests", save, taps, "8.50");
+        String synced = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("8\\.05 java syncData (.*)").matcher(line);
+            if (m.matches()) synced = m.group(1);
+        }
+        check(synced != null, "the OK syncs");
+        if (synced == null) return;
+        check(synced.contains(";questList=7:8:9:10;"), "the slots moved on: " + synced);
+        check(figure(synced, "coin") == 30500 && figure(synced, "cash") == 17,
+                "500 coins more and 17 Topaz: " + synced);
+    }
+
+    // A shown popup root of the Game layer at z 255 that is a bare node, not a picture: the
+    // welcome popup at the start of the tutorial, and the quest popup once it is gone.
+    private static final String BARE_POPUP = "\\S+ node 2 sprite z=255 [^\"]* visible=1";
+
+    /** The dump's lines under the first line that matches the pattern, its subtree. */
+    private static List<String> subtreeOf(List<String> tree, String root) {
+        List<String> lines = new ArrayList<>();
+        Pattern depth = Pattern.compile("\\S+ node ([0-9]+) .*");
+        int rootDepth = -1;
+        for (String line : tree) {
+            Matcher m = depth.matcher(line);
+            if (!m.matches()) continue;
+            int d = Integer.parseInt(m.group(1));
+            if (rootDepth < 0) {
+                if (line.matches(root)) rootDepth = d;
+            } else if (d > rootDepth) {
+                lines.add(line);
+            } else {
+                break;
+            }
+        }
+        return lines;
+    }
+
+    /** "X Y" of the tutorial's arrow at this depth of a dump, or null. */
+    private static String arrowAt(List<String> tree, int depth) {
+        Pattern p = Pattern.compile("\\S+ node " + depth + " sprite z=\\S+ tag=\\S+ x=(\\S+) y=(\\S+)"
+                + " visible=1 image=\"image/ui/popup/tutorial_arrow_1.png\"");
+        for (String line : tree) {
+            Matcher m = p.matcher(line);
+            if (m.matches()) return m.group(1) + " " + m.group(2);
+        }
+        return null;
+    }
+
+    private static double[] point(String xy) {
+        String[] at = xy.split(" ");
+        return new double[] {Double.parseDouble(at[0]), Double.parseDouble(at[1])};
+    }
+
+    // A new player: the welcome popup with its message and arrow; its OK puts the arrow right
+    // of the quest button; the quest button opens the quest popup with the arrow at its close
+    // button; closing it puts the arrow on the quest button's place, where a second tap on the
+    // quest button does nothing. Nothing is saved or synced all along. Each button is tapped
+    // where the run before shows it.
+    private static void tutorial() throws Exception {
+        String[] start = {"--new-player"};
+        List<String> taps = new ArrayList<>();
+        Run run = tappedRun("tutorial", start, taps, "5.50");
+        List<String> tree = at(run.log, "5.50");
+        List<String> welcome = subtreeOf(tree, BARE_POPUP);
+        check(welcome.stream().anyMatch(l -> l.contains(" label ")
+                        && l.contains("text=\"I am waiting for you here, Welcome to Tamber Lodge.")),
+                "the welcome message:\n" + String.join("\n", welcome));
+        String ok = itemAt(welcome, 0, "image/en/popup_bt_ok.png");
+        String arrow = arrowAt(welcome, 3);
+        check(ok != null && arrow != null, "the welcome OK with the arrow on the popup");
+        String questButton = itemAt(tree, 21, "image/ui/cafe/menu_quest.png");
+        check(questButton != null, "the quest button");
+        if (ok == null || arrow == null || questButton == null) return;
+        check(point(arrow)[0] == point(ok)[0] && point(arrow)[1] > point(ok)[1],
+                "the arrow above the OK: " + arrow + " over " + ok);
+        double[] quest = point(questButton);
+
+        taps.add("6.00 " + ok);
+        run = tappedRun("tutorial", start, taps, "6.50");
+        tree = at(run.log, "6.50");
+        check(tree.stream().noneMatch(l -> l.contains("tutorial_bg")), "the welcome popup gone");
+        arrow = arrowAt(tree, 2);
+        check(arrow != null && point(arrow)[0] > quest[0] && point(arrow)[1] == quest[1],
+                "the arrow right of the quest button " + questButton + ": " + arrow);
+
+        taps.add("7.00 " + questButton);
+        run = tappedRun("tutorial", start, taps, "7.50");
+        tree = at(run.log, "7.50");
+        List<String> popup = subtreeOf(tree, BARE_POPUP);
+        String close = itemAt(popup, 0, "image/ui/popup/bt_close.png");
+        arrow = arrowAt(popup, 3);
+        check(close != null && arrow != null && point(arrow)[0] == point(close)[0]
+                        && point(arrow)[1] < point(close)[1],
+                "the arrow under the quest popup's close button " + close + ": " + arrow
+                        + "\n" + String.join("\n", popup));
+        if (close == null) return;
+
+        taps.add("8.00 " + close);
+        taps.add("9.00 " + questButton);
+        run = tappedRun("tutorial", start, taps, "8.50,9.50");
+        for (String time : new String[] {"8.50", "9.50"}) {
+            tree = at(run.log, time);
+            check(subtreeOf(tree, BARE_POPUP)
+                            .isEmpty(), "the quest popup closed at " + time);
+            arrow = arrowAt(tree, 2);
+            check(arrow != null && point(arrow)[0] == quest[0],
+                    "the arrow on the quest button's place at " + time + ": " + arrow);
+        }
+        for (String method : new String[] {"setData", "syncData"}) {
+            check(requests(run, method).isEmpty(), "no " + method + " during the tutorial");
+        }
+    }
+
+    // The quests case's played shop, quest 2001 finished at once: its 50 exp bring level 2,
+    // whose popup shows the level's text and its 200 coins once the completion popup's OK
+    // is tapped; its own OK takes it down.
+    private static void levelUp() throws Exception {
+        Path save = work.resolve("level_up.txt");
+        Files.writeString(save, playedShop() + "questList=6:7:8:9;cash=20;");
+        List<String> taps = new ArrayList<>();
+        String[][] buttons = {{"21", "image/ui/cafe/menu_quest.png"},
+                {"5", "image/en/quest_bt_rightnow.png"}, {"6", "image/en/popup_bt_ok.png"}};
+        Run run = null;
+        for (String[] button : buttons) {
+            // Each a second after the one before, where the run before shows it settled.
+            String seen = String.format("%d.60", 5 + taps.size());
+            run = tappedRun("level_up", save, taps, seen);
+            String xy = itemAt(at(run.log, seen), Integer.parseInt(button[0]), button[1]);
+            check(xy != null, button[1] + " at " + seen);
+            if (xy == null) return;
+            taps.add(String.format("%d.00 %s", 6 + taps.size(), xy));
+        }
+        run = tappedRun("level_up", save, taps, "8.50");
+        List<String> popup = subtreeOf(at(run.log, "8.50"), "\\S+ node 2 sprite z=260 .* visible=1");
+        for (String text : new String[] {"Congratulations! You reached level 2.", "200"}) {
+            check(popup.stream().anyMatch(l -> l.contains(" label ") && l.endsWith("text=\"" + text + "\"")),
+                    "the level-up popup shows " + text + ":\n" + String.join("\n", popup));
+        }
+        String ok = itemAt(popup, 0, "image/en/levelup_bt_ok.png");
+        check(ok != null, "the level-up popup's OK");
+        if (ok == null) return;
+
+        taps.add("9.00 " + ok);
+        run = tappedRun("level_up", save, taps, "9.50");
+        check(at(run.log, "9.50").stream().noneMatch(l -> l.matches("\\S+ node 2 sprite z=260 .*")),
+                "the level-up popup torn down");
     }
 
     // The played shop with five friends listed (six with the built-in one): the start reaches
