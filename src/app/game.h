@@ -824,11 +824,20 @@ class Game : public engine::Layer {
     int employPage = 0;  // 0 or 1
 
     // --- Lottery roulette (src/screens/lotto.cpp) ---
-    // Builds the roulette anew and puts it on screen; nothing happens yet.
+    // Builds the roulette anew and puts it on screen.
     void createLottoView();
+    // The two chains of a spin, each step calling the next after its delay: the tick sound
+    // while the wheel turns, and the lights, whose step 24 pays the prize.
+    void doNextLottoSound(engine::Node* node, int step);
+    void doNextLottoAnimation(engine::Node* node, int step);
 
     // The prizes' thresholds, cumulative per mille, as Java last sent the odds.
     int rouletteValance[10] = {};
+    // The prize of the spin: kind 1 hearts, 2 Topaz, 3 coins, and its amount.
+    int lottoPrizeKind = 0;
+    int lottoPrizeAmount = 0;
+    // From the press, which took the Topaz, to the payout; nothing is saved meanwhile.
+    bool isLottoRunning = false;
     engine::Sprite* lottoView = nullptr;  // id 8
     LottoViewParts lottoViewParts = {};
 
@@ -854,9 +863,10 @@ class Game : public engine::Layer {
     int isStealNoti = 0;
     engine::Sprite* settingView = nullptr;  // id 15
     SettingViewParts settingViewParts = {};
-    // Builds the settings popup hidden; nothing happens yet.
+    // Builds the settings popup hidden, on its options tab.
     void initSettingView();
     engine::Sprite* creditView = nullptr;
+    int helpPage = 0;  // 0 to 15, the help page shown
 
     // --- Achievement banner (slid in by src/screens/achieve_check.cpp) ---
     // Built once by the shop set-up; it waits below the screen.
