@@ -39,6 +39,7 @@
 #include "engine/base/types.h"
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
+#include "engine/ui/sprite.h"
 #include "screens/screens_views.h"
 #include "social/social_views.h"
 
@@ -740,17 +741,30 @@ class Game : public engine::Layer {
     int achieveData[kAchieveCounters] = {};  // by AchieveCounter; -1 no longer counts
 
     // --- Achievement and recipe-mastery book (src/screens/mastery.cpp) ---
+    // Builds the book hidden on the achievements tab; refreshMastery fills the tab and page.
+    void initMasteryView();
+    void refreshMastery();
+
     engine::Sprite* masteryView = nullptr;  // id 11
     MasteryViewParts masteryViewParts = {};
+    int masteryTab = 0;  // 0 achievements, 1 recipes
+    // Kept while the book is closed, so it reopens where the player left it.
+    int achievePage = 0;
+    int recipeMasteryPage = 0;
 
     // --- Level-up and sales-report popups (src/screens/level_up.cpp) ---
     // The level-up popup for the current level, built hidden; the caller shows it.
     void initLevelUpView();
     // The away-sales report, built hidden; the catch-up fills and shows it.
     void initSellInfoView();
+    // A level step's popup: on screen at once, or once the popups of the earlier steps are
+    // closed, each with its own level's rewards.
+    void openLevelUpView();
 
     engine::Sprite* levelUpView = nullptr;  // id 9
     LevelUpViewParts levelUpViewParts = {};
+    // The levels whose popups wait, the one on screen first; empty while none is open.
+    std::vector<int> levelUpLevels = {};
     // The dimming cover under the away-sales report.
     engine::ColorLayer* sellInfoCover = nullptr;
     // Built once, then only shown and hidden.
@@ -761,9 +775,13 @@ class Game : public engine::Layer {
     // 0 while no tutorial runs; the saved step otherwise.
     int tutorialStep = 0;
     engine::Sprite* tutorialView = nullptr;  // built by the save loader while a tutorial runs
+    // The current step's arrow. Held, since the popup it points into may be torn down with it.
+    engine::RefPtr<engine::Sprite> tutorialArrow = {};
     // The message popup and its arrow, and the current step on them.
     void initTutorialView();
     void refreshTutorial();
+    // A tutorial quest's completion popup has come to rest: the arrow moves onto its OK.
+    void pointTutorialArrowAtQuestOk();
 
     // --- Quest popups (src/screens/quest_screens.cpp) ---
     // Builds the quest popup hidden, once; fills it for the selected slot, which marks a new
@@ -932,14 +950,24 @@ class Game : public engine::Layer {
     // Popups built on demand, torn down by removePopup; null while not built.
 
     // --- Contest screens and entry (src/contest/contest_screens.cpp) ---
-    // Builds the contest popup; nothing happens yet.
+    // Builds the contest popup hidden; refreshContestView fills and shows it.
     void initContestView();
+    // Builds and shows the entry popup of contestIndex, a new one at every call.
+    void initContestInfoView();
 
     engine::Sprite* contestView = nullptr;  // id 13
     ContestViewParts contestViewParts = {};
     engine::Sprite* contestInfoView = nullptr;  // id 14
+    int contestIndex = 0;                       // the contest chosen, 0 to 3
+    int contestStage = 0;                       // its stage, 0 to 5
+    bool isContestIconOn = false;
+    // Paid for, and its mini-game not yet won.
+    bool isContestEntered = false;
 
     // --- Mixing mini-game (src/contest/mini_game.cpp) ---
+    // The start screen, built hidden; the entry shows it.
+    void initPlayGameMainView();
+
     engine::Sprite* playGameMainView = nullptr;     // id 6
     engine::Sprite* playContestGameView = nullptr;  // id 1
     PlayContestGameViewParts playContestGameViewParts = {};

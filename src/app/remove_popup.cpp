@@ -230,7 +230,8 @@ void Game::removePopup(int id) {
             if (!masteryView) return;
             MasteryViewParts& p = masteryViewParts;
             Teardown t;
-            t.parts(p.header);
+            t.parts(p.tabButtons).parts(p.arrows).part(p.logo).parts(p.header).part(p.pageLabel);
+            t.parts(p.pageDots);
             for (int row = 0; row < MasteryViewParts::kRows; ++row)
                 t.parts(p.achieveRowParts[row]).part(p.achieveRows[row]);
             for (int row = 0; row < MasteryViewParts::kRows; ++row)
@@ -255,6 +256,7 @@ void Game::removePopup(int id) {
                 .part(contestViewParts.contestCoinLabel)
                 .part(p.contentLayer, Kind::Container)
                 .parts(p.standbyLabels)
+                .parts(p.contestButtons)
                 .run(contestView);
             return;
         }

@@ -8,7 +8,8 @@ class Game;
 
 namespace engine {
 class Menu;
-}
+class Node;
+}  // namespace engine
 
 // Small screens use the "_320" art; the 1280 layout builds what the large one does,
 // except the friend slots' label boxes.
@@ -24,6 +25,8 @@ int topPanelDrop(HudLayout layout);
 // The y at which both top panels rest in the game's layout: the cafe screen puts them
 // there and leaving edit mode brings them back.
 float topPanelRestingY(const Game& game);
+// Where a button of the bottom bar's slide-in menu comes to rest, out or folded away.
+float bottomBarRestingY(const Game& game, const engine::Node& button, bool out);
 // Every HUD node of the layout, in the layout's order; returns the HUD menu, which
 // the game layer holds.
 engine::Menu* buildHud(Game& game, HudLayout layout);

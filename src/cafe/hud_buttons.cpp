@@ -8,6 +8,7 @@
 #include "app/text_helpers.h"
 #include "app/ui_rules.h"
 #include "bridge/java_requests.h"
+#include "cafe/cafe_screen.h"
 #include "engine/actions/actions.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
@@ -374,6 +375,12 @@ void Game::topButtonCallback(engine::Node* sender) {
     runTopTag(*this, tag);
 }
 
+float bottomBarRestingY(const Game& game, const engine::Node& button, bool out) {
+    const float height = button.contentSize().height;
+    const float drop = game.screenWidth == kLowMenuWidth ? kLowMenuDrop : 0;
+    return (out ? height * 0.5f : -height) - drop;
+}
+
 void Game::menuRunAction() {
     const bool comingOut = !isMenuOpen;
     if (engine::MenuItemImage* toggle = menuToggleButton) {
@@ -385,11 +392,9 @@ void Game::menuRunAction() {
         toggle->setSelectedImage(
             engine::Sprite::create(smallScreenPicture(base + "_on.png", screenWidth)).get());
     }
-    const float drop = screenWidth == kLowMenuWidth ? kLowMenuDrop : 0;
     for (engine::MenuItemImage* button : menuButtons) {
         if (!button) continue;
-        const float height = button->contentSize().height;
-        const float y = (comingOut ? height * 0.5f : -height) - drop;
+        const float y = bottomBarRestingY(*this, *button, comingOut);
         // A slide still under way gives way to this one.
         button->stopActionByTag(kSlideActionTag);
         auto slide = engine::MoveTo::create(kSlideSeconds, engine::Point(button->position().x, y));

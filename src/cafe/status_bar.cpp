@@ -15,7 +15,6 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/render/texture_cache.h"
-#include "engine/scene/color_layer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
@@ -31,9 +30,6 @@ constexpr int kStarCount = 5;
 constexpr float kBlinkSeconds = 5;
 constexpr int kBlinks = 5;
 constexpr const char* kLevelUpSound = "sound/Lvup.mp3";
-constexpr float kWobbleAngle = 10;
-constexpr float kWobblePause = 0.2f;
-constexpr float kWobbleTurn = 0.03f;
 
 // The highest level the catalogue has a row for, never above the game's top level.
 int topLevel(const Game& game) {
@@ -192,22 +188,7 @@ void Game::setExp() {
         setActionBar();
         setActionTime();
         if (isSound) engine::AudioEngine::shared().playEffect(kLevelUpSound);
-        if (!levelUpView) initLevelUpView();
-        if (popupCover) {
-            if (alertCover) alertCover->setVisible(true);
-            levelUpView->setVisible(true);
-            if (levelUpViewParts.levelUpEffect) {
-                // A popup shown again keeps one wobble, not one per level-up.
-                levelUpViewParts.levelUpEffect->stopAllActions();
-                levelUpViewParts.levelUpEffect->setRotation(kWobbleAngle);
-                levelUpViewParts.levelUpEffect->runAction(
-                    engine::RepeatForever::create(engine::Sequence::create(
-                        engine::Delay::create(kWobblePause),
-                        engine::RotateBy::create(kWobbleTurn, -2 * kWobbleAngle),
-                        engine::Delay::create(kWobblePause),
-                        engine::RotateBy::create(kWobbleTurn, 2 * kWobbleAngle))));
-            }
-        }
+        openLevelUpView();
         coin = addMoney(coin, row.coin);
         cash = addMoney(cash, row.topaz);
         if (tutorialStep == 0)

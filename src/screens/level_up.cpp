@@ -1,11 +1,14 @@
 // The level-up popup: the new level's rewards, which setExp has already paid, and its
-// text. Closing it tears it down, so the next level-up builds it for its own level. And the
-// away-sales report, which the catch-up fills after paying the sales.
+// text. Each level step gets a popup of its own: one reached while another is open waits
+// until that one is closed and torn down. And the away-sales report, which the catch-up
+// fills after paying the sales.
 #include <string>
 
 #include "app/game.h"
 #include "app/node_kit.h"
 #include "app/ui_rules.h"
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/interval_actions.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -43,16 +46,42 @@ constexpr float kSalesRowHeight = 0.45f;
 constexpr float kSalesGap = 20;
 constexpr float kKoreanCoinsRaise = 30;
 
-// The row of the current level, or null while the catalogue has none for it.
-const Level* currentLevelRow(const Game& game) {
-    if (!game.levels || game.level < 1) return nullptr;
-    return game.levels->at(static_cast<size_t>(game.level - 1));
+// The light behind the popup swings to either side and back, forever.
+constexpr float kWobbleAngle = 10;
+constexpr float kWobblePause = 0.2f;
+constexpr float kWobbleTurn = 0.03f;
+
+// The row of a level, or null while the catalogue has none for it.
+const Level* levelRow(const Game& game, int level) {
+    if (!game.levels || level < 1) return nullptr;
+    return game.levels->at(static_cast<size_t>(level - 1));
+}
+
+// The level the open popup is for: the first one waiting, else the current one.
+int shownLevel(const Game& game) {
+    return game.levelUpLevels.empty() ? game.level : game.levelUpLevels.front();
+}
+
+// Over the alert cover, once the shop's dimming layers exist.
+void showLevelUp(Game& game) {
+    if (!game.popupCover || !game.levelUpView) return;
+    if (game.alertCover) game.alertCover->setVisible(true);
+    game.levelUpView->setVisible(true);
+    engine::Sprite* light = game.levelUpViewParts.levelUpEffect;
+    if (!light) return;
+    light->stopAllActions();
+    light->setRotation(kWobbleAngle);
+    light->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::Delay::create(kWobblePause),
+                                 engine::RotateBy::create(kWobbleTurn, -2 * kWobbleAngle),
+                                 engine::Delay::create(kWobblePause),
+                                 engine::RotateBy::create(kWobbleTurn, 2 * kWobbleAngle))));
 }
 
 }  // namespace
 
 void Game::initLevelUpView() {
-    const Level* row = currentLevelRow(*this);
+    const Level* row = levelRow(*this, shownLevel(*this));
     const engine::Point centre(kRootWidth / 2, kRootHeight / 2);
     NodeKit kit(*this);
 
@@ -92,6 +121,15 @@ void Game::initLevelUpView() {
     label->setAnchorPoint(engine::Point(0, 1));
 }
 
+void Game::openLevelUpView() {
+    // A popup torn down elsewhere leaves no level waiting behind it.
+    if (!levelUpView) levelUpLevels.clear();
+    levelUpLevels.push_back(level);
+    if (!levelUpView) initLevelUpView();
+    // The popup on screen keeps its own level; this one waits for it to close.
+    if (!levelUpView->isVisible()) showLevelUp(*this);
+}
+
 void Game::levelUpCallback(engine::Node* sender) {
     // A quest completion popup above it goes first.
     if (questCover && questCover->isVisible()) return;
@@ -101,13 +139,19 @@ void Game::levelUpCallback(engine::Node* sender) {
     if (alertCover) alertCover->setVisible(false);
     if (levelUpView) levelUpView->setVisible(false);
     removePopup(kLevelUpPopupId);
+    const int closed = shownLevel(*this);
+    if (!levelUpLevels.empty()) levelUpLevels.erase(levelUpLevels.begin());
 
     // The rewards were paid on the level step; closing only reports them.
-    if (level >= kLevelAchievementsFrom) achieveCheck("level", level);
-    const Level* row = currentLevelRow(*this);
+    if (closed >= kLevelAchievementsFrom) achieveCheck("level", closed);
+    const Level* row = levelRow(*this, closed);
     questCheck("get_coin", 0, row ? row->coin : 0);
     achieveCheck("coin", coin);
     achieveCheck("cash", cash);
+
+    if (levelUpLevels.empty()) return;
+    initLevelUpView();
+    showLevelUp(*this);
 }
 
 void Game::initSellInfoView() {

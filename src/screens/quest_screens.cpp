@@ -389,6 +389,7 @@ void Game::doNextQuestAnimation(engine::Node* node, int stage) {
         node->runAction(slideThen(*this, 1, 2));
     } else if (stage == 2 && questCompletedViewParts.okButton) {
         questCompletedViewParts.okButton->setEnabled(true);
+        if (tutorialStep > 0) pointTutorialArrowAtQuestOk();
     }
 }
 

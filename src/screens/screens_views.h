@@ -55,7 +55,13 @@ struct SellInfoViewParts {
 // The achievement and recipe-mastery book (root Game::masteryView, popup 11).
 struct MasteryViewParts {
     static constexpr int kRows = 6;
-    engine::Node* header[2] = {};
+    static constexpr int kPageDots = 10;
+    engine::MenuItemImage* tabButtons[2] = {};  // achievements, recipes
+    engine::MenuItemImage* arrows[2] = {};      // back, forward
+    engine::Sprite* logo = nullptr;
+    engine::Node* header[2] = {};  // the band and its label
+    engine::Label* pageLabel = nullptr;
+    engine::Sprite* pageDots[kPageDots] = {};
     // Rows exist only as far as the page filled them.
     engine::Node* achieveRows[kRows] = {};
     engine::Node* achieveRowParts[kRows][3] = {};

@@ -105,6 +105,7 @@ public final class HostTest {
                 case "edit-mode" -> editMode();
                 case "achievement-banner" -> achievementBanner();
                 case "quests" -> quests();
+                case "contest-entry" -> contestEntry();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -1858,6 +1859,81 @@ public final class HostTest {
         check(synced.contains(";questList=7:8:9:10;"), "the slots moved on: " + synced);
         check(figure(synced, "coin") == 30500 && figure(synced, "cash") == 17,
                 "500 coins more and 17 Topaz: " + synced);
+    }
+
+    // The played shop at level 20 with contest 2 waiting: the contest button animates; its
+    // popup locks contests 3 and 4, counts contest 2's wait down with its price of 45; contest
+    // 1's entry popup shows its costs, and entering takes them without a Topaz record. With 9
+    // hearts the button does not animate. Each button is tapped where the run before shows it.
+    private static void contestEntry() throws Exception {
+        String shop = playedShop().replace("contest=1:0:1:0;", "contest=1:0:3:0;") + "level=20;";
+        check(shop.contains("contest=1:0:3:0;"), "the played shop's contest 2 record");
+        Path save = work.resolve("contest-entry.txt");
+        Files.writeString(save, shop);
+        List<String> taps = new ArrayList<>();
+        List<String> tree = at(tappedRun("contest-entry", save, taps, "5.50").log, "5.50");
+        String button = itemAt(tree, 8, "image/ui/cafe/bottom_menu_test_ani_01.png");
+        check(button != null, "the contest button:\n" + String.join("\n", tree));
+        if (button == null) return;
+        check(contestIconShown(tree), "the contest button animating");
+
+        taps.add("5.50 " + button);
+        tree = at(tappedRun("contest-entry", save, taps, "6.00").log, "6.00");
+        for (String text : new String[] {"Lv. 25", "Lv. 35", "45"}) {
+            check(tree.stream().anyMatch(l -> l.contains(" label ") && l.contains(" visible=1 ")
+                            && l.endsWith("text=\"" + text + "\"")),
+                    "the popup shows " + text + ":\n" + String.join("\n", tree));
+        }
+        check(tree.stream().anyMatch(l -> l.matches(".* label .* visible=1 "
+                        + "text=\"Stand by duration\\[ 05:59:5[0-9] \\]\"")),
+                "contest 2 counts down from six hours");
+        String first = itemAt(tree, 2, "image/en/contest_01.png");
+        check(first != null, "the first contest's button");
+        if (first == null) return;
+
+        taps.add("6.50 " + first);
+        tree = at(tappedRun("contest-entry", save, taps, "7.00").log, "7.00");
+        for (String text : new String[] {"5,000", "10"}) {
+            check(tree.stream().anyMatch(l -> l.matches("7\\.00 node 3 label .* visible=1 text=\""
+                            + text + "\"")),
+                    "the entry popup shows " + text + ":\n" + String.join("\n", tree));
+        }
+        String enter = itemAt(tree, 7, "image/en/contest_bt_ok.png");
+        check(enter != null, "the entry popup's OK");
+        if (enter == null) return;
+
+        taps.add("7.50 " + enter);
+        Run run = tappedRun("contest-entry", save, taps, "10.00");
+        String next = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (m.matches() && time(line) > 7.5 && next == null) next = m.group(2);
+        }
+        check(next != null, "a save after the entry");
+        if (next != null) {
+            check(next.contains(";coin=25000;") && next.contains(";action=10;"),
+                    "the entry's 5,000 coins and 10 hearts taken: " + next);
+        }
+        check(run.log.stream().noneMatch(l -> l.contains("insta_contest")),
+                "no instant participation in the Topaz history");
+
+        Path tired = work.resolve("contest-entry-tired.txt");
+        Files.writeString(tired, shop + "action=9;");
+        tree = at(tappedRun("contest-entry-tired", tired, new ArrayList<>(), "5.50").log, "5.50");
+        check(itemAt(tree, 8, "image/ui/cafe/bottom_menu_test_ani_01.png") != null
+                        && !contestIconShown(tree),
+                "with 9 hearts the button does not animate:\n" + String.join("\n", tree));
+    }
+
+    /** Whether the contest button's animated overlay, the node right after it, is shown. */
+    private static boolean contestIconShown(List<String> tree) {
+        for (int i = 0; i + 1 < tree.size(); i++) {
+            if (tree.get(i).matches(".* item z=\\S+ tag=8 .*bottom_menu_test_ani_01\\.png\"")) {
+                return tree.get(i + 1).matches(".* sprite .* visible=1 "
+                        + "image=\"image/ui/cafe/bottom_menu_test_ani_01\\.png\"");
+            }
+        }
+        return false;
     }
 
     // The played shop with five friends listed (six with the built-in one): the start reaches

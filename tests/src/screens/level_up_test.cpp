@@ -16,6 +16,7 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
+#include "quest_kit.h"
 #include "testkit/catalogue_rows.h"
 #include "testkit/game_fixture.h"
 #include "testkit/image_files.h"
@@ -249,6 +250,57 @@ TEST_F(LevelUpTest, ClosingChecksTheLevelAndMoneyAchievements) {
         EXPECT_EQ(g->achieves->at(44)->state, 2);                   // 5,000 coins held
         EXPECT_EQ(g->achieves->at(49)->state, 2);                   // 50 Topaz held
     }
+}
+
+// Each level step has its popup; one reached while another is up waits for it to close.
+TEST_F(LevelUpTest, TwoLevelStepsInARowShowTwoPopupsInTurn) {
+    Game* g = start();
+    // A quest that counts the coins each close reports.
+    g->quests = engine::makeRef<engine::Array<Quest>>();
+    g->quests->append(screens_test::makeQuest(2001, {{"get_coin", 0, 100000}}).get());
+    g->questList[0] = 0;
+    g->questStatus[0] = 3;
+    g->exp = 20 + 30;  // levels 2 and 3
+    g->setExp();
+    g->setExp();
+    ASSERT_EQ(g->level, 3);
+    EXPECT_EQ(g->coin, 1000 + 200 + 300);
+
+    std::vector<std::string> shown;
+    std::vector<int> counted;
+    for (int close = 0; close < 2; ++close) {
+        ASSERT_NE(g->levelUpView, nullptr);
+        EXPECT_TRUE(g->levelUpView->isVisible());
+        EXPECT_TRUE(g->alertCover->isVisible());
+        const std::vector<engine::Label*> texts = labels(g);
+        shown.push_back(texts[0]->string() + " " + texts[2]->string());
+        engine::RefPtr<engine::Sprite> light(g->levelUpViewParts.levelUpEffect);
+        tap(okButton(g));
+        EXPECT_EQ(light->numberOfRunningActions(), 0u);
+        counted.push_back(g->sub1_Goal[0]);
+    }
+    EXPECT_THAT(shown, ElementsAre("200 level 2", "300 level 3"));
+    EXPECT_THAT(counted, ElementsAre(200, 500));
+    EXPECT_EQ(g->levelUpView, nullptr);
+    EXPECT_FALSE(g->alertCover->isVisible());
+}
+
+// The light turns to 10 degrees, then swings over and back every 0.46 s until the popup goes.
+TEST_F(LevelUpTest, TheLightSwingsUntilThePopupIsTornDown) {
+    Game* g = start();
+    levelUp(g);
+    engine::RefPtr<engine::Sprite> light(g->levelUpViewParts.levelUpEffect);
+    std::vector<float> angles;
+    for (double at : {0.0, 0.15, 0.1, 0.15, 0.1}) {  // 0, 0.15, 0.25, 0.4, 0.5 s
+        stepSeconds(at);
+        angles.push_back(light->rotation());
+    }
+    EXPECT_THAT(angles, ElementsAre(10, 10, -10, -10, 10));
+    stepSeconds(100);
+    EXPECT_EQ(light->numberOfRunningActions(), 1u);
+
+    g->levelUpCallback(okButton(g));
+    EXPECT_EQ(light->numberOfRunningActions(), 0u);
 }
 
 }  // namespace
