@@ -26,6 +26,8 @@ constexpr int kTestSeconds = 5;
 constexpr int kTopGrade = 3;
 
 enum Step : int { kStartStep = 1, kCompleteStep = 2 };
+// A cook whose work is done runs its completion loop under this tag.
+constexpr int kCompleteLoopTag = 2;
 
 constexpr const char* kTestMusic = "sound/tl_contest_02_v2.wav";
 constexpr const char* kFirstDigit = "image/ui/contest/timecnt_00.png";
@@ -188,6 +190,8 @@ void Game::doNextPromotionAnimation(engine::Node* node, int data) {
     if (data != kCompleteStep || !node) return;
     const int cook = node->tag();
     if (cook < 1 || cook > kCooks) return;
-    node->runAction(engine::RepeatForever::create(
-        animate(kCompleteAnimation + std::to_string(cook), kCompleteSeconds)));
+    auto loop = engine::RepeatForever::create(
+        animate(kCompleteAnimation + std::to_string(cook), kCompleteSeconds));
+    loop->setTag(kCompleteLoopTag);
+    node->runAction(loop.get());
 }
