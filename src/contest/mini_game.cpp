@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kMixScreenId = 1;
 constexpr int kStartScreenId = 6;
 
 enum StartTag : int { kTouchTag = 0, kShakeTag = 1 };
