@@ -806,19 +806,22 @@ class Game : public engine::Layer {
     QuestCompletedViewParts questCompletedViewParts = {};
 
     // --- Collections (src/screens/collection.cpp) ---
-    // Builds the collection book; fills it. Nothing happens yet.
+    // Builds the collection book hidden, once, on its first page; fills the page shown.
     void initCollectionView();
     void refreshCollection();
 
-    engine::Sprite* collectionView = nullptr;
+    engine::Sprite* collectionView = nullptr;  // never torn down
+    CollectionViewParts collectionViewParts = {};
+    int collectionPage = 0;  // 0 to 2, kept between openings
 
     // --- Staff hiring (src/screens/employ.cpp) ---
-    // Builds the popup; fills it. Nothing happens yet.
+    // Builds the popup hidden on its first page; fills the page shown.
     void initEmployView();
     void refreshEmploy();
 
     engine::Sprite* employView = nullptr;  // id 7
     EmployViewParts employViewParts = {};
+    int employPage = 0;  // 0 or 1
 
     // --- Lottery roulette (src/screens/lotto.cpp) ---
     // Builds the roulette anew and puts it on screen; nothing happens yet.
@@ -868,6 +871,7 @@ class Game : public engine::Layer {
 
     bool isFriendCafe = false;  // a friend's shop is on screen
     int friendId = 0;           // its owner; -1 for the built-in friend
+    int loginSession = 0;       // above 0: the owner is playing right now
     std::string friendDataText = {};
     std::string friendMacAddress = {};
     std::string friendCafeName = {};

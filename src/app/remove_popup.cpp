@@ -173,9 +173,14 @@ void Game::removePopup(int id) {
         case 7: {
             if (!employView) return;
             EmployViewParts& p = employViewParts;
-            Teardown t;
-            for (auto& card : p.hireButtons) t.parts(card);
-            t.part(p.titlePicture).parts(p.pageDots).run(employView);
+            Teardown()
+                .part(p.pagePicture)
+                .parts(p.hireButtons)
+                .parts(p.currencyIcons)
+                .parts(p.priceLabels)
+                .parts(p.arrows)
+                .parts(p.pageDots)
+                .run(employView);
             return;
         }
         case 8: {

@@ -122,6 +122,10 @@ int creditTopaz(int& cash, int64_t amount) {
     return creditUpTo(cash, amount, kSaveTopazLimit);
 }
 
+int creditFigure(int& figure, int64_t amount) {
+    return creditUpTo(figure, amount, INT_MAX);
+}
+
 void Game::saveData() {
     if (!mayWrite(*this)) return;
     sendDelays(*this);

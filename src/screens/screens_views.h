@@ -21,11 +21,33 @@ struct ProfileViewParts {
     engine::TextField* cafeNameField = nullptr;
 };
 
-// Staff hiring (root Game::employView, popup 7).
+// Staff hiring (root Game::employView, popup 7): four slots a page, each a button with its
+// currency icon and price label.
 struct EmployViewParts {
-    engine::MenuItemImage* hireButtons[4][2] = {};  // two per card
-    engine::Sprite* titlePicture = nullptr;
+    engine::Sprite* pagePicture = nullptr;  // the page's four characters
+    engine::MenuItemImage* hireButtons[4] = {};
+    engine::Sprite* currencyIcons[4] = {};
+    engine::Label* priceLabels[4] = {};
+    engine::MenuItemImage* arrows[2] = {};  // back, forward
     engine::Sprite* pageDots[2] = {};
+};
+
+// The collection book (root Game::collectionView), built once, then shown and hidden. Two
+// sets a page, the upper at index 0; the pieces of both in one row of eight.
+struct CollectionViewParts {
+    engine::Label* completeNowLabel = nullptr;
+    engine::Label* completedLabel = nullptr;
+    engine::Sprite* setNames[2] = {};
+    engine::Sprite* pieceBoxes[8] = {};
+    engine::Sprite* piecePictures[8] = {};
+    engine::Label* pieceNames[8] = {};
+    engine::Label* pieceCounts[8] = {};
+    engine::Sprite* rewardIcons[2] = {};  // of the second amount
+    engine::Label* coinLabels[2] = {};
+    engine::Label* amountLabels[2] = {};    // hearts or experience
+    engine::MenuItemImage* arrows[2] = {};  // back, forward
+    engine::MenuItemImage* rewardButtons[2] = {};
+    engine::Sprite* pageDots[3] = {};
 };
 
 // The roulette (root Game::lottoView, popup 8).

@@ -315,6 +315,8 @@ void Game::initTutorialView() {
         "", Point(static_cast<float>(screenWidth / 2), small ? kWelcomeSmallY : kWelcomeY),
         depth::kCafePopup);
     root->setContentSize(Size(kWelcomeWidth, kWelcomeHeight));
+    // It stands on its point, clear of the bottom edge.
+    root->setAnchorPoint(Point(0.5f, 0));
     tutorialView = root;
 
     const PopupBackground background = popupBackground(*this, "image/ui/popup/tutorial_bg");

@@ -301,15 +301,20 @@ const PopupCase kPopupCases[] = {
      [](Game& g, PopupBuilder& b) {
          auto& p = g.employViewParts;
          engine::Sprite* root = b.root(g.employView);
-         for (auto& card : p.hireButtons)
-             for (engine::MenuItemImage*& button : card) button = b.button(root);
-         p.titlePicture = b.sprite(root);
+         p.pagePicture = b.sprite(root);
+         for (engine::MenuItemImage*& button : p.hireButtons) button = b.button(root);
+         for (engine::Sprite*& icon : p.currencyIcons) icon = b.sprite(root);
+         for (engine::Label*& label : p.priceLabels) label = b.label(root);
+         for (engine::MenuItemImage*& arrow : p.arrows) arrow = b.button(root);
          for (engine::Sprite*& dot : p.pageDots) dot = b.sprite(root);
      },
      [](const Game& g) {
          auto& p = g.employViewParts;
-         Fields f = {g.employView, p.titlePicture};
-         for (auto& card : p.hireButtons) addAll(f, card);
+         Fields f = {g.employView, p.pagePicture};
+         addAll(f, p.hireButtons);
+         addAll(f, p.currencyIcons);
+         addAll(f, p.priceLabels);
+         addAll(f, p.arrows);
          addAll(f, p.pageDots);
          return f;
      }},

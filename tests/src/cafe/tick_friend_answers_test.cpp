@@ -393,19 +393,22 @@ class FriendShopTest : public FriendAnswersTest, public ::testing::WithParamInte
 TEST_P(FriendShopTest, TheFriendsShopComesWithTheVisitHudAndItsCatchUpAndEndsTheTick) {
     const VisitCase& c = GetParam();
     Game* g = startAnswering();
-    g->isFriend = c.isFriend;
     g->friendApplyLeft = c.friendApplyLeft;
     g->applyLeft = c.applyLeft;
-    g->friendId = 777;
-    engine::RefPtr<Box> stand = kiosk(g, kKioskRunning);
-    stand->duration = 100;
-    g->timeStamp -= 600;  // the friend's own save, ten minutes old
     const int ticksBefore = g->tickCount;
-    const int stamp = g->timeStamp;
+    // The friend's own save is ten minutes old; the running kiosk's round ends in them.
+    const int stamp = g->timeStamp - 600;
+    const int roundLeft = 100;
+    const int elapsed = g->vendings->at(0)->duration - roundLeft;
     HookRecorder hooks;
 
-    postAnswer("nativeSetFriendData", "level=9;mapSizeX=6;mapSizeY=6;");
+    postAnswer("nativeSetFriendData",
+               "friend_id=777;is_friend=" + std::to_string(c.isFriend) +
+                   ";level=9;mapSizeX=6;mapSizeY=6;timeStamp=" + std::to_string(stamp) +
+                   ";box=2:2:50000:0:2:" + std::to_string(elapsed) + ":0:0:5;");
     tick();
+    ASSERT_EQ(g->boxes->count(), 1u);
+    Box* stand = g->boxes->at(0);
 
     EXPECT_EQ(getFriendData(), "");
     EXPECT_EQ(busyEnds(), 1);
@@ -423,8 +426,10 @@ TEST_P(FriendShopTest, TheFriendsShopComesWithTheVisitHudAndItsCatchUpAndEndsThe
     for (engine::MenuItemImage* button : g->menuButtons) EXPECT_FALSE(button->isVisible());
     EXPECT_TRUE(g->presentFriendSprite->isVisible());
     EXPECT_EQ(g->presentFriendSprite->textureFile(), c.presentPicture);
-    for (engine::Sprite* mark : {stand->applySprite, stand->infoSprite, stand->readySprite})
-        EXPECT_EQ(mark->isVisible(), c.marksStay);
+    // A friend's kiosk shows no round's coins; only the apply mark invites.
+    EXPECT_EQ(stand->applySprite->isVisible(), c.marksStay);
+    EXPECT_FALSE(stand->infoSprite->isVisible());
+    EXPECT_FALSE(stand->readySprite->isVisible());
     EXPECT_THAT(hooks.of(Hook::kQuestCheck),
                 ElementsAre(HookCall{Hook::kQuestCheck, "friend", 1, 1}));
 

@@ -103,9 +103,14 @@ public final class HostTest {
                 case "bad-answers" -> badAnswers();
                 case "hud-bars" -> hudBars();
                 case "edit-mode" -> editMode();
+                case "edit_panel" -> editPanel();
                 case "achievement-banner" -> achievementBanner();
                 case "quests" -> quests();
-                case "contest-entry" -> contestEntry();
+                case "contest_entry" -> contestEntry();
+                case "tutorial" -> tutorial();
+                case "level_up" -> levelUp();
+                case "friend_visit" -> friendVisit();
+                case "collection_staff" -> collectionStaff();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -377,9 +382,12 @@ public final class HostTest {
                 + "friend_list=777|12|Mina|" + photo + "|x;"
                 + "friend_list=../../evil|5|Evil|" + photo + "|x;");
         Path writable = work.resolve("social").resolve("writable");
+        // A server that keeps no friends of its own adds none to the save.
+        Path server = work.resolve("server");
+        Files.createDirectories(server.resolve("friends"));
         Run run = ok("social", "--save", save.toString(), "--port", String.valueOf(port),
                 "--writable", writable.toString(), "--seconds", "9", "--dump-tree", "8",
-                "--server-dir", work.resolve("server").toString());
+                "--server-dir", server.toString());
 
         // The kiosk's own children follow it in the dump, one level deeper.
         Pattern node = Pattern.compile("8\\.00 node ([0-9]+) (.*)");
@@ -877,8 +885,13 @@ public final class HostTest {
             if (c[0].equals("--save")) args.addAll(List.of("--save", other.toString()));
             if (c[0].equals("--new-player")) args.add("--new-player");
             Run run = ok("saves-" + c[0].replace("-", ""), args.toArray(new String[0]));
-            check(run.log.contains("2.30 native nativeLoadData " + c[1]),
-                    c[0] + ": loadData answered with " + c[1] + ": " + run.events("native"));
+            // A kept or given save comes back with the server's friend list after it.
+            String answer = "2.30 native nativeLoadData " + c[1];
+            String friends = c[1].equals("no_data") ? "" : "friend_list=1000002|35|Mina|http://";
+            check(run.log.stream().anyMatch(l -> l.startsWith(answer + friends)
+                            && (!friends.isEmpty() || l.equals(answer))),
+                    c[0] + ": loadData answered with " + c[1] + friends + ": "
+                            + run.events("native"));
         }
         check(Files.readString(server.resolve("save.txt")).equals("coin=777;cafeName=달빛;"),
                 "starting from another save leaves the kept one alone");
@@ -1709,13 +1722,8 @@ public final class HostTest {
 
     /** "X Y" of the shown menu item with this tag and picture in a tree dump, or null. */
     private static String itemAt(List<String> tree, int tag, String image) {
-        Pattern p = Pattern.compile(" item z=\\S+ tag=" + tag + " x=(\\S+) y=(\\S+) visible=1"
-                + " image=\"" + Pattern.quote(image) + "\".*");
-        for (String line : tree) {
-            Matcher m = p.matcher(line);
-            if (m.find()) return m.group(1) + " " + m.group(2);
-        }
-        return null;
+        return pointAt(tree, Pattern.compile(" item z=\\S+ tag=" + tag
+                + " x=(\\S+) y=(\\S+) visible=1 image=\"" + Pattern.quote(image) + "\".*"));
     }
 
     // The played shop: the bottom bar's toggle and then its edit button put the HUD away and
@@ -1779,6 +1787,183 @@ public final class HostTest {
                 "the panel kept");
     }
 
+    // The played shop in edit mode: the chair at (2, 2) picked up, turned to facing 0 and
+    // set down with OK; the table at (2, 3) put into storage; the table at (3, 3) dragged to
+    // (0, 4) and set down with OK; the done button then syncs a save with the chair's new
+    // facing, the table's new cell, the stored table and two moves counted. Each button is
+    // tapped where the run before shows it.
+    private static void editPanel() throws Exception {
+        Path save = work.resolve("edit-panel.txt");
+        Files.writeString(save, playedShop());
+        List<String> taps = new ArrayList<>();
+        List<String> tree = editPanelRun(save, taps, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle");
+        if (toggle == null) return;
+        taps.add("6.00 " + toggle);
+        tree = editPanelRun(save, taps, "7.50");
+        String edit = itemAt(tree, 7, "image/ui/cafe/bottom_menu_move.png");
+        check(edit != null, "the edit button");
+        if (edit == null) return;
+        taps.add("7.50 " + edit);
+
+        tree = editPanelRun(save, taps, "8.50");
+        double[] chair = spriteAt(tree, 140, 20001);
+        double[] table = spriteAt(tree, 150, 10001);
+        double[] otherTable = spriteAt(tree, 160, 10001);
+        check(chair != null && table != null && otherTable != null,
+                "the chair and both tables on the floor:\n" + String.join("\n", tree));
+        if (chair == null || table == null || otherTable == null) return;
+        taps.add("9.00 " + point(chair));
+        tree = editPanelRun(save, taps, "9.50");
+        String rotate = itemAt(tree, 1, "image/ui/etc/edit_bt_rotate.png");
+        String ok = itemAt(tree, 2, "image/ui/etc/edit_bt_ok.png");
+        String done = itemAt(tree, 0, "image/ui/etc/edit_bt_ok.png");
+        check(rotate != null && ok != null && done != null, "the panel's rotate and OK, the done button");
+        if (rotate == null || ok == null || done == null) return;
+        taps.add("10.00 " + rotate);
+        taps.add("10.50 " + ok);
+
+        taps.add("11.00 " + point(table));
+        tree = editPanelRun(save, taps, "11.50");
+        String box = itemAt(tree, 3, "image/ui/etc/edit_bt_box.png");
+        check(box != null, "the panel's storage button:\n" + String.join("\n", tree));
+        if (box == null) return;
+        taps.add("12.00 " + box);
+
+        taps.add("12.50 " + point(otherTable));
+        tree = editPanelRun(save, taps, "13.00");
+        double[] lifted = spriteAt(tree, 499, 10001);
+        check(lifted != null, "the other table lifted:\n" + String.join("\n", tree));
+        if (lifted == null) return;
+        // One cell of the map is 60 across in the pixels of the grid, the two tables' distance.
+        double scale = (table[0] - otherTable[0]) / 60;
+        double[] to = {lifted[0] + 240 * scale, lifted[1] + 60 * scale};
+        taps.add("13.50 " + point(lifted) + " " + point(to) + " 0.5");
+        tree = editPanelRun(save, taps, "14.50");
+        String placeHere = itemAt(tree, 2, "image/ui/etc/edit_bt_ok.png");
+        check(placeHere != null, "the OK over the dragged table");
+        if (placeHere == null) return;
+        taps.add("15.00 " + placeHere);
+        taps.add("16.00 " + done);
+
+        Run run = tappedRun("edit-panel", save, taps, "16.50");
+        String synced = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("16\\.05 java syncData (.*)").matcher(line);
+            if (m.matches()) synced = m.group(1);
+        }
+        check(synced != null, "the done button syncs:\n" + String.join("\n", withoutNodes(run.log)));
+        if (synced == null) return;
+        check(synced.contains(";box=2:2:20001:0:"), "the chair facing 0: " + synced);
+        check(synced.contains(";box=0:4:10001:") && !synced.contains(";box=3:3:10001:")
+                        && !synced.contains(";box=2:3:10001:"),
+                "one table moved to (0, 4), the other gone: " + synced);
+        check(synced.contains(";storage=10001:1;"), "the table stored: " + synced);
+        check(synced.contains(";achieveData=0:2:"), "two moves counted: " + synced);
+    }
+
+    /** "X Y" of a point. */
+    private static String point(double[] at) {
+        return String.format(java.util.Locale.ROOT, "%.2f %.2f", at[0], at[1]);
+    }
+
+    /** Where the shown sprite of the map layer with this depth and tag is, or null. */
+    private static double[] spriteAt(List<String> tree, int z, int tag) {
+        Pattern p = Pattern.compile(" node 3 sprite z=" + z + " tag=" + tag
+                + " x=(\\S+) y=(\\S+) visible=1 .*");
+        for (String line : tree) {
+            Matcher m = p.matcher(line);
+            if (m.find())
+                return new double[] {Double.parseDouble(m.group(1)), Double.parseDouble(m.group(2))};
+        }
+        return null;
+    }
+
+    private static List<String> editPanelRun(Path save, List<String> taps, String seconds)
+            throws Exception {
+        return at(tappedRun("edit-panel", save, taps, seconds).log, seconds);
+    }
+
+    // The played shop with the first set complete and its fourth piece twice: the bottom
+    // bar's toggle and the collection button open the book on its first page, the upper
+    // set's reward button pays 2,000 coins and 30 exp and turns to its disabled look over
+    // the emptied boxes; after the close, the staff button opens the staff popup, whose
+    // first hire button hires Ryan for 2,000 coins onto the floor; the next save holds the
+    // hired server, the redemption and the one piece left. Each button is tapped where the
+    // run before shows it.
+    private static void collectionStaff() throws Exception {
+        Path save = work.resolve("collection_staff.txt");
+        Files.writeString(save, playedShop()
+                + "collection=0:1;collection=1:1;collection=2:1;collection=3:2;");
+        List<String> taps = new ArrayList<>();
+        List<String> tree = at(tappedRun("collection_staff", save, taps, "6.00").log, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle:\n" + String.join("\n", tree));
+        if (toggle == null) return;
+
+        taps.add("6.00 " + toggle);
+        tree = at(tappedRun("collection_staff", save, taps, "7.50").log, "7.50");
+        String book = itemAt(tree, 5, "image/ui/cafe/bottom_menu_collection.png");
+        String staff = itemAt(tree, 6, "image/ui/cafe/bottom_menu_employ.png");
+        check(book != null && staff != null, "the collection and staff buttons");
+        if (book == null || staff == null) return;
+
+        taps.add("7.50 " + book);
+        tree = at(tappedRun("collection_staff", save, taps, "8.00").log, "8.00");
+        check(tree.stream().anyMatch(l -> l.contains(" visible=1 ")
+                        && l.endsWith("image=\"image/en/collection_name_1.png\"")),
+                "the first page's upper set:\n" + String.join("\n", tree));
+        String reward = itemAt(tree, 3, "image/en/collection_bt_reward.png");
+        check(reward != null, "the upper set's reward button");
+        if (reward == null) return;
+
+        taps.add("8.50 " + reward);
+        tree = at(tappedRun("collection_staff", save, taps, "9.00").log, "9.00");
+        check(itemAt(tree, 3, "image/en/collection_bt_reward_on.png") != null,
+                "the reward button's disabled look:\n" + String.join("\n", tree));
+        check(tree.stream().filter(l -> l.contains(" visible=1 ")
+                                && l.endsWith("image=\"image/ui/popup/collection_menu_box_off.png\""))
+                        .count() >= 3,
+                "the used pieces' empty boxes");
+        check(tree.stream().anyMatch(l -> l.contains(" label ") && l.endsWith("text=\"32,000\"")),
+                "2,000 coins paid");
+        // Hidden popups hold close buttons of their own.
+        String close = itemAt(subtreeOf(tree, BARE_POPUP), 0, "image/ui/popup/bt_close.png");
+        check(close != null, "the book's close button");
+        if (close == null) return;
+
+        taps.add("9.50 " + close);
+        taps.add("10.00 " + staff);
+        tree = at(tappedRun("collection_staff", save, taps, "10.50").log, "10.50");
+        String hire = itemAt(tree, 1, "image/en/character_employ_bt.png");
+        check(hire != null, "the first hire button:\n" + String.join("\n", tree));
+        if (hire == null) return;
+
+        taps.add("11.00 " + hire);
+        Run run = tappedRun("collection_staff", save, taps, "11.50,16.00");
+        tree = at(run.log, "11.50");
+        check(tree.stream().anyMatch(l -> l.contains(" visible=1 ")
+                        && l.endsWith("image=\"character/manbody_s.png\"")),
+                "the new server on the floor:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.contains(" label ") && l.endsWith("text=\"30,000\"")),
+                "2,000 coins for the hire");
+        String saved = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (m.matches() && Double.parseDouble(m.group(1)) > 11.0) saved = m.group(2);
+        }
+        check(saved != null, "a save after the hire");
+        if (saved == null) return;
+        check(saved.contains(";character=1:2;") && saved.contains(";collectionReward=0:1;"),
+                "the hired server and the redemption: " + saved);
+        Matcher pieces = Pattern.compile(";(collection=[0-9]+:[0-9]+);").matcher(saved);
+        List<String> held = new ArrayList<>();
+        while (pieces.find()) held.add(pieces.group(1));
+        check(held.equals(List.of("collection=3:1")), "one piece left: " + held);
+        check(figure(saved, "coin") == 30000, "the coins after both: " + saved);
+    }
+
     /** A run of the played shop with these taps, and its tree dump at the given time. */
     private static List<String> editModeRun(Path save, List<String> taps, String seconds)
             throws Exception {
@@ -1791,14 +1976,20 @@ public final class HostTest {
      */
     private static Run tappedRun(String caseName, Path save, List<String> taps, String seconds)
             throws Exception {
+        return tappedRun(caseName, new String[] {"--save", save.toString()}, taps, seconds);
+    }
+
+    /** The same from the shop the start options give ("--new-player", or a save). */
+    private static Run tappedRun(String caseName, String[] start, List<String> taps,
+            String seconds) throws Exception {
         String name = caseName + "-" + taps.size();
         Path tapFile = work.resolve(name + "-taps.txt");
         Files.writeString(tapFile, String.join("\n", taps) + "\n");
         String[] times = seconds.split(",");
         double end = Double.parseDouble(times[times.length - 1]) + 0.5;
-        return ok(name, "--save", save.toString(), "--lang", "en", "--taps", tapFile.toString(),
+        return ok(name, concat(start, "--lang", "en", "--taps", tapFile.toString(),
                 "--seconds", String.valueOf(end), "--dump-tree", seconds,
-                "--server-dir", work.resolve(name + "-server").toString());
+                "--server-dir", work.resolve(name + "-server").toString()));
     }
 
     // The played shop with quests 2001 to 2004 in hand and 20 Topaz: the quest button opens
@@ -1934,6 +2125,141 @@ public final class HostTest {
             }
         }
         return false;
+    }
+
+    // A shown popup root of the Game layer at z 255 that is a bare node, not a picture: the
+    // welcome popup at the start of the tutorial, and the quest popup once it is gone.
+    private static final String BARE_POPUP = "\\S+ node 2 sprite z=255 [^\"]* visible=1";
+
+    /** The dump's lines under the first line that matches the pattern, its subtree. */
+    private static List<String> subtreeOf(List<String> tree, String root) {
+        List<String> lines = new ArrayList<>();
+        Pattern depth = Pattern.compile("\\S+ node ([0-9]+) .*");
+        int rootDepth = -1;
+        for (String line : tree) {
+            Matcher m = depth.matcher(line);
+            if (!m.matches()) continue;
+            int d = Integer.parseInt(m.group(1));
+            if (rootDepth < 0) {
+                if (line.matches(root)) rootDepth = d;
+            } else if (d > rootDepth) {
+                lines.add(line);
+            } else {
+                break;
+            }
+        }
+        return lines;
+    }
+
+    /** "X Y" of the tutorial's arrow at this depth of a dump, or null. */
+    private static String arrowAt(List<String> tree, int depth) {
+        Pattern p = Pattern.compile("\\S+ node " + depth + " sprite z=\\S+ tag=\\S+ x=(\\S+) y=(\\S+)"
+                + " visible=1 image=\"image/ui/popup/tutorial_arrow_1.png\"");
+        for (String line : tree) {
+            Matcher m = p.matcher(line);
+            if (m.matches()) return m.group(1) + " " + m.group(2);
+        }
+        return null;
+    }
+
+    private static double[] point(String xy) {
+        String[] at = xy.split(" ");
+        return new double[] {Double.parseDouble(at[0]), Double.parseDouble(at[1])};
+    }
+
+    // A new player: the welcome popup with its message and arrow; its OK puts the arrow right
+    // of the quest button; the quest button opens the quest popup with the arrow at its close
+    // button; closing it puts the arrow on the quest button's place, where a second tap on the
+    // quest button does nothing. Nothing is saved or synced all along. Each button is tapped
+    // where the run before shows it.
+    private static void tutorial() throws Exception {
+        String[] start = {"--new-player"};
+        List<String> taps = new ArrayList<>();
+        Run run = tappedRun("tutorial", start, taps, "5.50");
+        List<String> tree = at(run.log, "5.50");
+        List<String> welcome = subtreeOf(tree, BARE_POPUP);
+        check(welcome.stream().anyMatch(l -> l.contains(" label ")
+                        && l.contains("text=\"I am waiting for you here, Welcome to Tamber Lodge.")),
+                "the welcome message:\n" + String.join("\n", welcome));
+        String ok = itemAt(welcome, 0, "image/en/popup_bt_ok.png");
+        String arrow = arrowAt(welcome, 3);
+        check(ok != null && arrow != null, "the welcome OK with the arrow on the popup");
+        String questButton = itemAt(tree, 21, "image/ui/cafe/menu_quest.png");
+        check(questButton != null, "the quest button");
+        if (ok == null || arrow == null || questButton == null) return;
+        check(point(arrow)[0] == point(ok)[0] && point(arrow)[1] > point(ok)[1],
+                "the arrow above the OK: " + arrow + " over " + ok);
+        double[] quest = point(questButton);
+
+        taps.add("6.00 " + ok);
+        run = tappedRun("tutorial", start, taps, "6.50");
+        tree = at(run.log, "6.50");
+        check(tree.stream().noneMatch(l -> l.contains("tutorial_bg")), "the welcome popup gone");
+        arrow = arrowAt(tree, 2);
+        check(arrow != null && point(arrow)[0] > quest[0] && point(arrow)[1] == quest[1],
+                "the arrow right of the quest button " + questButton + ": " + arrow);
+
+        taps.add("7.00 " + questButton);
+        run = tappedRun("tutorial", start, taps, "7.50");
+        tree = at(run.log, "7.50");
+        List<String> popup = subtreeOf(tree, BARE_POPUP);
+        String close = itemAt(popup, 0, "image/ui/popup/bt_close.png");
+        arrow = arrowAt(popup, 3);
+        check(close != null && arrow != null && point(arrow)[0] == point(close)[0]
+                        && point(arrow)[1] < point(close)[1],
+                "the arrow under the quest popup's close button " + close + ": " + arrow
+                        + "\n" + String.join("\n", popup));
+        if (close == null) return;
+
+        taps.add("8.00 " + close);
+        taps.add("9.00 " + questButton);
+        run = tappedRun("tutorial", start, taps, "8.50,9.50");
+        for (String time : new String[] {"8.50", "9.50"}) {
+            tree = at(run.log, time);
+            check(subtreeOf(tree, BARE_POPUP)
+                            .isEmpty(), "the quest popup closed at " + time);
+            arrow = arrowAt(tree, 2);
+            check(arrow != null && point(arrow)[0] == quest[0],
+                    "the arrow on the quest button's place at " + time + ": " + arrow);
+        }
+        for (String method : new String[] {"setData", "syncData"}) {
+            check(requests(run, method).isEmpty(), "no " + method + " during the tutorial");
+        }
+    }
+
+    // The quests case's played shop, quest 2001 finished at once: its 50 exp bring level 2,
+    // whose popup shows the level's text and its 200 coins once the completion popup's OK
+    // is tapped; its own OK takes it down.
+    private static void levelUp() throws Exception {
+        Path save = work.resolve("level_up.txt");
+        Files.writeString(save, playedShop() + "questList=6:7:8:9;cash=20;");
+        List<String> taps = new ArrayList<>();
+        String[][] buttons = {{"21", "image/ui/cafe/menu_quest.png"},
+                {"5", "image/en/quest_bt_rightnow.png"}, {"6", "image/en/popup_bt_ok.png"}};
+        Run run = null;
+        for (String[] button : buttons) {
+            // Each a second after the one before, where the run before shows it settled.
+            String seen = String.format("%d.60", 5 + taps.size());
+            run = tappedRun("level_up", save, taps, seen);
+            String xy = itemAt(at(run.log, seen), Integer.parseInt(button[0]), button[1]);
+            check(xy != null, button[1] + " at " + seen);
+            if (xy == null) return;
+            taps.add(String.format("%d.00 %s", 6 + taps.size(), xy));
+        }
+        run = tappedRun("level_up", save, taps, "8.50");
+        List<String> popup = subtreeOf(at(run.log, "8.50"), "\\S+ node 2 sprite z=260 .* visible=1");
+        for (String text : new String[] {"Congratulations! You reached level 2.", "200"}) {
+            check(popup.stream().anyMatch(l -> l.contains(" label ") && l.endsWith("text=\"" + text + "\"")),
+                    "the level-up popup shows " + text + ":\n" + String.join("\n", popup));
+        }
+        String ok = itemAt(popup, 0, "image/en/levelup_bt_ok.png");
+        check(ok != null, "the level-up popup's OK");
+        if (ok == null) return;
+
+        taps.add("9.00 " + ok);
+        run = tappedRun("level_up", save, taps, "9.50");
+        check(at(run.log, "9.50").stream().noneMatch(l -> l.matches("\\S+ node 2 sprite z=260 .*")),
+                "the level-up popup torn down");
     }
 
     // The played shop with five friends listed (six with the built-in one): the start reaches
@@ -2154,8 +2480,14 @@ public final class HostTest {
                 "--away", "28800", "--seconds", "30", "--dump-tree", "10", "--snapshot", "10");
         List<String> loads = back.events("native").stream()
                 .filter(l -> l.contains(" native nativeLoadData ")).toList();
-        check(loads.equals(List.of("2.30 native nativeLoadData " + HostLog.escape(kept))),
-                "loadData is answered once, with the kept save byte for byte");
+        // The server merges its friend list into the save: the kept save byte for byte, then
+        // the friend records.
+        String keptAnswer = "2.30 native nativeLoadData " + HostLog.escape(kept);
+        check(loads.size() == 1 && loads.get(0).startsWith(keptAnswer)
+                        && loads.get(0).substring(keptAnswer.length())
+                                   .startsWith("friend_list=1000002|35|Mina|http://"),
+                "loadData is answered once, with the kept save byte for byte, then the friends: "
+                        + loads);
         List<String> again = handedOver(back);
         check(!again.isEmpty(), "the shop found again saves");
         if (again.isEmpty()) return;
@@ -2346,9 +2678,122 @@ public final class HostTest {
     }
 
     /** "X Y" of the first dumped button showing the picture. */
+    // A visit to a friend from the friend panel, another from there, then the way home, with
+    // the server folder's own friends: the panel lists them, a tapped friend's shop replaces
+    // the own one under the friend's name, a shop of hostile cells loads, and home brings back
+    // the own shop and name.
+    private static void friendVisit() throws Exception {
+        Path server = work.resolve("server-friends");
+        Path friends = server.resolve("friends");
+        Files.createDirectories(friends);
+        Files.writeString(friends.resolve("list.txt"), "friend_list=2001|30|Ana|;friend_list=2002|12|Bo|;");
+        StringBuilder floor = new StringBuilder();
+        for (int y = 0; y < 7; y++) {
+            for (int x = 0; x < 7; x++) floor.append("floor=" + x + ":" + y + ":100003;");
+        }
+        Files.writeString(friends.resolve("2001.txt"), "friend_id=2001;login_session=0;is_friend=1;"
+                + "macAddress=02:00:00:00:20:01;level=30;exp=10;profileImgUrl=;cafeName=Ana's;"
+                + "mapSizeX=7;mapSizeY=7;foodPoint=50;decoPoint=20;timeStamp=0;door=1:130000;"
+                + floor + "box=5:0:30000:2:3:0:10003:0:11;box=4:0:30000:2:4:0:10002:0:12;"
+                + "box=3:0:40001:2:1:0:10003:9:1;box=5:4:50000:0:2:300:0:0:13;"
+                + "box=3:3:10001:2:0:0:0:0;box=3:2:20001:2:0:0:0:0;character=0:1;character=1:2;");
+        Files.writeString(friends.resolve("2002.txt"), "friend_id=2002;is_friend=1;mapSizeX=99;"
+                + "level=500;floor=16:3:100003;floor=-1:0:100003;wallX=40:70002;"
+                + "box=-1:99:30000:2:3:0:10003:0:5;box=2:2:50000:0:2:0:0:0:3;character=42:2;"
+                + "social_box=3|0|59999|1|9||x;achieve=0:61:-5:;");
+
+        StringBuilder shop = new StringBuilder("level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;"
+                + "actionLimit=10;actionTime=95;coin=31250;cash=5;tutorialStep=0;foodPoint=42;"
+                + "decoPoint=30;cafeName=MyCafe;door=1:130000;");
+        for (int y = 0; y < 6; y++) {
+            for (int x = 0; x < 6; x++) shop.append("floor=" + x + ":" + y + ":100003;");
+        }
+        shop.append("box=3:0:40001:2:0:0:0:0:0;box=4:4:110000:0:0:0:0:0;character=0:1;");
+        Path save = work.resolve("friend-shop.txt");
+        Files.writeString(save, shop.toString());
+        String[] common = {"--save", save.toString(), "--lang", "en", "--screen", "1280x720",
+            "--server-dir", server.toString()};
+
+        Run look = ok("friends-look", concat(common, "--seconds", "6", "--dump-tree", "5.5"));
+        List<String> home = at(look.log, "5.50");
+        String friendButton = buttonAt(home, "image/ui/cafe/menu_friend.png");
+        String homeButton = anyItemAt(home, 9, "image/ui/cafe/bottom_mycafe.png");
+        String title = labelAt(home, "MyCafe");
+        check(friendButton != null && homeButton != null && title != null,
+                "the friend and home buttons and the title in the dump:\n" + String.join("\n", home));
+        if (friendButton == null || homeButton == null || title == null) return;
+
+        Path panelTaps = work.resolve("friends-panel-taps.txt");
+        Files.writeString(panelTaps, "6 " + friendButton + "\n");
+        Run panel = ok("friends-panel", concat(common, "--seconds", "6.5", "--taps",
+                panelTaps.toString(), "--dump-tree", "6.4"));
+        List<String> slots = at(panel.log, "6.40");
+        String ana = itemAt(slots, 3, "image/ui/cafe/add_friend.png");
+        String bo = itemAt(slots, 4, "image/ui/cafe/add_friend.png");
+        for (String text : List.of("Lv.80", "Lv.30", "Lv.12", "Ana", "Bo", "1/1")) {
+            check(slots.stream().anyMatch(l -> l.contains(" label ") && l.contains("visible=1")
+                    && l.endsWith("text=\"" + text + "\"")), "the panel shows " + text + ":\n"
+                    + String.join("\n", slots));
+        }
+        check(ana != null && bo != null, "the slots of Ana and Bo in the dump");
+        if (ana == null || bo == null) return;
+
+        Path taps = work.resolve("friends-taps.txt");
+        Files.writeString(taps, "6 " + friendButton + "\n6.5 " + ana + "\n9.5 " + friendButton
+                + "\n10 " + bo + "\n13 " + homeButton + "\n");
+        Run run = ok("friend_visit", concat(common, "--seconds", "16", "--taps", taps.toString(),
+                "--dump-tree", "9,12.5,15.5"));
+        List<String> lines = withoutNodes(run.log);
+        check(lines.stream().anyMatch(l -> l.matches("[0-9.]+ java visitFriend 2001")),
+                "the visit to Ana asked for");
+        check(lines.stream().anyMatch(l -> l.matches("[0-9.]+ native nativeSetFriendData "
+                + "friend_id=2001;login_session=0;.*")), "Ana's shop handed over");
+        check(lines.stream().anyMatch(l -> l.matches("[0-9.]+ java visitFriend 2002")),
+                "the visit to Bo asked for from Ana's shop");
+        check(lines.stream().anyMatch(l -> l.matches("1[3-4]\\.[0-9]+ java loadSocialData .*")),
+                "the way home asked for the social text");
+
+        String[][] shown = {{"9.00", "Ana"}, {"12.50", "Bo"}, {"15.50", "MyCafe"}};
+        for (String[] at : shown) {
+            List<String> tree = at(run.log, at[0]);
+            String where = " x=" + title.split(" ")[0] + " y=" + title.split(" ")[1] + " ";
+            check(tree.stream().anyMatch(l -> l.contains(" label ") && l.contains(where)
+                    && l.endsWith("text=\"" + at[1] + "\"")), at[0] + ": the title " + at[1]
+                    + ":\n" + String.join("\n", tree));
+            boolean visiting = !at[1].equals("MyCafe");
+            check(tree.stream().anyMatch(l -> l.contains(" tag=9 ") && l.contains("visible=1")
+                    && l.contains("bottom_mycafe.png")) == visiting, at[0] + ": the home button");
+            check(hasTag(tree, 50000) == visiting, at[0] + ": the friend's kiosk");
+            check(hasTag(tree, 110000) != visiting, at[0] + ": the own floor decoration");
+        }
+        List<String> anas = at(run.log, "9.00");
+        check(anas.stream().filter(l -> l.contains(" tag=30000 ") && l.contains("visible=1")).count() == 2,
+                "Ana's two ovens on the floor");
+    }
+
+    // The tap point of a menu item with this tag and picture in a dump, shown or not.
+    private static String anyItemAt(List<String> log, int tag, String image) {
+        return pointAt(log, Pattern.compile(" item z=\\S+ tag=" + tag
+                + " x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\"" + Pattern.quote(image) + "\".*"));
+    }
+
+    // Where a label with this text stands in a dump.
+    private static String labelAt(List<String> log, String text) {
+        return pointAt(log, Pattern.compile(" label .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*text=\""
+                + Pattern.quote(text) + "\""));
+    }
+
+    private static boolean hasTag(List<String> tree, int tag) {
+        return tree.stream().anyMatch(l -> l.contains(" tag=" + tag + " ") && l.contains("visible=1"));
+    }
+
     private static String buttonAt(List<String> log, String image) {
-        Pattern p = Pattern.compile(" item .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\""
-                + Pattern.quote(image) + "\".*");
+        return pointAt(log, Pattern.compile(" item .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\""
+                + Pattern.quote(image) + "\".*"));
+    }
+
+    // "X Y" of the first line the pattern finds, its two groups; null when none.
+    private static String pointAt(List<String> log, Pattern p) {
         for (String line : log) {
             Matcher m = p.matcher(line);
             if (m.find()) return m.group(1) + " " + m.group(2);

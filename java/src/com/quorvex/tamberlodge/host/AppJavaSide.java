@@ -35,6 +35,7 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     private final Path keptSave;
     private String lastHandedSave;
     private boolean saveWriteFailed;
+    private FriendFiles friends;
 
     AppJavaSide(HostLog log, String lang, boolean newMember, String startSave, Path keptSave) {
         this.log = log;
@@ -42,6 +43,11 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
         this.newMember = newMember;
         this.startSave = startSave;
         this.keptSave = keptSave;
+    }
+
+    /** The friends the game server keeps; until they are given, no friend is served. */
+    synchronized void serveFriends(FriendFiles friends) {
+        this.friends = friends;
     }
 
     /** Before the surface exists, as the app does while its activity starts. */
@@ -91,20 +97,23 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
                 keep(argument);
                 break;
             case "loadData":
-                text("nativeLoadData", startSave, activity::nativeLoadData);
+                text("nativeLoadData", withFriendList(startSave), activity::nativeLoadData);
                 break;
             case "doPayment":
                 number("nativeSetCash", -1, activity::nativeSetCash);  // no purchase took place
                 break;
             case "visitFriend":
-                text("nativeSetFriendData", "friend_data_fail", activity::nativeSetFriendData);
+                text("nativeSetFriendData", orElse(friends == null ? null : friends.shop(argument),
+                        "friend_data_fail"), activity::nativeSetFriendData);
                 break;
             case "syncFriendList":
-                text("nativeSetSyncFriendList", "friend_list_fail",
+                text("nativeSetSyncFriendList", orElse(friendList(), "friend_list_fail"),
                         activity::nativeSetSyncFriendList);
                 break;
             case "loadSocialData":
-                text("nativeSetLoadSocialData", NO_DATA, activity::nativeSetLoadSocialData);
+                // The way home rebuilds the friend list from this text.
+                text("nativeSetLoadSocialData", orElse(friendList(), NO_DATA),
+                        activity::nativeSetLoadSocialData);
                 break;
             case "social_action":
                 text("nativeSetSocialActionResult", SOCIAL_UNSERVED,
@@ -129,6 +138,21 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
             default:
                 break;  // pages, popups, the banner, notification delays: nothing to answer
         }
+    }
+
+    private String friendList() {
+        return friends == null ? null : friends.list();
+    }
+
+    private static String orElse(String text, String fallback) {
+        return text == null ? fallback : text;
+    }
+
+    // A server merges the friend list into the save it hands over; a new player has none.
+    private String withFriendList(String save) {
+        String list = friendList();
+        if (save.equals(NO_DATA) || list == null || list.isEmpty()) return save;
+        return save.isEmpty() || save.endsWith(";") ? save + list : save + ";" + list;
     }
 
     // "KIND::VALUE": kind 0 is a guest, any other a member by phone number. Every login
