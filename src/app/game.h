@@ -824,11 +824,20 @@ class Game : public engine::Layer {
     int employPage = 0;  // 0 or 1
 
     // --- Lottery roulette (src/screens/lotto.cpp) ---
-    // Builds the roulette anew and puts it on screen; nothing happens yet.
+    // Builds the roulette anew and puts it on screen.
     void createLottoView();
+    // The two chains of a spin, each step calling the next after its delay: the tick sound
+    // while the wheel turns, and the lights, whose step 24 pays the prize.
+    void doNextLottoSound(engine::Node* node, int step);
+    void doNextLottoAnimation(engine::Node* node, int step);
 
     // The prizes' thresholds, cumulative per mille, as Java last sent the odds.
     int rouletteValance[10] = {};
+    // The prize of the spin: kind 1 hearts, 2 Topaz, 3 coins, and its amount.
+    int lottoPrizeKind = 0;
+    int lottoPrizeAmount = 0;
+    // From the press, which took the Topaz, to the payout; nothing is saved meanwhile.
+    bool isLottoRunning = false;
     engine::Sprite* lottoView = nullptr;  // id 8
     LottoViewParts lottoViewParts = {};
 
@@ -854,9 +863,10 @@ class Game : public engine::Layer {
     int isStealNoti = 0;
     engine::Sprite* settingView = nullptr;  // id 15
     SettingViewParts settingViewParts = {};
-    // Builds the settings popup hidden; nothing happens yet.
+    // Builds the settings popup hidden, on its options tab.
     void initSettingView();
     engine::Sprite* creditView = nullptr;
+    int helpPage = 0;  // 0 to 15, the help page shown
 
     // --- Achievement banner (slid in by src/screens/achieve_check.cpp) ---
     // Built once by the shop set-up; it waits below the screen.
@@ -926,9 +936,13 @@ class Game : public engine::Layer {
     void friendVisitCheck();
     // The visit loading picture with a tip, hidden, and the social counter bar once.
     void initLodingFriendCafe();
+    // Rewrites today's record with the day's limits and the visited friend's.
+    void setSocialActionLimitFromFriend();
 
-    int isFriend = 0;         // 1 when the visited owner is already a friend
-    int friendApplyLeft = 0;  // part-time applications left with the visited friend today
+    int isFriend = 0;           // 1 when the visited owner is already a friend
+    int friendApplyLeft = 0;    // part-time applications left with the visited friend today
+    int friendStealLeft = 0;    // thefts left in the visited friend's shop today
+    int friendRestoreLeft = 0;  // restores of spoiled dishes left there today
     // The on-duty popup of a kiosk a friend works at (src/social/social_views.h).
     engine::Sprite* partTimeWorkView = nullptr;
     PartTimeWorkViewParts partTimeWorkViewParts = {};
@@ -942,13 +956,19 @@ class Game : public engine::Layer {
     // --- Social actions in a friend's shop (src/social/social_actions.cpp) ---
     // Takes up Java's answer to the pending social action, if it has come.
     void socialActionCheck();
-    // The social popup over the alert cover: 1 offers to steal the selected dish, 4 to
-    // restore it; the day's limits are checked when its buttons are pressed.
+    // The social popup over the alert cover in one of its modes: 1 offers to steal the
+    // selected dish, 4 to restore it, 10 to 15 to send a Topaz package, the others answer;
+    // the day's limits are checked when its buttons are pressed.
     void refreshSocialPopupView(int mode);
 
-    // The steal and restore offers; null while not built.
+    // Builds the social popup hidden; its characters are loaded once with it.
+    void initSocialPopupView();
+
+    // The steal and restore offers and the answers to them; null while not built.
     engine::Sprite* socialPopupView = nullptr;
     SocialPopupViewParts socialPopupViewParts = {};
+    static constexpr int kSocialCharacters = 5;
+    engine::RefPtr<engine::Texture> socialChaTextures[kSocialCharacters] = {};
 
     // ===== 8. Cooking contest: src/contest/ =====
     // Popups built on demand, torn down by removePopup; null while not built.

@@ -192,17 +192,22 @@ void Game::removePopup(int id) {
                 .part(p.twinkle, Kind::Animated)
                 .part(p.light, Kind::Animated)
                 .part(p.question, Kind::Animated)
+                .part(p.prize, Kind::Animated)
                 .part(lottoViewParts.lottoCoinLabel)
                 .part(lottoViewParts.lottoCashLabel)
-                .parts(p.labels)
+                .part(p.congratulationLabel, Kind::Animated)
+                .part(p.amountLabel, Kind::Animated)
+                .part(p.receivedLabel, Kind::Animated)
+                .part(p.closeButton)
+                .part(p.startButton)
                 .run(lottoView);
             purgeLightSheet();
             purgeFrames({"roulette_light_01.png", "roulette_light_02.png"});
             purgeAnimation("lotto_machine");
             purgeFrames({"roulette_q_01.png", "roulette_q_02.png"});
             purgeAnimation("lotto_question");
-            purgeFrames({"roulette_item_01.png", "roulette_pin.png", "roulette_star.png",
-                         "roulette_board.png"});
+            purgeFrames({"roulette_item_01.png", "roulette_item_02.png", "roulette_item_03.png",
+                         "roulette_pin.png", "roulette_star.png", "roulette_board.png"});
             purgeSheet("image/ui/popup/roulette.plist", "image/ui/popup/roulette.png");
             return;
         }
@@ -279,6 +284,7 @@ void Game::removePopup(int id) {
                 .parts(p.tabButtons)
                 .parts(p.helpArrows)
                 .part(p.helpPicture, Kind::Container)
+                .parts(p.helpPageDots)
                 .part(creditView, Kind::Container)
                 .parts(p.switches)
                 .run(settingView);

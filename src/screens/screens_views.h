@@ -3,8 +3,6 @@
 // Every node belongs to the Game layer's tree; null while not built.
 #pragma once
 
-#include <vector>
-
 namespace engine {
 class Label;
 class MenuItemImage;
@@ -58,9 +56,15 @@ struct LottoViewParts {
     engine::Sprite* twinkle = nullptr;
     engine::Sprite* light = nullptr;
     engine::Sprite* question = nullptr;
+    engine::Sprite* prize = nullptr;  // replaced by every result
     engine::Label* lottoCoinLabel = nullptr;
     engine::Label* lottoCashLabel = nullptr;
-    std::vector<engine::Label*> labels = {};  // besides the money labels
+    // The result's title and its two lines.
+    engine::Label* congratulationLabel = nullptr;
+    engine::Label* amountLabel = nullptr;
+    engine::Label* receivedLabel = nullptr;
+    engine::MenuItemImage* closeButton = nullptr;
+    engine::MenuItemImage* startButton = nullptr;
 };
 
 // The level-up popup (root Game::levelUpView, popup 9).
@@ -93,10 +97,12 @@ struct MasteryViewParts {
 
 // The settings (root Game::settingView, popup 15); the credits (Game::creditView) go with it.
 struct SettingViewParts {
-    engine::MenuItemImage* tabButtons[2] = {};  // options, help
-    engine::MenuItemImage* helpArrows[2] = {};
+    static constexpr int kHelpPages = 16;
+    engine::MenuItemImage* tabButtons[3] = {};  // options, help, credits
+    engine::MenuItemImage* helpArrows[2] = {};  // back, forward
     engine::Sprite* helpPicture = nullptr;
-    engine::MenuItemImage* switches[7] = {};
+    engine::Sprite* helpPageDots[kHelpPages] = {};
+    engine::MenuItemImage* switches[7] = {};  // by tag, from 3
 };
 
 // The achievement banner (root Game::achieveBanner), built once while the shop loads; it

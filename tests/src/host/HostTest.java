@@ -111,6 +111,8 @@ public final class HostTest {
                 case "level_up" -> levelUp();
                 case "friend_visit" -> friendVisit();
                 case "collection_staff" -> collectionStaff();
+                case "social_request" -> socialRequest();
+                case "roulette_settings" -> rouletteSettings();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -1104,7 +1106,7 @@ public final class HostTest {
         Path keptFile = server.resolve("save.txt");
         Path logFile = work.resolve("log");
         try (HostLog log = new HostLog(Files.newOutputStream(logFile), true)) {
-            AppJavaSide side = new AppJavaSide(log, "ko", false, "no_data", keptFile);
+            AppJavaSide side = new AppJavaSide(log, "ko", false, "no_data", keptFile, null);
             check(side.lastHandedSave() == null, "nothing handed over yet");
             side.onRequest("setData", "coin=1;", false);
             check(Files.readString(keptFile).equals("coin=1;"), "setData keeps the text");
@@ -1128,7 +1130,7 @@ public final class HostTest {
         try (HostLog log = new HostLog(OutputStream.nullOutputStream(), true)) {
             System.setErr(new PrintStream(told, true, StandardCharsets.UTF_8));
             AppJavaSide side = new AppJavaSide(log, "ko", false, "no_data",
-                    blocked.resolve("save.txt"));
+                    blocked.resolve("save.txt"), null);
             check(!side.saveNotKept(), "nothing failed yet");
             side.onRequest("setData", "coin=1;", false);
             side.onRequest("syncData", "coin=2;", false);
@@ -1964,6 +1966,129 @@ public final class HostTest {
         check(figure(saved, "coin") == 30000, "the coins after both: " + saved);
     }
 
+    // The played shop with 500 Topaz and 300000 coins on a 1280 x 720 screen: the roulette
+    // button opens the wheel, whose start pays 1 Topaz and, with every odd on the first prize,
+    // shows 100 coins when the lights stop; no save between holds the Topaz without the coins.
+    // The default odds play too; with none posted the start stays disabled. The settings'
+    // music switch stores "isBgm" false at once, and closing the popup syncs.
+    private static void rouletteSettings() throws Exception {
+        Path save = work.resolve("roulette.txt");
+        String shop = playedShop().replace(";coin=30000;", ";coin=300000;").replace(";cash=5;", ";cash=500;");
+        check(shop.contains(";coin=300000;") && shop.contains(";cash=500;"), "the shop's money set");
+        Files.writeString(save, shop);
+        String firstOnly = "100:0:0:0:0:0:0:0:0:0";
+
+        List<String> taps = new ArrayList<>();
+        Run run = rouletteRun("roulette-0", save, taps, "6.00", firstOnly);
+        check(run.log.contains("0.00 native nativeRouletteValance " + firstOnly), "the odds posted");
+        String roulette = itemAt(at(run.log, "6.00"), 20, "image/ui/cafe/menu_machine.png");
+        check(roulette != null, "the roulette button:\n" + String.join("\n", at(run.log, "6.00")));
+        if (roulette == null) return;
+
+        taps.add("6.00 " + roulette);
+        run = rouletteRun("roulette-1", save, taps, "7.00", firstOnly);
+        String start = itemAt(at(run.log, "7.00"), 1, "image/ui/popup/roulette_bt_start.png");
+        check(start != null, "the start button:\n" + String.join("\n", at(run.log, "7.00")));
+        if (start == null) return;
+
+        taps.add("7.00 " + start);
+        run = rouletteRun("roulette-2", save, taps, "13.50", firstOnly);
+        double pressed = -1;
+        double paid = -1;
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("([0-9.]+) java (\\S+) (.*)").matcher(line);
+            if (!m.matches()) continue;
+            double t = Double.parseDouble(m.group(1));
+            if (m.group(2).equals("cashHistory")) {
+                check(m.group(3).equals("1::1::0::lotto::499"), "the spin's record: " + line);
+                pressed = t;
+            }
+            if (m.group(2).equals("setData") || m.group(2).equals("syncData")) {
+                boolean debit = m.group(3).contains(";cash=499;");
+                check(!debit || m.group(3).contains(";coin=300100;"),
+                        "no save holds the Topaz paid without the prize: " + line);
+                if (debit && paid < 0) paid = t;
+            }
+        }
+        check(pressed >= 7.0 && pressed < 7.2, "the press at 7 s: " + pressed);
+        check(paid - pressed > 5.6 && paid - pressed < 6.4,
+                "the save with both about 6 s later: " + pressed + " to " + paid);
+        check(at(run.log, "13.50").stream().anyMatch(l -> l.contains(" label ")
+                        && l.contains("text=\"100 coins\"")),
+                "the result shows 100 coins");
+
+        // The default odds play as well.
+        run = rouletteRun("roulette-default", save, taps, "8.00", null);
+        check(run.log.contains("0.00 native nativeRouletteValance 10:10:10:10:10:10:10:10:10:10"),
+                "the default odds posted");
+        check(run.events("java").stream().anyMatch(l -> l.contains(" java cashHistory 1::1::0::lotto::499")),
+                "the default odds spin");
+
+        run = rouletteRun("roulette-none", save, taps, "8.00", "none");
+        check(run.log.stream().noneMatch(l -> l.contains("nativeRouletteValance")), "no odds posted");
+        check(itemAt(at(run.log, "8.00"), 1, "image/ui/popup/roulette_bt_start_on.png") != null,
+                "the start shown disabled:\n" + String.join("\n", at(run.log, "8.00")));
+        check(run.events("java").stream().noneMatch(l -> l.contains(" java cashHistory ")),
+                "a tap on the disabled start spends nothing");
+
+        Run bad = host("roulette-empty", "--roulette-odds", "");
+        check(bad.status == 2 && bad.err.contains("--roulette-odds"),
+                "empty odds refused: " + bad.status + " " + bad.err);
+
+        // The settings: the menu toggle, its settings button, the music switch, the close.
+        Path writable = work.resolve("settings-writable");
+        List<String> settingsTaps = new ArrayList<>();
+        List<String> tree = at(rouletteRun("settings-0", save, settingsTaps, "6.00", firstOnly, writable).log, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle");
+        if (toggle == null) return;
+        settingsTaps.add("6.00 " + toggle);
+        tree = at(rouletteRun("settings-1", save, settingsTaps, "7.50", firstOnly, writable).log, "7.50");
+        String settings = itemAt(tree, 1, "image/ui/cafe/bottom_menu_set.png");
+        check(settings != null, "the settings button:\n" + String.join("\n", tree));
+        if (settings == null) return;
+        settingsTaps.add("7.50 " + settings);
+        tree = at(rouletteRun("settings-2", save, settingsTaps, "8.50", firstOnly, writable).log, "8.50");
+        // Hidden popups hold close buttons too; the settings' own follow its title.
+        int title = -1;
+        for (int i = 0; i < tree.size() && title < 0; i++) {
+            if (tree.get(i).contains("text=\"Option / Help\"")) title = i;
+        }
+        List<String> popup = title < 0 ? List.of() : tree.subList(title, tree.size());
+        String music = itemAt(popup, 3, "image/ui/popup/set_on.png");
+        String close = itemAt(popup, 0, "image/ui/popup/bt_close.png");
+        check(music != null && close != null, "the music switch and the close:\n" + String.join("\n", tree));
+        if (music == null || close == null) return;
+        settingsTaps.add("8.50 " + music);
+        settingsTaps.add("9.00 " + close);
+        run = rouletteRun("settings-3", save, settingsTaps, "9.50", firstOnly, writable);
+        String stored = Files.readString(writable.resolve("settings.xml"), StandardCharsets.UTF_8);
+        check(stored.matches("(?s).*isBgm.{0,20}false.*"), "isBgm stored false: " + stored);
+        check(run.events("java").stream().anyMatch(l -> l.matches("9\\.0[05] java syncData .*")),
+                "the close syncs:\n" + String.join("\n", run.events("java")));
+    }
+
+    private static Run rouletteRun(String name, Path save, List<String> taps, String seconds,
+            String odds) throws Exception {
+        return rouletteRun(name, save, taps, seconds, odds, work.resolve(name + "-writable"));
+    }
+
+    /** A 1280 x 720 run of the save with these taps and odds (null: the default). */
+    private static Run rouletteRun(String name, Path save, List<String> taps, String seconds,
+            String odds, Path writable) throws Exception {
+        Path tapFile = work.resolve(name + "-taps.txt");
+        Files.writeString(tapFile, String.join("\n", taps) + "\n");
+        List<String> args = new ArrayList<>(List.of("--save", save.toString(), "--lang", "en",
+                "--screen", "1280x720", "--taps", tapFile.toString(), "--writable",
+                writable.toString(), "--seconds", String.valueOf(Double.parseDouble(seconds) + 0.5),
+                "--dump-tree", seconds, "--server-dir", work.resolve(name + "-server").toString()));
+        if (odds != null) {
+            args.add("--roulette-odds");
+            args.add(odds);
+        }
+        return ok(name, args.toArray(new String[0]));
+    }
+
     /** A run of the played shop with these taps, and its tree dump at the given time. */
     private static List<String> editModeRun(Path save, List<String> taps, String seconds)
             throws Exception {
@@ -2769,6 +2894,103 @@ public final class HostTest {
         List<String> anas = at(run.log, "9.00");
         check(anas.stream().filter(l -> l.contains(" tag=30000 ") && l.contains("visible=1")).count() == 2,
                 "Ana's two ovens on the floor");
+    }
+
+    // A friend with a finished oven, visited from the panel on a fixed clock: the first visit
+    // of the day shows the counters and drops three bubbles and writes the friend's entry to
+    // the settings file; later visits the same day change neither and drop nothing. A tap on
+    // the oven offers it, and the eat button sends the request that the host answers with
+    // its row's success, or with the token of --social-result.
+    private static void socialRequest() throws Exception {
+        Path server = work.resolve("server-social");
+        Path friends = server.resolve("friends");
+        Files.createDirectories(friends);
+        Files.writeString(friends.resolve("list.txt"), "friend_list=2101|30|Ana|;");
+        Files.writeString(friends.resolve("2101.txt"), "friend_id=2101;login_session=0;is_friend=1;"
+                + "macAddress=02:00:00:00:21:01;level=30;exp=10;profileImgUrl=;cafeName=Ana's;"
+                + "mapSizeX=7;mapSizeY=7;foodPoint=50;decoPoint=20;timeStamp=0;door=1:130000;"
+                + plainFloor(7) + "box=5:0:30000:2:3:0:10003:0:11;box=3:3:10001:2:0:0:0:0;");
+        Path save = work.resolve("social-shop.txt");
+        Files.writeString(save, "level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;"
+                + "actionTime=95;coin=31250;cash=5;tutorialStep=0;foodPoint=42;decoPoint=30;"
+                + "cafeName=MyCafe;timeStamp=1767441600;door=1:130000;" + plainFloor(6));
+        Path writable = work.resolve("social-writable");
+        // The clock starts a minute after the save, so every run visits on the same day.
+        String[] common = {"--save", save.toString(), "--lang", "en", "--screen", "1280x720",
+            "--server-dir", server.toString(), "--away", "60", "--writable", writable.toString()};
+
+        Run look = ok("social-look", concat(common, "--seconds", "6", "--dump-tree", "5.5"));
+        String friendButton = buttonAt(at(look.log, "5.50"), "image/ui/cafe/menu_friend.png");
+        check(friendButton != null, "the friend button in the dump");
+        if (friendButton == null) return;
+        Path panelTaps = work.resolve("social-panel-taps.txt");
+        Files.writeString(panelTaps, "6 " + friendButton + "\n");
+        Run panel = ok("social-panel", concat(common, "--seconds", "6.5", "--taps",
+                panelTaps.toString(), "--dump-tree", "6.4"));
+        String ana = anyItemAt(at(panel.log, "6.40"), 3, "image/ui/cafe/add_friend.png");
+        check(ana != null, "Ana's slot in the dump");
+        if (ana == null) return;
+        String visitTaps = "6 " + friendButton + "\n6.5 " + ana + "\n";
+
+        // The first visit of the day, and two more the same day.
+        String entry = "mid=02-00-00-00-21-01:1:1:2;";
+        Path settings = writable.resolve("settings.xml");
+        String oven = null;
+        for (int visit = 1; visit <= 3; visit++) {
+            Path taps = work.resolve("social-visit-taps.txt");
+            Files.writeString(taps, visitTaps);
+            Run run = ok("social-visit-" + visit, concat(common, "--seconds", "10", "--taps",
+                    taps.toString(), "--dump-tree", "9.5"));
+            List<String> tree = at(run.log, "9.50");
+            for (String text : List.of("x1", "x2")) {
+                check(tree.stream().anyMatch(l -> l.contains(" label ") && l.contains("visible=1")
+                        && l.endsWith("text=\"" + text + "\"")), visit + ": the counter " + text);
+            }
+            long bubbles = tree.stream().filter(l -> l.contains("visible=1")
+                    && (l.contains("image=\"image/ui/cafe/light_lv.png\"")
+                            || l.contains("image=\"image/ui/cafe/light_coin.png\""))).count();
+            check(bubbles == (visit == 1 ? 3 : 0), visit + ": bubbles on the floor, " + bubbles);
+            String record = Files.exists(settings)
+                    ? Files.readString(settings, StandardCharsets.UTF_8) : "";
+            check(record.contains(";social=40:15;" + entry) && record.indexOf(entry)
+                    == record.lastIndexOf(entry), visit + ": the day record with Ana's entry once:\n"
+                    + record);
+            oven = tapPoint(run, "9.50", 30000);
+        }
+
+        // The oven offers its dish; the eat button asks the server, which answers.
+        Path offerTaps = work.resolve("social-offer-taps.txt");
+        Files.writeString(offerTaps, visitTaps + "9.6 " + oven + "\n");
+        Run offer = ok("social-offer", concat(common, "--seconds", "10.5", "--taps",
+                offerTaps.toString(), "--dump-tree", "10.4"));
+        String eat = buttonAt(at(offer.log, "10.40"), "image/en/social_bt_eat.png");
+        check(eat != null, "the eat button in the dump");
+        if (eat == null) return;
+        Path eatTaps = work.resolve("social-eat-taps.txt");
+        Files.writeString(eatTaps, visitTaps + "9.6 " + oven + "\n10.6 " + eat + "\n");
+        String[][] answers = {{"steal_success"}, {"steal_login", "--social-result", "steal_login"}};
+        for (String[] a : answers) {
+            String[] args = concat(common, "--seconds", "12", "--taps", eatTaps.toString());
+            if (a.length > 1) args = concat(args, a[1], a[2]);
+            Run run = ok("social-eat-" + a[0], args);
+            List<String> untimed = withoutNodes(run.log).stream()
+                    .map(l -> l.substring(l.indexOf(' ') + 1)).toList();
+            inOrder(untimed, List.of("java playActivity 1",
+                    "java social_action 2101::11::2::30000::0::",
+                    "native nativeSetSocialActionResult " + a[0]), "the eat request, " + a[0]);
+        }
+        Run refused = host("social-bad-token", concat(common, "--social-result", "stolen"));
+        check(refused.status == 2 && refused.err.contains("--social-result"),
+                "an unknown token is refused: " + refused.err);
+    }
+
+    // The floor records of a square shop of this side, all of the plain tile.
+    private static String plainFloor(int side) {
+        StringBuilder floor = new StringBuilder();
+        for (int y = 0; y < side; y++) {
+            for (int x = 0; x < side; x++) floor.append("floor=" + x + ":" + y + ":100003;");
+        }
+        return floor.toString();
     }
 
     // The tap point of a menu item with this tag and picture in a dump, shown or not.

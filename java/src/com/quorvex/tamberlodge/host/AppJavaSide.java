@@ -23,9 +23,14 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     static final String APP_VERSION = "1.0";
     static final String ITEM_VERSION = "1.0";
     static final String TOPAZ_PACKAGES = "1500:650:375:120:55:20";
-    // The social answers have no server behind them yet: a word that is none of the
-    // game's result tokens ends the wait and changes nothing.
+    // A social request the server has no row for gets a word that is none of the game's
+    // result tokens: it ends the wait and changes nothing.
     static final String SOCIAL_UNSERVED = "unserved";
+    /** The fourteen result tokens the game acts on. */
+    static final Set<String> SOCIAL_TOKENS = Set.of("steal_success", "steal_login",
+            "steal_defense", "restore_success", "restore_login", "apply_success", "apply_fail",
+            "accept_success", "refuse_success", "reward_success", "reward_check_success",
+            "present_fail", "present_check_success", "present_check_fail");
 
     private final HostLog log;
     private final TamberLodgeQK activity = new TamberLodgeQK();
@@ -33,21 +38,52 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     private final boolean newMember;
     private final String startSave;
     private final Path keptSave;
+    private final String rouletteOdds;  // null: none
     private String lastHandedSave;
     private boolean saveWriteFailed;
     private FriendFiles friends;
+    private String socialResult;  // null: each request gets its row's success
 
-    AppJavaSide(HostLog log, String lang, boolean newMember, String startSave, Path keptSave) {
+    AppJavaSide(HostLog log, String lang, boolean newMember, String startSave, Path keptSave,
+            String rouletteOdds) {
         this.log = log;
         this.lang = lang;
         this.newMember = newMember;
         this.startSave = startSave;
         this.keptSave = keptSave;
+        this.rouletteOdds = rouletteOdds;
     }
 
     /** The friends the game server keeps; until they are given, no friend is served. */
     synchronized void serveFriends(FriendFiles friends) {
         this.friends = friends;
+    }
+
+    /** Every social request is answered with this token from now on. */
+    synchronized void answerSocialActionsWith(String token) {
+        socialResult = token;
+    }
+
+    /**
+     * The success of the request's row, by its kind and step (the third and fifth of its
+     * "::" fields); a confirmation, step 5, of any kind.
+     */
+    static String socialSuccess(String request) {
+        String[] fields = request.split("::", -1);
+        if (fields.length < 5) return SOCIAL_UNSERVED;
+        String kind = fields[2];
+        String step = fields[4];
+        if (step.equals("5")) return "reward_check_success";
+        return switch (kind + "/" + step) {
+            case "2/0" -> "steal_success";
+            case "3/0" -> "restore_success";
+            case "0/0" -> "apply_success";
+            case "0/1" -> "accept_success";
+            case "0/4" -> "refuse_success";
+            case "0/3" -> "reward_success";
+            case "4/8" -> "present_check_success";
+            default -> SOCIAL_UNSERVED;
+        };
     }
 
     /** Before the surface exists, as the app does while its activity starts. */
@@ -73,6 +109,10 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
             text("nativeQvmIsAgreement", "1", activity::nativeQvmIsAgreement);
             text("nativeQvmIsAddress", "1", activity::nativeQvmIsAddress);
             text("nativeQvmStatus", "1", activity::nativeQvmStatus);
+        }
+        // The server's odds; the game's tick takes them up once it runs.
+        if (rouletteOdds != null) {
+            text("nativeRouletteValance", rouletteOdds, activity::nativeRouletteValance);
         }
         // Last: the game waits for the member id before it looks at anything else.
         text("nativeQvmId", MEMBER_ID, activity::nativeQvmId);
@@ -116,7 +156,8 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
                         activity::nativeSetLoadSocialData);
                 break;
             case "social_action":
-                text("nativeSetSocialActionResult", SOCIAL_UNSERVED,
+                text("nativeSetSocialActionResult",
+                        socialResult != null ? socialResult : socialSuccess(argument),
                         activity::nativeSetSocialActionResult);
                 break;
             case "inviteFriend":
