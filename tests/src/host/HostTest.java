@@ -2258,13 +2258,7 @@ public final class HostTest {
             {"6.00", "2", "image/en/contest_01.png"},
             {"6.50", "7", "image/en/contest_bt_ok.png"},
             {"7.50", "0", "image/ui/contest/bt_touch.png"}};
-        for (String[] step : way) {
-            List<String> tree = at(tappedRun("contest_minigame", start, taps, step[0]).log, step[0]);
-            String button = itemAt(tree, Integer.parseInt(step[1]), step[2]);
-            check(button != null, step[0] + ": " + step[2] + ":\n" + String.join("\n", tree));
-            if (button == null) return;
-            taps.add(step[0] + " " + button);
-        }
+        if (!tapThrough("contest_minigame", start, taps, way)) return;
 
         List<String> tree = at(tappedRun("contest_minigame", start, taps, "8.00").log, "8.00");
         String mixing = pointAt(tree, Pattern.compile(" sprite .* x=(\\S+) y=(\\S+) visible=1 "
@@ -2324,13 +2318,7 @@ public final class HostTest {
             {"6.00", "11", "image/ui/cafe/menu_view_up.png"},
             {"7.50", "3", "image/ui/cafe/bottom_menu_menu.png"},
             {"8.50", "30", "image/en/cook_test.png"}};
-        for (String[] step : way) {
-            List<String> tree = at(tappedRun("promotion_test", start, taps, step[0]).log, step[0]);
-            String button = itemAt(tree, Integer.parseInt(step[1]), step[2]);
-            check(button != null, step[0] + ": " + step[2] + ":\n" + String.join("\n", tree));
-            if (button == null) return;
-            taps.add(step[0] + " " + button);
-        }
+        if (!tapThrough("promotion_test", start, taps, way)) return;
 
         Run run = tappedRun("promotion_test", start, taps, "9.00,12.50,14.60");
         check(promotionShown(at(run.log, "9.00")),
@@ -2353,6 +2341,22 @@ public final class HostTest {
         }
         check(next != null, "a save after the OK");
         if (next != null) check(next.contains(";foodData=1:1:5:1;"), "cake 1 one grade up: " + next);
+    }
+
+    /**
+     * Taps each step's button (time, tag, picture) where a run up to that time shows it;
+     * false, with the dump in the failure, when one is missing.
+     */
+    private static boolean tapThrough(String caseName, String[] start, List<String> taps,
+            String[][] way) throws Exception {
+        for (String[] step : way) {
+            List<String> tree = at(tappedRun(caseName, start, taps, step[0]).log, step[0]);
+            String button = itemAt(tree, Integer.parseInt(step[1]), step[2]);
+            check(button != null, step[0] + ": " + step[2] + ":\n" + String.join("\n", tree));
+            if (button == null) return false;
+            taps.add(step[0] + " " + button);
+        }
+        return true;
     }
 
     /** The played shop at level 7 with 300,000 coins and 60 hearts, and more records. */
