@@ -991,12 +991,32 @@ class Game : public engine::Layer {
     // --- Mixing mini-game (src/contest/mini_game.cpp) ---
     // The start screen, built hidden; the entry shows it.
     void initPlayGameMainView();
+    // The start screen's buttons: tag 0 mixes by taps, 1 by shaking.
+    void startContestGame(engine::Node* sender);
+    // The mixing screen, built hidden; refreshPlayContestGame resets and starts a round.
+    void initPlayContestGame();
+    void refreshPlayContestGame(int mode);
+    // A chained delayed call of the round; data is the step number.
+    void doNextPlayGameCallback(engine::Node* node, int data);
+    // Scheduled every frame only while a round or a promotion test runs.
+    void enterFrame(float dt = 0);
 
     engine::Sprite* playGameMainView = nullptr;     // id 6
     engine::Sprite* playContestGameView = nullptr;  // id 1
     PlayContestGameViewParts playContestGameViewParts = {};
+    MixClock mixClock = {};
+    int mixSecondsLeft = 0;
+    int mixStage = 1;    // which mixing animation plays, 1 to 4
+    float mixSpeed = 1;  // seconds of one pass of the mixing animation
+    float mixGauge = 0;  // what the gauge shows, easing toward mixTarget
+    unsigned mixSoundId = 0;
 
     // --- Contest results and gift box (src/contest/contest_results.cpp) ---
+    // The win popup with the gift box and the popup without it, both built hidden; each
+    // judges the stage reached into contestStage.
+    void initContestResultView();
+    void initFailContestView();
+
     engine::Sprite* contestResultView = nullptr;  // id 4
     ContestResultViewParts contestResultViewParts = {};
     engine::Sprite* failContestView = nullptr;  // id 5
@@ -1005,9 +1025,14 @@ class Game : public engine::Layer {
     // The test screen, built once; shown with true, it runs the test on Game::testFood.
     void initPlayPromotionView();
     void refreshPlayPromotionView(bool show);
+    // A chained delayed call of the test: 1 starts the countdown and the cooks, 2 loops the
+    // cook it runs on.
+    void doNextPromotionAnimation(engine::Node* node, int data);
 
     engine::Sprite* promotionView = nullptr;  // id 10
     PromotionViewParts promotionViewParts = {};
+    bool isPromotionPlaying = false;
+    int promotionSecondsLeft = 0;
 
     // --- What the shop's tick asks of the contest (src/contest/contest_screens.cpp) ---
     // The contest button's animation, running while some stage can be entered.

@@ -113,6 +113,8 @@ public final class HostTest {
                 case "collection_staff" -> collectionStaff();
                 case "social_request" -> socialRequest();
                 case "roulette_settings" -> rouletteSettings();
+                case "contest_minigame" -> contestMinigame();
+                case "promotion_test" -> promotionTest();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -2239,6 +2241,137 @@ public final class HostTest {
         check(itemAt(tree, 8, "image/ui/cafe/bottom_menu_test_ani_01.png") != null
                         && !contestIconShown(tree),
                 "with 9 hearts the button does not animate:\n" + String.join("\n", tree));
+    }
+
+    // The played shop at level 7 with coins and hearts to spare: the contest button, the first
+    // card, the entry's OK and the touch button lead to the mixing screen; a tap every tenth
+    // fills the gauge to the finished picture and the win popup with its gift box; the box
+    // opens on the prize's name, and the reward button syncs a save with the stage waiting
+    // and the prize. Each button is tapped where the run before shows it.
+    private static void contestMinigame() throws Exception {
+        Path save = work.resolve("contest-minigame.txt");
+        Files.writeString(save, contestShop(""));
+        String[] start = {"--save", save.toString(), "--screen", "1280x720"};
+        List<String> taps = new ArrayList<>();
+        String[][] way = {
+            {"5.50", "8", "image/ui/cafe/bottom_menu_test_ani_01.png"},
+            {"6.00", "2", "image/en/contest_01.png"},
+            {"6.50", "7", "image/en/contest_bt_ok.png"},
+            {"7.50", "0", "image/ui/contest/bt_touch.png"}};
+        if (!tapThrough("contest_minigame", start, taps, way)) return;
+
+        List<String> tree = at(tappedRun("contest_minigame", start, taps, "8.00").log, "8.00");
+        String mixing = pointAt(tree, Pattern.compile(" sprite .* x=(\\S+) y=(\\S+) visible=1 "
+                + "image=\"image/ui/contest/mix_bg_and\\.jpg\""));
+        check(mixing != null, "the mixing screen:\n" + String.join("\n", tree));
+        if (mixing == null) return;
+        for (int tenth = 80; tenth <= 155; tenth++) {
+            taps.add(String.format(Locale.ROOT, "%.2f %s", tenth / 10.0, mixing));
+        }
+        Run run = tappedRun("contest_minigame", start, taps, "16.00,18.00");
+        check(at(run.log, "16.00").stream().anyMatch(l -> l.matches(".* sprite .* visible=1 "
+                        + "image=\"image/ui/contest/mix_fin\\.png\"")),
+                "the finished mix:\n" + String.join("\n", at(run.log, "16.00")));
+        String winPopup = "\\S+ node 2 sprite z=340 .* visible=1 image=\"image/ui/contest/contest_bg\\.png\"";
+        List<String> popup = subtreeOf(at(run.log, "18.00"), winPopup);
+        String open = itemAt(popup, 6, "image/ui/contest/contest_gift_boxopen.png");
+        check(open != null, "the win popup's gift box:\n" + String.join("\n", at(run.log, "18.00")));
+        if (open == null) return;
+
+        taps.add("18.00 " + open);
+        popup = subtreeOf(at(tappedRun("contest_minigame", start, taps, "20.50").log, "20.50"),
+                winPopup);
+        check(popup.stream().anyMatch(l -> l.matches(".* sprite .* visible=1 "
+                        + "image=\"image/ui/contest/contest_gift_presentstatus\\.png\"")),
+                "the opened box's prize board:\n" + String.join("\n", popup));
+        check(popup.stream().anyMatch(l -> l.matches(".* label z=2 .* visible=1 text=\"Floor Lamp\"")),
+                "the prize's name");
+        String reward = itemAt(popup, 1, "image/ui/popup/bt_close.png");
+        check(reward != null, "the reward button");
+        if (reward == null) return;
+
+        taps.add("21.00 " + reward);
+        run = tappedRun("contest_minigame", start, taps, "21.50");
+        String synced = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("21\\.05 java syncData (.*)").matcher(line);
+            if (m.matches()) synced = m.group(1);
+        }
+        check(synced != null, "the reward button syncs:\n" + String.join("\n", withoutNodes(run.log)));
+        if (synced == null) return;
+        check(synced.contains(";contest=0:0:3:0;"), "the first stage waiting: " + synced);
+        check(synced.contains(";present=110003:1:1;"), "the floor lamp in the event box: " + synced);
+        check(figure(synced, "coin") == 295200 && figure(synced, "exp") == 10,
+                "the entry's 5,000 coins taken, the stage's 200 coins and 10 exp paid: " + synced);
+    }
+
+    // The same shop with cake 1 due for its test: the bottom bar's toggle, the menu button and
+    // the cooking menu's test button start the promotion test; its alert comes 4 to 6 s later,
+    // and after its OK the screen is gone and the next save holds the recipe one grade up.
+    // Each button is tapped where the run before shows it.
+    private static void promotionTest() throws Exception {
+        Path save = work.resolve("promotion-test.txt");
+        Files.writeString(save, contestShop("foodData=1:1:5:0;"));
+        String[] start = {"--save", save.toString(), "--screen", "1280x720"};
+        List<String> taps = new ArrayList<>();
+        String[][] way = {
+            {"6.00", "11", "image/ui/cafe/menu_view_up.png"},
+            {"7.50", "3", "image/ui/cafe/bottom_menu_menu.png"},
+            {"8.50", "30", "image/en/cook_test.png"}};
+        if (!tapThrough("promotion_test", start, taps, way)) return;
+
+        Run run = tappedRun("promotion_test", start, taps, "9.00,12.50,14.60");
+        check(promotionShown(at(run.log, "9.00")),
+                "the promotion screen:\n" + String.join("\n", at(run.log, "9.00")));
+        check(alertShown(at(run.log, "12.50"), null), "no alert 4 s after the tap");
+        List<String> tree = at(run.log, "14.60");
+        check(alertShown(tree, "promotion test"), "the alert 6 s after:\n" + String.join("\n", tree));
+        String ok = itemAt(tree, 4, "image/en/popup_bt_ok.png");
+        check(ok != null, "the alert's OK");
+        if (ok == null) return;
+
+        taps.add("15.00 " + ok);
+        run = tappedRun("promotion_test", start, taps, "15.50,20.00");
+        check(!promotionShown(at(run.log, "15.50")) && alertShown(at(run.log, "15.50"), null),
+                "the screen and the alert gone after the OK");
+        String next = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (m.matches() && time(line) > 15 && next == null) next = m.group(2);
+        }
+        check(next != null, "a save after the OK");
+        if (next != null) check(next.contains(";foodData=1:1:5:1;"), "cake 1 one grade up: " + next);
+    }
+
+    /**
+     * Taps each step's button (time, tag, picture) where a run up to that time shows it;
+     * false, with the dump in the failure, when one is missing.
+     */
+    private static boolean tapThrough(String caseName, String[] start, List<String> taps,
+            String[][] way) throws Exception {
+        for (String[] step : way) {
+            List<String> tree = at(tappedRun(caseName, start, taps, step[0]).log, step[0]);
+            String button = itemAt(tree, Integer.parseInt(step[1]), step[2]);
+            check(button != null, step[0] + ": " + step[2] + ":\n" + String.join("\n", tree));
+            if (button == null) return false;
+            taps.add(step[0] + " " + button);
+        }
+        return true;
+    }
+
+    /** The played shop at level 7 with 300,000 coins and 60 hearts, and more records. */
+    private static String contestShop(String more) throws IOException {
+        String shop = playedShop().replace("level=1;", "level=7;").replace("coin=30000;", "coin=300000;")
+                .replace("action=20;", "action=60;");
+        check(shop.contains("level=7;") && shop.contains("coin=300000;") && shop.contains("action=60;"),
+                "the played shop's level, coins and hearts");
+        return shop + more;
+    }
+
+    private static boolean promotionShown(List<String> tree) {
+        return !subtreeOf(tree, "\\S+ node 2 sprite z=250 .* visible=1").stream()
+                .filter(l -> l.contains("image=\"image/ui/contest/promotion_bg_and.jpg\"")).toList()
+                .isEmpty();
     }
 
     /** Whether the contest button's animated overlay, the node right after it, is shown. */

@@ -712,9 +712,9 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         {45, tapButtonOf(contestButton), 46},
         {46, tapButtonOf(button(&Game::contestView, 2)), 47},
         {47, tapButtonOf(button(&Game::contestInfoView, 7)), 48},
-        {48, shortcutTo(49), 49},  // the shake button, the mini-game won
-        {49, shortcutTo(50), 50},  // the gift box opened
-        {50, shortcutTo(51), 51},  // the rewards taken
+        {48, tapButtonOf(button(&Game::playGameMainView, 1)), 49},   // the round won
+        {49, tapButtonOf(button(&Game::contestResultView, 6)), 50},  // the gift box
+        {50, tapButtonOf(button(&Game::contestResultView, 1)), 51},  // the rewards taken
         {51, tapButtonOf(completionOk), 0},
     };
     Game* g = startNewPlayer();
@@ -748,12 +748,16 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             case Input::tapButton: {
                 Node* button = row.input.button(g);
                 ASSERT_NE(button, nullptr);
-                // The contest's two buttons have the arrow above them, on their popup.
-                if (row.step == 46 || row.step == 47) {
+                // The contest's buttons have the arrow on their popup, above them; the
+                // reward button's is below it.
+                if (row.step >= 46 && row.step <= 50) {
                     ASSERT_NE(g->tutorialArrow, nullptr);
                     EXPECT_EQ(g->tutorialArrow->parent(), button->parent()->parent());
                     EXPECT_NEAR(g->tutorialArrow->position().x, button->position().x, 0.5);
-                    EXPECT_GT(g->tutorialArrow->position().y, button->position().y);
+                    if (row.step == 50)
+                        EXPECT_LT(g->tutorialArrow->position().y, button->position().y);
+                    else
+                        EXPECT_GT(g->tutorialArrow->position().y, button->position().y);
                 }
                 // A popup's OK waits until it has come to rest.
                 auto* item = dynamic_cast<engine::MenuItem*>(button);
@@ -782,6 +786,16 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             EXPECT_TRUE(g->isContestEntered);
             EXPECT_EQ(g->action, heartsBefore - 10);
             EXPECT_EQ(g->coin, coinsBefore - 5000);
+        }
+        if (row.step == 49) {
+            // The tutorial's prize, the first column: a counter in the event box.
+            ASSERT_GT(g->presentItems->count(), 0u);
+            EXPECT_EQ(g->presentItems->at(g->presentItems->count() - 1)->itemId, 40000);
+        }
+        if (row.step == 50) {
+            // Only the stage's coins and exp, then the tutorial quest of step 51.
+            EXPECT_EQ(g->contestResultView, nullptr);
+            EXPECT_EQ(g->playContestGameView, nullptr);
         }
         // Levels reached on the way are closed before the next step.
         for (int i = 0; i < 4 && g->levelUpView && g->levelUpView->isVisible(); ++i)
