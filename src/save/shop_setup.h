@@ -13,6 +13,6 @@ void setUpShop(Game& game);
 // shop's size, so no mark of an earlier or larger shop stays.
 void markOccupiedCells(Game& game);
 // The cook and the servers of the hired employees, each server on a cell of its own, then an
-// order paid before the load queued on the cook again. On the return home nobody has a
-// shadow and a server's tray stands five pixels lower.
+// order paid before the load queued on the cook again. On the return home and in a friend's
+// shop nobody has a shadow and a server's tray stands five pixels lower.
 void placeStaff(Game& game, ShopReading reading);
