@@ -19,6 +19,7 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
+#include "screens/paging.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ class StoragePage {
             }
         }
         dots(lastPage + 1, page);
-        arrows(page != 0, page != lastPage);
+        arrows(page, lastPage);
     }
 
     void fillPresents() {
@@ -209,7 +210,7 @@ class StoragePage {
             g_.storagePage = 0;
             kit_.label(g_.storageItemLayer, g_.translate("The event box is empty"), {30, kFaded},
                        Point(480, kCardY));
-            arrows(false, false);
+            arrows(0, 0);
             return;
         }
         const int pages = (entries + kSlots - 1) / kSlots;
@@ -227,7 +228,7 @@ class StoragePage {
                         Point(x - 70, kCardY + 95));
         }
         dots(pages, page);
-        arrows(page != 0, page < pages - 1);
+        arrows(page, pages - 1);
     }
 
     engine::Sprite* card(float x) {
@@ -288,10 +289,9 @@ class StoragePage {
                 Point(left + kDotStep * static_cast<float>(p), kDotY));
     }
 
-    void arrows(bool back, bool forward) {
-        StorageViewParts& parts = g_.storageViewParts;
-        if (parts.leftArrow) parts.leftArrow->setVisible(back);
-        if (parts.rightArrow) parts.rightArrow->setVisible(forward);
+    void arrows(int page, int lastPage) {
+        const StorageViewParts& parts = g_.storageViewParts;
+        showPageArrows(parts.leftArrow, parts.rightArrow, page, lastPage);
     }
 
     Game& g_;

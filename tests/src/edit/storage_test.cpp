@@ -529,6 +529,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {{10000, 1, 1}, {20000, 1, 2}, {20000, 1, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Refused for a full storage, the piece stays on the panel rather than standing unmarked on
+// its start cell; cancel still gives it back.
+TEST_F(StorageFixture, AFullStorageKeepsAPresentOnThePanel) {
+    Game* g = open("storage=10000:1;present=20000:1:1;", 1);
+    ASSERT_NE(g, nullptr);
+    g->storageEnable = 1;
+    takeOut(20000);
+    Box* chair = g->editBox.get();
+    press(edit_test::kStore);
+    EXPECT_EQ(g->alertViewParts.titleLabel->string(), "Storage");
+    EXPECT_EQ(g->editBox.get(), chair);
+    EXPECT_TRUE(shown(g->editPanel));
+    EXPECT_EQ(g->editMode, EditMode::placingFromStorage);
+    g->alertCover->setVisible(false);
+    press(edit_test::kCancel);
+    EXPECT_THAT(entries(g->storageItems.get()), ElementsAre(Entry{10000, 1, 0}));
+    EXPECT_THAT(entries(g->presentItems.get()), ElementsAre(Entry{20000, 1, 1}));
+    EXPECT_EQ(edit_test::objectOn(g, Point(5, 5)), nullptr);
+}
+
 TEST_F(StorageFixture, StoringAPieceTakenOutPutsItIntoTheStoredItems) {
     Game* g = open("present=20000:1:1;", 1);
     ASSERT_NE(g, nullptr);
