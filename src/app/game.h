@@ -652,17 +652,25 @@ class Game : public engine::Layer {
     static constexpr int kShopExpansionTab = 10;
     std::vector<engine::MenuItemImage*> shopTabButtons = {};
 
-    // --- Storage (src/edit/storage.cpp) ---
+    // --- Storage (src/edit/storage.cpp, storage_take_out.cpp) ---
     int storagePage = 0;
+    int storageTab = 0;     // 0 stored items, 1 the event box; kept between openings
     int storageEnable = 0;  // storage slots
     engine::RefPtr<engine::Array<StorageItem>> storageItems = {};
     engine::RefPtr<engine::Array<StorageItem>> presentItems = {};
-    // Null while not built.
+    // Null while not built; built once, then shown and hidden.
     engine::Sprite* storageView = nullptr;
     StorageViewParts storageViewParts = {};
-    // Builds the storage popup on its first page; fills storagePage. Nothing happens yet.
+    engine::Layer* storageItemLayer = nullptr;  // the shown page's cards, rebuilt each refresh
+    // Builds the storage popup and fills the page of storageTab and storagePage.
     void initStorageView();
+    // Redraws the page; a page beyond the last is clamped to it.
     void refreshStorage();
+    // The placed coffee machines and ovens, and counters, as the storage and the item shop
+    // last counted them against the level's limits.
+    int cookingEquipmentCount = 0;
+    int counterCount = 0;
+    StorageTakeOut storageTakeOut = {};
 
     // --- Premium store (src/edit/premium_store.cpp) ---
     bool isPaying = false;  // a Topaz package purchase awaits Java's result

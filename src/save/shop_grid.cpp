@@ -420,17 +420,17 @@ void ShopGridBuilder::door(std::string_view value) {
         game_, pictures.frame, wallPlace(game_, p, true, kDoorInset, kFrameRise), z, itemId);
 }
 
-void ShopGridBuilder::box(std::string_view value) {
-    if (!game_.mapLayer) return;
+Box* ShopGridBuilder::placed(std::string_view value) {
+    if (!game_.mapLayer) return nullptr;
     const BoxRecord r = readBoxRecord(value);
     const int kind = r.itemId < 0 ? -1 : boxKindOfCategory(itemCategory(r.itemId));
-    if (kind < 0) return;
+    if (kind < 0) return nullptr;
     const Vending* vending = kind == kBoxKiosk ? game_.vendingForId(r.itemId) : nullptr;
     const Item* item = kind == kBoxKiosk ? nullptr : game_.itemForId(r.itemId);
     const bool inside = withinSide(r.x, game_.mapSizeX) && withinSide(r.y, game_.mapSizeY);
     if (!inside || (!vending && !item)) {
         ++skipped_;
-        return;
+        return nullptr;
     }
 
     auto box = engine::makeRef<Box>();
@@ -472,6 +472,7 @@ void ShopGridBuilder::box(std::string_view value) {
     }
     if (!game_.boxes) game_.boxes = engine::makeRef<engine::Array<Box>>();
     game_.boxes->append(box.get());
+    return box.get();
 }
 
 void ShopGridBuilder::report() const {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+class Box;
 class Game;
 
 // The start-up's reading of the player's save, the return home's, or a friend's shop on a
@@ -32,7 +33,9 @@ class ShopGridBuilder {
     void door(std::string_view value);   // position:itemId
     // x:y:itemId:direction:state:elapsed:food:stock, and a ninth field for machines,
     // kiosks and counters. An id of no placed kind builds nothing and is not counted.
-    void box(std::string_view value);
+    void box(std::string_view value) { placed(value); }
+    // The same, giving the object now at the end of Game::boxes, or null when none was built.
+    Box* placed(std::string_view value);
 
     int skipped() const { return skipped_; }
     // One log line with the count, when any record was skipped.

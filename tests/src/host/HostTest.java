@@ -104,6 +104,7 @@ public final class HostTest {
                 case "hud-bars" -> hudBars();
                 case "edit-mode" -> editMode();
                 case "edit_panel" -> editPanel();
+                case "storage" -> storage();
                 case "achievement-banner" -> achievementBanner();
                 case "quests" -> quests();
                 case "contest_entry" -> contestEntry();
@@ -1865,6 +1866,105 @@ public final class HostTest {
                 "one table moved to (0, 4), the other gone: " + synced);
         check(synced.contains(";storage=10001:1;"), "the table stored: " + synced);
         check(synced.contains(";achieveData=0:2:"), "two moves counted: " + synced);
+    }
+
+    // The played shop with two stored pieces and a chair present: the bottom bar's storage
+    // button shows the table "x2" and the flower pot "x1" with their resell buttons; the
+    // table's picture takes it onto the edit panel with resell and store shown, and OK places
+    // it at (5, 5). Reopened on the event box, the chair shows its gift-box badge; taken out
+    // and cancelled, it goes back there. Each button is tapped where the run before shows it.
+    private static void storage() throws Exception {
+        Path save = work.resolve("storage.txt");
+        Files.writeString(save, playedShop()
+                + "storage=10000:2;storage=110000:1;present=20000:1:1;");
+        List<String> taps = new ArrayList<>();
+        List<String> tree = storageRun(save, taps, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle");
+        if (toggle == null) return;
+        taps.add("6.00 " + toggle);
+        tree = storageRun(save, taps, "7.50");
+        String box = itemAt(tree, 4, "image/ui/cafe/bottom_menu_box.png");
+        check(box != null, "the storage button");
+        if (box == null) return;
+        taps.add("7.50 " + box);
+
+        tree = storageRun(save, taps, "8.50");
+        for (String count : new String[] {"x2", "x1"}) {
+            check(tree.stream().anyMatch(l -> l.endsWith(" visible=1 text=\"" + count + "\"")),
+                    "the count " + count + ":\n" + String.join("\n", tree));
+        }
+        for (int id : new int[] {10000, 110000}) {
+            check(itemAt(tree, id, "image/en/item_shop_bt_re.png") != null, "resell " + id);
+        }
+        String table = pictureAt(tree, 10000, "/item/table/");
+        check(table != null, "the table's picture");
+        if (table == null) return;
+        taps.add("8.50 " + table);
+
+        tree = storageRun(save, taps, "9.50");
+        check(itemAt(tree, 4, "image/ui/etc/edit_bt_resell.png") != null
+                        && itemAt(tree, 3, "image/ui/etc/edit_bt_box.png") != null,
+                "the panel's resell and store:\n" + String.join("\n", tree));
+        String ok = itemAt(tree, 2, "image/ui/etc/edit_bt_ok.png");
+        check(ok != null, "the panel's OK");
+        if (ok == null) return;
+        taps.add("9.50 " + ok);
+
+        tree = storageRun(save, taps, "11.00");
+        box = itemAt(tree, 4, "image/ui/cafe/bottom_menu_box.png");
+        check(box != null, "the storage button again:\n" + String.join("\n", tree));
+        if (box == null) return;
+        taps.add("11.00 " + box);
+        tree = storageRun(save, taps, "12.00");
+        String presents = itemAt(tree, 4, "image/ui/etc/item_teb_present_on.png");
+        check(presents != null, "the event box tab");
+        if (presents == null) return;
+        taps.add("12.00 " + presents);
+
+        tree = storageRun(save, taps, "13.00");
+        check(tree.stream().anyMatch(l -> l.endsWith(" visible=1 image=\"image/ui/popup/item_contest.png\"")),
+                "the gift-box badge:\n" + String.join("\n", tree));
+        String chair = pictureAt(tree, 20000, "/item/chair/");
+        check(chair != null, "the chair's picture");
+        if (chair == null) return;
+        taps.add("13.00 " + chair);
+        tree = storageRun(save, taps, "14.00");
+        String cancel = itemAt(tree, 5, "image/ui/etc/edit_bt_cancel.png");
+        check(cancel != null, "the panel's cancel:\n" + String.join("\n", tree));
+        if (cancel == null) return;
+        taps.add("14.00 " + cancel);
+
+        Run run = tappedRun("storage", save, taps, "14.50");
+        String saved = null;
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("[0-9.]+ java setData (.*)").matcher(line);
+            if (m.matches()) saved = m.group(1);
+        }
+        check(saved != null, "a save");
+        if (saved == null) return;
+        for (String part : new String[] {";box=5:5:10000:2:", ";storage=10000:1;",
+                ";storage=110000:1;", ";present=20000:1:1;"}) {
+            check(saved.contains(part), part + " in " + saved);
+        }
+        check(!saved.contains(":20000:") && !saved.contains("storage=20000:"),
+                "no chair out of the event box: " + saved);
+    }
+
+    /** "X Y" of the shown storage picture button with this tag, its file under the folder. */
+    private static String pictureAt(List<String> tree, int tag, String folder) {
+        Pattern p = Pattern.compile(" item z=\\S+ tag=" + tag + " x=(\\S+) y=(\\S+) visible=1"
+                + " image=\".*" + Pattern.quote(folder) + "[^\"]*\".*");
+        for (String line : tree) {
+            Matcher m = p.matcher(line);
+            if (m.find()) return m.group(1) + " " + m.group(2);
+        }
+        return null;
+    }
+
+    private static List<String> storageRun(Path save, List<String> taps, String seconds)
+            throws Exception {
+        return at(tappedRun("storage", save, taps, seconds).log, seconds);
     }
 
     /** "X Y" of a point. */
