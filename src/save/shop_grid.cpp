@@ -53,6 +53,7 @@ constexpr int kMachineCollecting = 5;
 constexpr int kMachineRestored = 6;
 constexpr int kMachineStolen = 7;
 constexpr int kMachineDefended = 8;
+constexpr int kKioskOpen = 2;
 constexpr int kKioskRoundDone = 3;
 constexpr int kCounterEmpty = 0;
 
@@ -339,6 +340,22 @@ WallRecord readWallRecord(std::string_view value) {
 
 int idleMachineFood(int kind) {
     return kind == kBoxOven ? rebasedFood(0) : 0;
+}
+
+void addNewObjectMarks(Game& game, Box& box) {
+    if (!box.sprite) return;
+    const int seq = box.seq;
+    BoxRecord fresh;
+    if (box.kind == kBoxCoffeeMachine || box.kind == kBoxOven) {
+        fresh.state = kMachineIdle;
+        buildMachine(game, box, fresh);
+    } else if (box.kind == kBoxKiosk) {
+        const Vending* vending = game.vendingForId(makeItemId(kCategoryKiosk, box.itemIndex));
+        if (!vending) return;
+        fresh.state = kKioskOpen;
+        buildKiosk(box, fresh, *vending);
+    }
+    box.seq = seq;
 }
 
 bool ShopGridBuilder::withinSide(int position, int side) const {
