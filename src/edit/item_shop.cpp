@@ -38,6 +38,19 @@ constexpr int kWallDecoTab = 8;
 constexpr int kTableLessonSteps[] = {30, 33};
 constexpr int kKioskLessonStep = 39;
 
+// The card each lesson has the player tap, by the step the shop opens at: the new player's
+// level is below these items' own, and the purchase skips the limits too.
+struct LessonCard {
+    int step;
+    int itemId;
+};
+constexpr LessonCard kLessonCards[] = {{30, 10001}, {33, 20001}, {39, 50000}};
+
+bool isLessonCard(int step, int itemId) {
+    return std::any_of(std::begin(kLessonCards), std::end(kLessonCards),
+                       [&](const LessonCard& c) { return c.step == step && c.itemId == itemId; });
+}
+
 struct TabLook {
     const char* image;
     const char* folder;
@@ -193,7 +206,9 @@ class CardBuilder {
             kit_.button(menu_, {cardPicture(g_, tab_, row), "", &Game::shopButtonCallback, row.id},
                         Point(c.x, c.y + 30));
 
-        if (g_.level < row.level) {
+        if (isLessonCard(g_.tutorialStep, row.id)) {
+            forSale(row, c);
+        } else if (g_.level < row.level) {
             picture->setEnabled(false);
             kit_.sprite(layer, kLockIcon, Point(c.x, c.y - 60), 3);
             kit_.label(layer, "Lv." + g_.numberFormat(row.level), {20, kWhite},
@@ -210,16 +225,20 @@ class CardBuilder {
             kit_.sprite(layer, kLockIcon, Point(c.x, c.y - 60), 3);
             kit_.label(layer, "MAX", {20, kWhite}, Point(c.x, c.y - 90), 3);
         } else {
-            priceBlock(row, c);
-            if (row.isKiosk) {
-                kioskEffects(row, c);
-            } else {
-                itemEffects(row, c);
-            }
+            forSale(row, c);
         }
     }
 
   private:
+    void forSale(const ShopRow& row, Point c) {
+        priceBlock(row, c);
+        if (row.isKiosk) {
+            kioskEffects(row, c);
+        } else {
+            itemEffects(row, c);
+        }
+    }
+
     bool atLimit() const {
         if (!level_) return false;
         if (tab_ == 0 || tab_ == 1) return g_.cookingEquipmentCount >= level_->machineLimit;
