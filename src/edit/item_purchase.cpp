@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "app/ui_rules.h"
 #include "bridge/java_requests.h"
+#include "cafe/hook_calls.h"
 #include "data/item.h"
 #include "data/item_id.h"
 #include "data/item_pictures.h"
@@ -311,10 +312,10 @@ void buyExpansion(Game& game, int itemId) {
     if (!payForExpansion(game, *row)) return;
     game.setCoinAndCash();
     growShop(game);
-    game.saveData();
-    game.questCheck("expand", 0, 1);
+    hooks::saveData(game);
+    hooks::questCheck(game, "expand", 0, 1);
     for (int milestone : kExpansionMilestones) {
-        if (itemId == milestone) game.achieveCheck("expand", itemId);
+        if (itemId == milestone) hooks::achieveCheck(game, "expand", itemId);
     }
     game.setIsAdmobView(false);
 }
@@ -329,7 +330,7 @@ void Game::shopButtonCallback(engine::Node* sender) {
         playClickSound(*this);
         if (!placeNew(*this, itemId, p.x, p.y)) return;
         tutorialStep = p.next;
-        refreshTutorial();
+        hooks::refreshTutorial(*this);
         setIsAdmobView(false);
         return;
     }
