@@ -18,7 +18,7 @@ set(host_cases startup saves shop shared-nodes chef tick touch visit social-reco
     object-taps cooking save-from-the-future tutorial-no-save kept-save new-member tree realtime interrupt help
     snapshots snapshot-end bad-save-missing bad-save-unreadable bad-port-taken bad-unknown-option bad-screen
     bad-taps bad-writable bad-snapshot-dir answers bad-answers hud-bars
-    day day-twice new-player-save-none bad-away achievement-banner edit-mode edit_panel
+    day day-twice new-player-save-none bad-away achievement-banner edit-mode edit_panel item_shop
     quests tutorial level_up)
 foreach(case ${host_cases})
   add_test(NAME host_${case}
