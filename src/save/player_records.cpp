@@ -75,12 +75,14 @@ bool applyFoodData(Game& game, std::string_view value, bool withCookCount) {
     const int cookCount = fields.number();
     const int masteryLevel = fields.number();
     if (!game.foods) return false;
+    bool named = false;
     for (Food* food : *game.foods) {
         if (food->kind != kind || food->number != number) continue;
         if (withCookCount) food->cookCount = cookCount;
         food->masteryLevel = masteryLevel;
+        named = true;
     }
-    return true;
+    return named;
 }
 
 }  // namespace

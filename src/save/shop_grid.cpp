@@ -53,8 +53,9 @@ constexpr int kMachineCollecting = 5;
 constexpr int kMachineRestored = 6;
 constexpr int kMachineStolen = 7;
 constexpr int kMachineDefended = 8;
-constexpr int kKioskOpen = 2;
+constexpr int kKioskRunning = 2;
 constexpr int kKioskRoundDone = 3;
+constexpr int kBuiltInFriendId = -1;
 constexpr int kCounterEmpty = 0;
 
 // A paid order waits for the chef again, drawn faded as when it was placed.
@@ -175,11 +176,13 @@ bool holdsFood(int state) {
     return state >= kMachineOrdered && state <= kMachineDefended;
 }
 
-void buildMachine(Game& game, Box& box, const BoxRecord& r) {
+void buildMachine(Game& game, Box& box, const BoxRecord& r, ShopReading reading) {
     const bool isOven = box.kind == kBoxOven;
     const int foodKind = isOven ? kCakeKind : kDrinkKind;
-    // A dish the chef was collecting is done again; a paid order keeps its place.
+    // A dish the chef was collecting is done again; a paid order keeps its place, but in a
+    // friend's shop no cook takes it.
     int state = r.state == kMachineCollecting ? kMachineDone : r.state;
+    if (state == kMachineOrdered && reading == ShopReading::friendVisit) state = kMachineIdle;
     int food = isOven ? rebasedFood(r.food) : r.food;
     const Food* dish = game.foodForId(food);
     if (dish && dish->kind != foodKind) dish = nullptr;
@@ -239,7 +242,15 @@ engine::Sprite* addChildInPoints(engine::Sprite* parent, const std::string& pict
     return child.get();
 }
 
-void buildKiosk(Box& box, const BoxRecord& r, const Vending& vending) {
+// A friend's running kiosk invites the visitor to work there; the built-in friend hires
+// nobody.
+bool invitesApplication(const Game& game, const Box& kiosk) {
+    return (kiosk.state == kKioskRunning || kiosk.state == kKioskRoundDone) && game.isFriend != 0 &&
+           kiosk.seq > 0 && game.friendId != kBuiltInFriendId;
+}
+
+void buildKiosk(Game& game, Box& box, const BoxRecord& r, const Vending& vending,
+                ShopReading reading) {
     box.state = r.state;
     box.elapsed = keptElapsed(r.elapsed);
     box.seq = shopNumber(r.ninth);
@@ -248,15 +259,17 @@ void buildKiosk(Box& box, const BoxRecord& r, const Vending& vending) {
 
     engine::Sprite* sprite = box.sprite;
     const engine::Size size = sprite->contentSizeInPixels();
-    const bool roundDone = box.state == kKioskRoundDone;
+    const bool visit = reading == ShopReading::friendVisit;
+    const bool roundDone = box.state == kKioskRoundDone && !visit;
     box.infoSprite =
         addChild(sprite, kInfoBalloon, engine::Point(size.width / 2, size.height + 30), roundDone);
     box.readySprite =
         addChild(sprite, kKioskCoin, engine::Point(size.width / 2, size.height + 35), roundDone);
     // Shown by the social records and the tick, not here.
     const engine::Size points = sprite->contentSize();
-    box.applySprite = addChildInPoints(sprite, kApplyMark,
-                                       engine::Point(points.width / 2, points.height + 10), false);
+    box.applySprite =
+        addChildInPoints(sprite, kApplyMark, engine::Point(points.width / 2, points.height + 10),
+                         visit && invitesApplication(game, box));
     engine::Sprite* frame = addChildInPoints(
         sprite, kPartTimerPhoto, engine::Point(points.width / 2, points.height + 20), false);
     box.partTimerFrame = frame;
@@ -270,12 +283,13 @@ void buildKiosk(Box& box, const BoxRecord& r, const Vending& vending) {
 
 void buildCounter(Game& game, Box& box, const BoxRecord& r, ShopReading reading) {
     // A counter written before the food kinds were kept has no ninth field; at start its
-    // drinks, saved by number, are read as cakes. The return home keeps the food as saved.
+    // drinks, saved by number, are read as cakes, in a friend's shop as well. The return home
+    // keeps the food as saved.
     const bool hasKind = !r.ninth.empty();
-    const bool startUp = reading == ShopReading::startUp;
+    const bool asAtStart = reading != ShopReading::returnHome;
     box.foodKind = hasKind ? shopNumber(r.ninth) : -1;
     box.state = r.state;
-    box.food = hasKind || !startUp ? r.food : rebasedFood(r.food);
+    box.food = hasKind || !asAtStart ? r.food : rebasedFood(r.food);
     box.stock = std::max(r.stock, 0);
     if (!game.foodForId(box.food)) {
         box.state = kCounterEmpty;
@@ -288,7 +302,7 @@ void buildCounter(Game& game, Box& box, const BoxRecord& r, ShopReading reading)
         shown ? foodPicture(game.writeablePath, isCake, box.food % kItemIdUnit, kCounterView)
               : foodPicture(game.writeablePath, false, 1, kCounterView);
     const engine::Size size = box.sprite->contentSizeInPixels();
-    const float aside = startUp ? kCounterDishAside : 0;
+    const float aside = asAtStart ? kCounterDishAside : 0;
     box.foodSprite = addChild(box.sprite, picture,
                               engine::Point(size.width / 2 + aside, size.height / 2 + 50), shown);
 }
@@ -348,12 +362,12 @@ void addNewObjectMarks(Game& game, Box& box) {
     BoxRecord fresh;
     if (box.kind == kBoxCoffeeMachine || box.kind == kBoxOven) {
         fresh.state = kMachineIdle;
-        buildMachine(game, box, fresh);
+        buildMachine(game, box, fresh, ShopReading::startUp);
     } else if (box.kind == kBoxKiosk) {
         const Vending* vending = game.vendingForId(makeItemId(kCategoryKiosk, box.itemIndex));
         if (!vending) return;
-        fresh.state = kKioskOpen;
-        buildKiosk(box, fresh, *vending);
+        fresh.state = kKioskRunning;
+        buildKiosk(game, box, fresh, *vending, ShopReading::startUp);
     }
     box.seq = seq;
 }
@@ -372,7 +386,7 @@ void ShopGridBuilder::floor(std::string_view value) {
         ++skipped_;
         return;
     }
-    const int drop = reading_ == ShopReading::startUp ? kFloorDrop : kReturnFloorDrop;
+    const int drop = reading_ == ShopReading::returnHome ? kReturnFloorDrop : kFloorDrop;
     const engine::Point at(static_cast<float>(game_.mapOriginX + (y - x) * game_.tileStepX),
                            static_cast<float>(game_.mapOriginY - (x + y) * game_.tileStepY - drop));
     // A second record for the cell lays a second tile; the later one is the cell's.
@@ -455,10 +469,10 @@ void ShopGridBuilder::box(std::string_view value) {
     switch (kind) {
         case kBoxOven:
         case kBoxCoffeeMachine:
-            buildMachine(game_, *box, r);
+            buildMachine(game_, *box, r, reading_);
             break;
         case kBoxKiosk:
-            buildKiosk(*box, r, *vending);
+            buildKiosk(game_, *box, r, *vending, reading_);
             break;
         case kBoxCounter:
             buildCounter(game_, *box, r, reading_);

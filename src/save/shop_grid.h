@@ -7,10 +7,12 @@
 class Box;
 class Game;
 
-// The start-up's reading of the player's save, or the return home's: the return home lays
-// the floor a pixel lower and the gate a pixel higher, keeps a counter's food as saved and
-// puts its dish five pixels further left.
-enum class ShopReading { startUp, returnHome };
+// The start-up's reading of the player's save, the return home's, or a friend's shop on a
+// visit. The return home lays the floor a pixel lower and the gate a pixel higher, keeps a
+// counter's food as saved and puts its dish five pixels further left. A friend's shop is laid
+// as at start-up, but nobody cooks there for the visitor: a paid order stands idle, and a
+// kiosk shows no round's coins, only the apply mark of a friend's running kiosk.
+enum class ShopReading { startUp, returnHome, friendVisit };
 
 // The food of a coffee machine or oven without a dish as every shop loader gives it: the
 // oven's bare cake id, nothing for a coffee machine.

@@ -16,50 +16,30 @@ namespace {
 
 constexpr int kSmallestShop = 6;
 
-// One run of the loop over a text: the game it applies to, what it builds on the grid and
-// how many of the player's records named nothing.
-struct RecordLoop {
-    Game& game;
-    ShopGridBuilder grid;
-    int skipped = 0;
-};
-
-using RecordRule = void (*)(RecordLoop&, std::string_view value);
-
 template <int Game::*field>
-void setNumber(RecordLoop& loop, std::string_view value) {
+void setNumber(ShopRecordLoop& loop, std::string_view value) {
     loop.game.*field = shopNumber(value);
 }
 
 template <int (Game::*list)[4]>
-void setList(RecordLoop& loop, std::string_view value) {
+void setList(ShopRecordLoop& loop, std::string_view value) {
     readShopList(value, loop.game.*list);
 }
 
-void ignore(RecordLoop&, std::string_view) {}
-
-void setCafeName(RecordLoop& loop, std::string_view value) {
+void setCafeName(ShopRecordLoop& loop, std::string_view value) {
     loop.game.cafeName = std::string(value);
 }
 
+constexpr ShopRecordRule ignore = ignoreShopRecord;
+
 template <void (ShopGridBuilder::*build)(std::string_view)>
-void onGrid(RecordLoop& loop, std::string_view value) {
-    (loop.grid.*build)(value);
-}
+constexpr ShopRecordRule onGrid = onShopGrid<build>;
 
-// A player's record, counted when it names nothing.
 template <bool (*read)(Game&, std::string_view)>
-void checked(RecordLoop& loop, std::string_view value) {
-    if (!read(loop.game, value)) ++loop.skipped;
-}
-
-struct KeyRule {
-    std::string_view key;
-    RecordRule apply;
-};
+constexpr ShopRecordRule checked = checkedShopRecord<read>;
 
 // The first matching key applies.
-constexpr KeyRule kStartUpRules[] = {
+constexpr ShopKeyRule kStartUpRules[] = {
     {"deviceID", ignore},
     {"macAddress", ignore},
     {"isApplyNoti", setNumber<&Game::isApplyNoti>},
@@ -108,7 +88,7 @@ constexpr KeyRule kStartUpRules[] = {
 };
 
 // What a visit changed; the records only the start-up reads keep their fields as they are.
-constexpr KeyRule kReturnHomeRules[] = {
+constexpr ShopKeyRule kReturnHomeRules[] = {
     {"macAddress", ignore},
     {"level", setNumber<&Game::level>},
     {"exp", setNumber<&Game::exp>},
@@ -133,22 +113,13 @@ constexpr KeyRule kReturnHomeRules[] = {
     {"achieve", checked<readAchieve>},
 };
 
-constexpr KeyRule kSocialReturnRules[] = {
+constexpr ShopKeyRule kSocialReturnRules[] = {
     {"social_box", checked<readReturnSocialBox>},
     {"friend_list", checked<readFriend>},
 };
 
-void applyRecords(RecordLoop& loop, std::string_view text, std::span<const KeyRule> rules) {
-    ShopRecordCutter cutter(text);
-    ShopRecord record;
-    while (cutter.next(record)) {
-        for (const KeyRule& rule : rules) {
-            if (rule.key == record.key) {
-                rule.apply(loop, record.value);
-                break;
-            }
-        }
-    }
+void applyRecords(ShopRecordLoop& loop, std::string_view text, std::span<const ShopKeyRule> rules) {
+    applyShopRules(loop, text, rules);
     loop.grid.report();
     if (loop.skipped > 0) {
         constexpr const char* kSkipped =
@@ -158,6 +129,33 @@ void applyRecords(RecordLoop& loop, std::string_view text, std::span<const KeyRu
 }
 
 }  // namespace
+
+void ignoreShopRecord(ShopRecordLoop&, std::string_view) {}
+
+void applyShopRules(ShopRecordLoop& loop, std::string_view text,
+                    std::span<const ShopKeyRule> rules) {
+    ShopRecordCutter cutter(text);
+    ShopRecord record;
+    while (cutter.next(record)) {
+        for (const ShopKeyRule& rule : rules) {
+            if (rule.key == record.key) {
+                rule.apply(loop, record.value);
+                break;
+            }
+        }
+    }
+}
+
+std::optional<int> shopTextSide(std::string_view text) {
+    std::optional<int> sizeX;
+    ShopRecordCutter cutter(text);
+    ShopRecord record;
+    while (cutter.next(record)) {
+        if (record.key == "mapSizeX") sizeX = shopNumber(record.value);
+    }
+    if (!sizeX) return std::nullopt;
+    return std::clamp(*sizeX, kSmallestShop, Game::kGridSide);
+}
 
 std::optional<int> shopTextMapSize(std::string_view text) {
     bool hasLevel = false;
@@ -179,7 +177,7 @@ std::optional<int> shopTextMapSize(std::string_view text) {
 }
 
 void readShopRecords(Game& game, std::string_view text, ShopReading reading) {
-    RecordLoop loop{game, ShopGridBuilder(game, reading)};
+    ShopRecordLoop loop{game, ShopGridBuilder(game, reading)};
     if (reading == ShopReading::startUp) {
         applyRecords(loop, text, kStartUpRules);
     } else {
@@ -188,6 +186,6 @@ void readShopRecords(Game& game, std::string_view text, ShopReading reading) {
 }
 
 void readSocialReturn(Game& game, std::string_view text) {
-    RecordLoop loop{game, ShopGridBuilder(game)};
+    ShopRecordLoop loop{game, ShopGridBuilder(game)};
     applyRecords(loop, text, kSocialReturnRules);
 }

@@ -4,16 +4,52 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "save/shop_grid.h"
 
 class Game;
 
+// One run of a record loop over a text: the game it applies to, what it builds on the grid
+// and how many of the other records named nothing.
+struct ShopRecordLoop {
+    Game& game;
+    ShopGridBuilder grid;
+    int skipped = 0;
+};
+
+using ShopRecordRule = void (*)(ShopRecordLoop&, std::string_view value);
+
+struct ShopKeyRule {
+    std::string_view key;
+    ShopRecordRule apply;
+};
+
+// Applies every record of the text in its order by the first rule of its key; records of
+// other keys are skipped.
+void applyShopRules(ShopRecordLoop& loop, std::string_view text,
+                    std::span<const ShopKeyRule> rules);
+
+// The rules the loaders' tables share.
+void ignoreShopRecord(ShopRecordLoop&, std::string_view);
+template <void (ShopGridBuilder::*build)(std::string_view)>
+void onShopGrid(ShopRecordLoop& loop, std::string_view value) {
+    (loop.grid.*build)(value);
+}
+// A record that reads into the game, counted as skipped when it names nothing.
+template <bool (*read)(Game&, std::string_view)>
+void checkedShopRecord(ShopRecordLoop& loop, std::string_view value) {
+    if (!read(loop.game, value)) ++loop.skipped;
+}
+
 // The square size the shop will have, taken before any record applies (the last
 // "mapSizeX", within 6..16), or nothing when the text is no shop: every written text and
 // the new player's have "level", "mapSizeX" and "mapSizeY".
 std::optional<int> shopTextMapSize(std::string_view text);
+
+// The last "mapSizeX" of a text, within 6..16, or nothing when it has none.
+std::optional<int> shopTextSide(std::string_view text);
 
 // Applies every record of the text in its order, the map size already set. Records of
 // keys the loop does not know are skipped; so are records that fail their checks (a cell

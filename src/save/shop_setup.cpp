@@ -242,7 +242,8 @@ void placeCook(Game& game, const Character& employee, ShopReading reading) {
     game.initCharacterAnimation(employee.sheetName, employee.gender);
 }
 
-// The return home's server: no shadow, the tray five pixels below where it stands at start.
+// A server rebuilt after the start (home again, or a friend's): no shadow, the tray five
+// pixels below where it stands at start.
 void poseForReturnHome(Avatar& server) {
     if (server.shadowSprite) server.shadowSprite->removeFromParent(true);
     server.shadowSprite = nullptr;
@@ -259,7 +260,7 @@ void placeServer(Game& game, const Character& employee, ShopReading reading) {
     game.servers->append(server.get());
     // With nothing queued a server is built in its standing pose: body, head, tray, shadow.
     game.doServerNextTodo(nullptr, server.get());
-    if (reading == ShopReading::returnHome) poseForReturnHome(*server);
+    if (reading != ShopReading::startUp) poseForReturnHome(*server);
     game.initCharacterAnimation(employee.sheetName, employee.gender);
 }
 

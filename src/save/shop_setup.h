@@ -16,6 +16,6 @@ void markOccupiedCells(Game& game);
 // comes first; the expansion purchase trims the same way.
 void pruneExpansions(Game& game);
 // The cook and the servers of the hired employees, each server on a cell of its own, then an
-// order paid before the load queued on the cook again. On the return home nobody has a
-// shadow and a server's tray stands five pixels lower.
+// order paid before the load queued on the cook again. On the return home and in a friend's
+// shop nobody has a shadow and a server's tray stands five pixels lower.
 void placeStaff(Game& game, ShopReading reading);

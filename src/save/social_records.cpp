@@ -47,6 +47,9 @@ constexpr int kDrinkKind = 0;
 constexpr int kCakeKind = 1;
 constexpr const char* kStolenPicture = "image/ui/etc/smile.png";
 constexpr const char* kRestoredPicture = "image/ui/etc/info_rebirth.png";
+constexpr int kKioskApplied = 4;
+// As the grid keeps it: far from the int limit, so the timers can still add to it.
+constexpr int kMaxElapsed = 1'000'000'000;
 
 bool isNewsOnly(const SocialRecord& r) {
     return (r.kind == kOwnPartTimeElsewhere &&
@@ -58,6 +61,16 @@ void setVisible(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
+// The part-timer's photo, named by the parsed id, in the frame under the kiosk.
+void showPartTimer(Box& kiosk, const SocialRecord& r) {
+    if (!r.imageUrl.empty()) {
+        if (kiosk.partTimerPicture) kiosk.partTimerPicture->removeAllChildren(true);
+        GameStatus::sharedObject()->util->qvmProfileImage(kiosk.partTimerPicture, r.imageUrl,
+                                                          intToStr(r.friendId));
+    }
+    setVisible(kiosk.partTimerFrame, true);
+}
+
 void takePartTimer(Box& kiosk, const SocialRecord& r, const Game& game) {
     if (kiosk.state != kKioskPartTimeDone) kiosk.state = kKioskPartTimeRunning;
     kiosk.partTimerId = r.friendId;
@@ -67,22 +80,44 @@ void takePartTimer(Box& kiosk, const SocialRecord& r, const Game& game) {
         kiosk.duration = static_cast<int>(kPartTimeShare * row->duration);
     setVisible(kiosk.infoSprite, false);
     setVisible(kiosk.readySprite, false);
-    if (!r.imageUrl.empty()) {
-        if (kiosk.partTimerPicture) kiosk.partTimerPicture->removeAllChildren(true);
-        GameStatus::sharedObject()->util->qvmProfileImage(kiosk.partTimerPicture, r.imageUrl,
-                                                          intToStr(r.friendId));
-    }
-    setVisible(kiosk.partTimerFrame, true);
+    showPartTimer(kiosk, r);
 }
 
-// The drink of a coffee machine or the cake of an oven; null when the number names none.
+// The drink or the cake of that number; null when the number names none.
+const Food* foodOfKind(const Game& game, bool isCake, int food) {
+    return game.foodForId((isCake ? kCakeKind : kDrinkKind) * kItemIdUnit + food % kItemIdUnit);
+}
+
+// The drink of a coffee machine or the cake of an oven.
 const Food* foodOfMachine(const Game& game, const Box& machine) {
-    const int kind = machine.kind == kBoxOven ? kCakeKind : kDrinkKind;
-    return game.foodForId(kind * kItemIdUnit + machine.food % kItemIdUnit);
+    return foodOfKind(game, machine.kind == kBoxOven, machine.food);
 }
 
 int saturated(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+// The seconds since the shop's save, never below 0, noted as the tick's current and elapsed
+// time.
+int64_t noteTimeAway(Game& game) {
+    const int64_t now = engine::Clock::time();
+    const int64_t away = std::max<int64_t>(0, now - game.timeStamp);
+    game.currentTime = saturated(now);
+    game.elapsedTime = saturated(away);
+    return away;
+}
+
+// Seconds from the start of cooking until the dish is done on this machine, or with keeping
+// until it spoils.
+double dishSpan(const Game& game, const Box& machine, const Food& food, bool withKeeping) {
+    double bonus = 0;
+    if (food.mastery1 < food.cookCount) bonus += kMasteredCookBonus;
+    const int category = machine.kind == kBoxOven ? kCategoryOven : kCategoryCoffeeMachine;
+    const Item* item = game.itemForId(makeItemId(category, machine.itemIndex));
+    if (item && item->effectKind == kEffectCookTime) bonus += item->effectValue;
+    double span = machine.duration * (1 - bonus * 0.01);
+    if (withKeeping) span += food.keepTime * (1 + (game.decoPoint + 5) * 0.1 / 10);
+    return span;
 }
 
 // Whether the dish's span has passed by now, counting the time since the save. The saved
@@ -90,19 +125,16 @@ int saturated(int64_t value) {
 bool hasPassedSinceTheSave(Game& game, const Box& machine, bool withKeeping) {
     const Food* food = foodOfMachine(game, machine);
     if (!food) return false;
-    const int64_t now = engine::Clock::time();
-    const int64_t away = std::max<int64_t>(0, now - game.timeStamp);
-    game.currentTime = saturated(now);
-    game.elapsedTime = saturated(away);
+    const int64_t away = noteTimeAway(game);
+    return static_cast<double>(int64_t{machine.elapsed} + away) >=
+           dishSpan(game, machine, *food, withKeeping);
+}
 
-    double bonus = 0;
-    if (food->mastery1 < food->cookCount) bonus += kMasteredCookBonus;
-    const int category = machine.kind == kBoxOven ? kCategoryOven : kCategoryCoffeeMachine;
-    const Item* item = game.itemForId(makeItemId(category, machine.itemIndex));
-    if (item && item->effectKind == kEffectCookTime) bonus += item->effectValue;
-    double span = machine.duration * (1 - bonus * 0.01);
-    if (withKeeping) span += food->keepTime * (1 + (game.decoPoint + 5) * 0.1 / 10);
-    return static_cast<double>(int64_t{machine.elapsed} + away) >= span;
+// The same on a friend's machine, which keeps the seconds added.
+bool hasPassedKeepingTheTime(Game& game, Box& machine, const Food& food, bool withKeeping) {
+    const int64_t elapsed = int64_t{machine.elapsed} + noteTimeAway(game);
+    machine.elapsed = static_cast<int>(std::clamp<int64_t>(elapsed, 0, kMaxElapsed));
+    return static_cast<double>(elapsed) >= dishSpan(game, machine, food, withKeeping);
 }
 
 void markStolen(Box& machine) {
@@ -128,8 +160,12 @@ void markRestored(Box& machine) {
     setVisible(machine.badSprite, false);
 }
 
+bool isMachine(const Box& box) {
+    return box.kind == kBoxCoffeeMachine || box.kind == kBoxOven;
+}
+
 bool isMachineWithFood(const Box& box) {
-    return (box.kind == kBoxCoffeeMachine || box.kind == kBoxOven) && box.food >= 1;
+    return isMachine(box) && box.food >= 1;
 }
 
 void applyToBox(Game& game, Box& box, const SocialRecord& r) {
@@ -146,6 +182,45 @@ void applyToBox(Game& game, Box& box, const SocialRecord& r) {
              hasPassedSinceTheSave(game, box, true)))
             markRestored(box);
     }
+}
+
+// A friend applying at or working the owner's kiosk, as the visitor sees it. False when the
+// record names no kiosk row.
+bool applyToFriendKiosk(Game& game, Box& kiosk, const SocialRecord& r) {
+    if (r.status != kApplied && r.status != kWorking) return true;
+    if (r.status == kWorking) {
+        const Vending* row = r.itemId < 0 || !game.vendings
+                                 ? nullptr
+                                 : game.vendings->at(static_cast<size_t>(itemIndex(r.itemId)));
+        if (!row) return false;
+        if (kiosk.state != kKioskPartTimeDone) kiosk.state = kKioskPartTimeRunning;
+        kiosk.duration = static_cast<int>(kPartTimeShare * row->duration);
+    } else {
+        kiosk.state = kKioskApplied;
+        setVisible(kiosk.applySprite, false);
+    }
+    kiosk.partTimerId = r.friendId;
+    kiosk.partTimerName = r.name;
+    kiosk.partTimerImageUrl = r.imageUrl;
+    showPartTimer(kiosk, r);
+    return true;
+}
+
+// A theft or restore on a friend's machine with food. False when its food is no food.
+bool applyToFriendMachine(Game& game, Box& machine, const SocialRecord& r) {
+    // The record's item tells which kind of food the number is.
+    const Food* food = foodOfKind(game, itemCategory(r.itemId) == kCategoryOven, machine.food);
+    if (!food) return false;
+    if (r.kind == kTheft) {
+        if (machine.state == kMachineDone || (machine.state == kMachineCooking &&
+                                              hasPassedKeepingTheTime(game, machine, *food, false)))
+            markStolen(machine);
+    } else if (machine.state == kMachineSpoiled ||
+               ((machine.state == kMachineCooking || machine.state == kMachineDone) &&
+                hasPassedKeepingTheTime(game, machine, *food, true))) {
+        markRestored(machine);
+    }
+    return true;
 }
 
 }  // namespace
@@ -201,4 +276,23 @@ bool readReturnSocialBox(Game& game, std::string_view value) {
     if (r.kind == kPartTimeAtOwnKiosk && r.status == kWorking && box->kind == kBoxKiosk)
         takePartTimer(*box, r, game);
     return true;
+}
+
+bool readFriendSocialBox(Game& game, std::string_view value) {
+    const SocialRecord r = cutSocialBox(value);
+    if (r.seq < 1 || !game.boxes) return false;
+    const bool onKiosk = r.kind == kPartTimeAtOwnKiosk;
+    if (!onKiosk && r.kind != kTheft && r.kind != kRestore) return true;
+    bool named = false;
+    for (Box* box : *game.boxes) {
+        if (box->seq != r.seq) continue;
+        named = true;
+        if (onKiosk && box->kind == kBoxKiosk) return applyToFriendKiosk(game, *box, r);
+        if (!onKiosk && isMachine(*box)) {
+            // A machine without food ends the search.
+            if (box->food < 1) return true;
+            return applyToFriendMachine(game, *box, r);
+        }
+    }
+    return named;
 }

@@ -32,3 +32,8 @@ bool readSocialBox(Game& game, std::string_view value);
 // The same record in the social text of the return home: it names the friend on the object
 // and puts a friend at work on a kiosk; news, thefts and restores are the start-up's.
 bool readReturnSocialBox(Game& game, std::string_view value);
+// The same record in a friend's shop, as the visitor sees it: a friend applying at or working
+// one of the owner's kiosks, and a dish stolen or restored, with the seconds since the
+// owner's save kept on the machine. False when the record names no object of the shop, or
+// no kiosk row or food where it needs one.
+bool readFriendSocialBox(Game& game, std::string_view value);

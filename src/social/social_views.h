@@ -44,9 +44,14 @@ struct PartTimeCompleteViewParts {
     engine::MenuItemImage* collectButton = nullptr;
 };
 
-// The steal and restore offers of a friend's shop (root Game::socialPopupView).
+// The steal and restore offers of a friend's shop and the answers to them (root
+// Game::socialPopupView): a character, the message, the buttons by mode, and the amount won.
 struct SocialPopupViewParts {
+    engine::Sprite* character = nullptr;
+    engine::Label* messageLabel = nullptr;
     engine::MenuItemImage* noButton = nullptr;
     engine::MenuItemImage* yesButton = nullptr;
     engine::MenuItemImage* okButton = nullptr;
+    engine::Sprite* coinIcon = nullptr;  // also the gift's picture
+    engine::Label* coinLabel = nullptr;
 };

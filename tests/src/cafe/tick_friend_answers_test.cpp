@@ -14,6 +14,7 @@
 #include "data/item_id.h"
 #include "data/states.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/settings_store.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/layer.h"
 #include "engine/ui/label.h"
@@ -50,6 +51,16 @@ class FriendAnswersTest : public cafe_test::AnswerFixture {
         for (engine::Sprite* mark : {box->applySprite, box->infoSprite, box->readySprite})
             mark->setVisible(true);
         return box;
+    }
+    // Today's record of visits, where the friend with this device identity has this many
+    // applications left and all friends together these.
+    static void keepToday(Game* g, const std::string& identity, int applyLeft,
+                          int friendApplyLeft) {
+        const std::string today = engine::Clock::format("%Y%m%d", engine::Clock::time());
+        g->userDefault->setString("fdata", "date=" + today + ";time=1;fExp=0;fCoin=0;fHeart=0;" +
+                                               "social=" + std::to_string(applyLeft) +
+                                               ":15;mid=" + identity + ":" +
+                                               std::to_string(friendApplyLeft) + ":1:2;");
     }
     // Friends after the built-in one, as (id, level, hasPicture).
     static void addFriends(Game* g, const std::vector<std::vector<int>>& entries) {
@@ -149,8 +160,8 @@ TEST_P(InviteApplyMarksTest, AFriendMadeMayApplyAtTheKiosksThatRun) {
     Game* g = startAnswering();
     g->isFriendCafe = true;
     g->isInvitePending = true;
-    g->friendApplyLeft = c.friendApplyLeft;
-    g->applyLeft = c.applyLeft;
+    g->friendMacAddress = "aa:bb";
+    keepToday(g, "aa-bb", c.applyLeft, c.friendApplyLeft);
     std::vector<engine::RefPtr<Box>> kiosks;
     for (int state : {kKioskRunning, kKioskDone, kKioskApplied, kKioskPartTimeRunning}) {
         kiosks.push_back(kiosk(g, state));
@@ -393,19 +404,21 @@ class FriendShopTest : public FriendAnswersTest, public ::testing::WithParamInte
 TEST_P(FriendShopTest, TheFriendsShopComesWithTheVisitHudAndItsCatchUpAndEndsTheTick) {
     const VisitCase& c = GetParam();
     Game* g = startAnswering();
-    g->isFriend = c.isFriend;
-    g->friendApplyLeft = c.friendApplyLeft;
-    g->applyLeft = c.applyLeft;
-    g->friendId = 777;
-    engine::RefPtr<Box> stand = kiosk(g, kKioskRunning);
-    stand->duration = 100;
-    g->timeStamp -= 600;  // the friend's own save, ten minutes old
+    keepToday(g, "aa-bb", c.applyLeft, c.friendApplyLeft);
     const int ticksBefore = g->tickCount;
-    const int stamp = g->timeStamp;
+    // The friend's own save is ten minutes old; the running kiosk's round ends in them.
+    const int stamp = g->timeStamp - 600;
+    const int roundLeft = 100;
+    const int elapsed = g->vendings->at(0)->duration - roundLeft;
     HookRecorder hooks;
 
-    postAnswer("nativeSetFriendData", "level=9;mapSizeX=6;mapSizeY=6;");
+    postAnswer("nativeSetFriendData",
+               "friend_id=777;macAddress=aa:bb;is_friend=" + std::to_string(c.isFriend) +
+                   ";level=9;mapSizeX=6;mapSizeY=6;timeStamp=" + std::to_string(stamp) +
+                   ";box=2:2:50000:0:2:" + std::to_string(elapsed) + ":0:0:5;");
     tick();
+    ASSERT_EQ(g->boxes->count(), 1u);
+    Box* stand = g->boxes->at(0);
 
     EXPECT_EQ(getFriendData(), "");
     EXPECT_EQ(busyEnds(), 1);
@@ -423,8 +436,10 @@ TEST_P(FriendShopTest, TheFriendsShopComesWithTheVisitHudAndItsCatchUpAndEndsThe
     for (engine::MenuItemImage* button : g->menuButtons) EXPECT_FALSE(button->isVisible());
     EXPECT_TRUE(g->presentFriendSprite->isVisible());
     EXPECT_EQ(g->presentFriendSprite->textureFile(), c.presentPicture);
-    for (engine::Sprite* mark : {stand->applySprite, stand->infoSprite, stand->readySprite})
-        EXPECT_EQ(mark->isVisible(), c.marksStay);
+    // A friend's kiosk shows no round's coins; only the apply mark invites.
+    EXPECT_EQ(stand->applySprite->isVisible(), c.marksStay);
+    EXPECT_FALSE(stand->infoSprite->isVisible());
+    EXPECT_FALSE(stand->readySprite->isVisible());
     EXPECT_THAT(hooks.of(Hook::kQuestCheck),
                 ElementsAre(HookCall{Hook::kQuestCheck, "friend", 1, 1}));
 

@@ -107,8 +107,13 @@ public final class HostTest {
                 case "item_shop" -> itemShop();
                 case "achievement-banner" -> achievementBanner();
                 case "quests" -> quests();
+                case "contest_entry" -> contestEntry();
                 case "tutorial" -> tutorial();
                 case "level_up" -> levelUp();
+                case "friend_visit" -> friendVisit();
+                case "collection_staff" -> collectionStaff();
+                case "social_request" -> socialRequest();
+                case "roulette_settings" -> rouletteSettings();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -380,9 +385,12 @@ public final class HostTest {
                 + "friend_list=777|12|Mina|" + photo + "|x;"
                 + "friend_list=../../evil|5|Evil|" + photo + "|x;");
         Path writable = work.resolve("social").resolve("writable");
+        // A server that keeps no friends of its own adds none to the save.
+        Path server = work.resolve("server");
+        Files.createDirectories(server.resolve("friends"));
         Run run = ok("social", "--save", save.toString(), "--port", String.valueOf(port),
                 "--writable", writable.toString(), "--seconds", "9", "--dump-tree", "8",
-                "--server-dir", work.resolve("server").toString());
+                "--server-dir", server.toString());
 
         // The kiosk's own children follow it in the dump, one level deeper.
         Pattern node = Pattern.compile("8\\.00 node ([0-9]+) (.*)");
@@ -880,8 +888,13 @@ public final class HostTest {
             if (c[0].equals("--save")) args.addAll(List.of("--save", other.toString()));
             if (c[0].equals("--new-player")) args.add("--new-player");
             Run run = ok("saves-" + c[0].replace("-", ""), args.toArray(new String[0]));
-            check(run.log.contains("2.30 native nativeLoadData " + c[1]),
-                    c[0] + ": loadData answered with " + c[1] + ": " + run.events("native"));
+            // A kept or given save comes back with the server's friend list after it.
+            String answer = "2.30 native nativeLoadData " + c[1];
+            String friends = c[1].equals("no_data") ? "" : "friend_list=1000002|35|Mina|http://";
+            check(run.log.stream().anyMatch(l -> l.startsWith(answer + friends)
+                            && (!friends.isEmpty() || l.equals(answer))),
+                    c[0] + ": loadData answered with " + c[1] + friends + ": "
+                            + run.events("native"));
         }
         check(Files.readString(server.resolve("save.txt")).equals("coin=777;cafeName=달빛;"),
                 "starting from another save leaves the kept one alone");
@@ -1094,7 +1107,7 @@ public final class HostTest {
         Path keptFile = server.resolve("save.txt");
         Path logFile = work.resolve("log");
         try (HostLog log = new HostLog(Files.newOutputStream(logFile), true)) {
-            AppJavaSide side = new AppJavaSide(log, "ko", false, "no_data", keptFile);
+            AppJavaSide side = new AppJavaSide(log, "ko", false, "no_data", keptFile, null);
             check(side.lastHandedSave() == null, "nothing handed over yet");
             side.onRequest("setData", "coin=1;", false);
             check(Files.readString(keptFile).equals("coin=1;"), "setData keeps the text");
@@ -1118,7 +1131,7 @@ public final class HostTest {
         try (HostLog log = new HostLog(OutputStream.nullOutputStream(), true)) {
             System.setErr(new PrintStream(told, true, StandardCharsets.UTF_8));
             AppJavaSide side = new AppJavaSide(log, "ko", false, "no_data",
-                    blocked.resolve("save.txt"));
+                    blocked.resolve("save.txt"), null);
             check(!side.saveNotKept(), "nothing failed yet");
             side.onRequest("setData", "coin=1;", false);
             side.onRequest("syncData", "coin=2;", false);
@@ -1712,13 +1725,8 @@ public final class HostTest {
 
     /** "X Y" of the shown menu item with this tag and picture in a tree dump, or null. */
     private static String itemAt(List<String> tree, int tag, String image) {
-        Pattern p = Pattern.compile(" item z=\\S+ tag=" + tag + " x=(\\S+) y=(\\S+) visible=1"
-                + " image=\"" + Pattern.quote(image) + "\".*");
-        for (String line : tree) {
-            Matcher m = p.matcher(line);
-            if (m.find()) return m.group(1) + " " + m.group(2);
-        }
-        return null;
+        return pointAt(tree, Pattern.compile(" item z=\\S+ tag=" + tag
+                + " x=(\\S+) y=(\\S+) visible=1 image=\"" + Pattern.quote(image) + "\".*"));
     }
 
     // The played shop: the bottom bar's toggle and then its edit button put the HUD away and
@@ -1977,6 +1985,208 @@ public final class HostTest {
         return at(tappedRun("edit-panel", save, taps, seconds).log, seconds);
     }
 
+    // The played shop with the first set complete and its fourth piece twice: the bottom
+    // bar's toggle and the collection button open the book on its first page, the upper
+    // set's reward button pays 2,000 coins and 30 exp and turns to its disabled look over
+    // the emptied boxes; after the close, the staff button opens the staff popup, whose
+    // first hire button hires Ryan for 2,000 coins onto the floor; the next save holds the
+    // hired server, the redemption and the one piece left. Each button is tapped where the
+    // run before shows it.
+    private static void collectionStaff() throws Exception {
+        Path save = work.resolve("collection_staff.txt");
+        Files.writeString(save, playedShop()
+                + "collection=0:1;collection=1:1;collection=2:1;collection=3:2;");
+        List<String> taps = new ArrayList<>();
+        List<String> tree = at(tappedRun("collection_staff", save, taps, "6.00").log, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle:\n" + String.join("\n", tree));
+        if (toggle == null) return;
+
+        taps.add("6.00 " + toggle);
+        tree = at(tappedRun("collection_staff", save, taps, "7.50").log, "7.50");
+        String book = itemAt(tree, 5, "image/ui/cafe/bottom_menu_collection.png");
+        String staff = itemAt(tree, 6, "image/ui/cafe/bottom_menu_employ.png");
+        check(book != null && staff != null, "the collection and staff buttons");
+        if (book == null || staff == null) return;
+
+        taps.add("7.50 " + book);
+        tree = at(tappedRun("collection_staff", save, taps, "8.00").log, "8.00");
+        check(tree.stream().anyMatch(l -> l.contains(" visible=1 ")
+                        && l.endsWith("image=\"image/en/collection_name_1.png\"")),
+                "the first page's upper set:\n" + String.join("\n", tree));
+        String reward = itemAt(tree, 3, "image/en/collection_bt_reward.png");
+        check(reward != null, "the upper set's reward button");
+        if (reward == null) return;
+
+        taps.add("8.50 " + reward);
+        tree = at(tappedRun("collection_staff", save, taps, "9.00").log, "9.00");
+        check(itemAt(tree, 3, "image/en/collection_bt_reward_on.png") != null,
+                "the reward button's disabled look:\n" + String.join("\n", tree));
+        check(tree.stream().filter(l -> l.contains(" visible=1 ")
+                                && l.endsWith("image=\"image/ui/popup/collection_menu_box_off.png\""))
+                        .count() >= 3,
+                "the used pieces' empty boxes");
+        check(tree.stream().anyMatch(l -> l.contains(" label ") && l.endsWith("text=\"32,000\"")),
+                "2,000 coins paid");
+        // Hidden popups hold close buttons of their own.
+        String close = itemAt(subtreeOf(tree, BARE_POPUP), 0, "image/ui/popup/bt_close.png");
+        check(close != null, "the book's close button");
+        if (close == null) return;
+
+        taps.add("9.50 " + close);
+        taps.add("10.00 " + staff);
+        tree = at(tappedRun("collection_staff", save, taps, "10.50").log, "10.50");
+        String hire = itemAt(tree, 1, "image/en/character_employ_bt.png");
+        check(hire != null, "the first hire button:\n" + String.join("\n", tree));
+        if (hire == null) return;
+
+        taps.add("11.00 " + hire);
+        Run run = tappedRun("collection_staff", save, taps, "11.50,16.00");
+        tree = at(run.log, "11.50");
+        check(tree.stream().anyMatch(l -> l.contains(" visible=1 ")
+                        && l.endsWith("image=\"character/manbody_s.png\"")),
+                "the new server on the floor:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.contains(" label ") && l.endsWith("text=\"30,000\"")),
+                "2,000 coins for the hire");
+        String saved = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (m.matches() && Double.parseDouble(m.group(1)) > 11.0) saved = m.group(2);
+        }
+        check(saved != null, "a save after the hire");
+        if (saved == null) return;
+        check(saved.contains(";character=1:2;") && saved.contains(";collectionReward=0:1;"),
+                "the hired server and the redemption: " + saved);
+        Matcher pieces = Pattern.compile(";(collection=[0-9]+:[0-9]+);").matcher(saved);
+        List<String> held = new ArrayList<>();
+        while (pieces.find()) held.add(pieces.group(1));
+        check(held.equals(List.of("collection=3:1")), "one piece left: " + held);
+        check(figure(saved, "coin") == 30000, "the coins after both: " + saved);
+    }
+
+    // The played shop with 500 Topaz and 300000 coins on a 1280 x 720 screen: the roulette
+    // button opens the wheel, whose start pays 1 Topaz and, with every odd on the first prize,
+    // shows 100 coins when the lights stop; no save between holds the Topaz without the coins.
+    // The default odds play too; with none posted the start stays disabled. The settings'
+    // music switch stores "isBgm" false at once, and closing the popup syncs.
+    private static void rouletteSettings() throws Exception {
+        Path save = work.resolve("roulette.txt");
+        String shop = playedShop().replace(";coin=30000;", ";coin=300000;").replace(";cash=5;", ";cash=500;");
+        check(shop.contains(";coin=300000;") && shop.contains(";cash=500;"), "the shop's money set");
+        Files.writeString(save, shop);
+        String firstOnly = "100:0:0:0:0:0:0:0:0:0";
+
+        List<String> taps = new ArrayList<>();
+        Run run = rouletteRun("roulette-0", save, taps, "6.00", firstOnly);
+        check(run.log.contains("0.00 native nativeRouletteValance " + firstOnly), "the odds posted");
+        String roulette = itemAt(at(run.log, "6.00"), 20, "image/ui/cafe/menu_machine.png");
+        check(roulette != null, "the roulette button:\n" + String.join("\n", at(run.log, "6.00")));
+        if (roulette == null) return;
+
+        taps.add("6.00 " + roulette);
+        run = rouletteRun("roulette-1", save, taps, "7.00", firstOnly);
+        String start = itemAt(at(run.log, "7.00"), 1, "image/ui/popup/roulette_bt_start.png");
+        check(start != null, "the start button:\n" + String.join("\n", at(run.log, "7.00")));
+        if (start == null) return;
+
+        taps.add("7.00 " + start);
+        run = rouletteRun("roulette-2", save, taps, "13.50", firstOnly);
+        double pressed = -1;
+        double paid = -1;
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("([0-9.]+) java (\\S+) (.*)").matcher(line);
+            if (!m.matches()) continue;
+            double t = Double.parseDouble(m.group(1));
+            if (m.group(2).equals("cashHistory")) {
+                check(m.group(3).equals("1::1::0::lotto::499"), "the spin's record: " + line);
+                pressed = t;
+            }
+            if (m.group(2).equals("setData") || m.group(2).equals("syncData")) {
+                boolean debit = m.group(3).contains(";cash=499;");
+                check(!debit || m.group(3).contains(";coin=300100;"),
+                        "no save holds the Topaz paid without the prize: " + line);
+                if (debit && paid < 0) paid = t;
+            }
+        }
+        check(pressed >= 7.0 && pressed < 7.2, "the press at 7 s: " + pressed);
+        check(paid - pressed > 5.6 && paid - pressed < 6.4,
+                "the save with both about 6 s later: " + pressed + " to " + paid);
+        check(at(run.log, "13.50").stream().anyMatch(l -> l.contains(" label ")
+                        && l.contains("text=\"100 coins\"")),
+                "the result shows 100 coins");
+
+        // The default odds play as well.
+        run = rouletteRun("roulette-default", save, taps, "8.00", null);
+        check(run.log.contains("0.00 native nativeRouletteValance 10:10:10:10:10:10:10:10:10:10"),
+                "the default odds posted");
+        check(run.events("java").stream().anyMatch(l -> l.contains(" java cashHistory 1::1::0::lotto::499")),
+                "the default odds spin");
+
+        run = rouletteRun("roulette-none", save, taps, "8.00", "none");
+        check(run.log.stream().noneMatch(l -> l.contains("nativeRouletteValance")), "no odds posted");
+        check(itemAt(at(run.log, "8.00"), 1, "image/ui/popup/roulette_bt_start_on.png") != null,
+                "the start shown disabled:\n" + String.join("\n", at(run.log, "8.00")));
+        check(run.events("java").stream().noneMatch(l -> l.contains(" java cashHistory ")),
+                "a tap on the disabled start spends nothing");
+
+        Run bad = host("roulette-empty", "--roulette-odds", "");
+        check(bad.status == 2 && bad.err.contains("--roulette-odds"),
+                "empty odds refused: " + bad.status + " " + bad.err);
+
+        // The settings: the menu toggle, its settings button, the music switch, the close.
+        Path writable = work.resolve("settings-writable");
+        List<String> settingsTaps = new ArrayList<>();
+        List<String> tree = at(rouletteRun("settings-0", save, settingsTaps, "6.00", firstOnly, writable).log, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle");
+        if (toggle == null) return;
+        settingsTaps.add("6.00 " + toggle);
+        tree = at(rouletteRun("settings-1", save, settingsTaps, "7.50", firstOnly, writable).log, "7.50");
+        String settings = itemAt(tree, 1, "image/ui/cafe/bottom_menu_set.png");
+        check(settings != null, "the settings button:\n" + String.join("\n", tree));
+        if (settings == null) return;
+        settingsTaps.add("7.50 " + settings);
+        tree = at(rouletteRun("settings-2", save, settingsTaps, "8.50", firstOnly, writable).log, "8.50");
+        // Hidden popups hold close buttons too; the settings' own follow its title.
+        int title = -1;
+        for (int i = 0; i < tree.size() && title < 0; i++) {
+            if (tree.get(i).contains("text=\"Option / Help\"")) title = i;
+        }
+        List<String> popup = title < 0 ? List.of() : tree.subList(title, tree.size());
+        String music = itemAt(popup, 3, "image/ui/popup/set_on.png");
+        String close = itemAt(popup, 0, "image/ui/popup/bt_close.png");
+        check(music != null && close != null, "the music switch and the close:\n" + String.join("\n", tree));
+        if (music == null || close == null) return;
+        settingsTaps.add("8.50 " + music);
+        settingsTaps.add("9.00 " + close);
+        run = rouletteRun("settings-3", save, settingsTaps, "9.50", firstOnly, writable);
+        String stored = Files.readString(writable.resolve("settings.xml"), StandardCharsets.UTF_8);
+        check(stored.matches("(?s).*isBgm.{0,20}false.*"), "isBgm stored false: " + stored);
+        check(run.events("java").stream().anyMatch(l -> l.matches("9\\.0[05] java syncData .*")),
+                "the close syncs:\n" + String.join("\n", run.events("java")));
+    }
+
+    private static Run rouletteRun(String name, Path save, List<String> taps, String seconds,
+            String odds) throws Exception {
+        return rouletteRun(name, save, taps, seconds, odds, work.resolve(name + "-writable"));
+    }
+
+    /** A 1280 x 720 run of the save with these taps and odds (null: the default). */
+    private static Run rouletteRun(String name, Path save, List<String> taps, String seconds,
+            String odds, Path writable) throws Exception {
+        Path tapFile = work.resolve(name + "-taps.txt");
+        Files.writeString(tapFile, String.join("\n", taps) + "\n");
+        List<String> args = new ArrayList<>(List.of("--save", save.toString(), "--lang", "en",
+                "--screen", "1280x720", "--taps", tapFile.toString(), "--writable",
+                writable.toString(), "--seconds", String.valueOf(Double.parseDouble(seconds) + 0.5),
+                "--dump-tree", seconds, "--server-dir", work.resolve(name + "-server").toString()));
+        if (odds != null) {
+            args.add("--roulette-odds");
+            args.add(odds);
+        }
+        return ok(name, args.toArray(new String[0]));
+    }
+
     /** A run of the played shop with these taps, and its tree dump at the given time. */
     private static List<String> editModeRun(Path save, List<String> taps, String seconds)
             throws Exception {
@@ -2063,6 +2273,81 @@ public final class HostTest {
         check(synced.contains(";questList=7:8:9:10;"), "the slots moved on: " + synced);
         check(figure(synced, "coin") == 30500 && figure(synced, "cash") == 17,
                 "500 coins more and 17 Topaz: " + synced);
+    }
+
+    // The played shop at level 20 with contest 2 waiting: the contest button animates; its
+    // popup locks contests 3 and 4, counts contest 2's wait down with its price of 45; contest
+    // 1's entry popup shows its costs, and entering takes them without a Topaz record. With 9
+    // hearts the button does not animate. Each button is tapped where the run before shows it.
+    private static void contestEntry() throws Exception {
+        String shop = playedShop().replace("contest=1:0:1:0;", "contest=1:0:3:0;") + "level=20;";
+        check(shop.contains("contest=1:0:3:0;"), "the played shop's contest 2 record");
+        Path save = work.resolve("contest-entry.txt");
+        Files.writeString(save, shop);
+        List<String> taps = new ArrayList<>();
+        List<String> tree = at(tappedRun("contest-entry", save, taps, "5.50").log, "5.50");
+        String button = itemAt(tree, 8, "image/ui/cafe/bottom_menu_test_ani_01.png");
+        check(button != null, "the contest button:\n" + String.join("\n", tree));
+        if (button == null) return;
+        check(contestIconShown(tree), "the contest button animating");
+
+        taps.add("5.50 " + button);
+        tree = at(tappedRun("contest-entry", save, taps, "6.00").log, "6.00");
+        for (String text : new String[] {"Lv. 25", "Lv. 35", "45"}) {
+            check(tree.stream().anyMatch(l -> l.contains(" label ") && l.contains(" visible=1 ")
+                            && l.endsWith("text=\"" + text + "\"")),
+                    "the popup shows " + text + ":\n" + String.join("\n", tree));
+        }
+        check(tree.stream().anyMatch(l -> l.matches(".* label .* visible=1 "
+                        + "text=\"Stand by duration\\[ 05:59:5[0-9] \\]\"")),
+                "contest 2 counts down from six hours");
+        String first = itemAt(tree, 2, "image/en/contest_01.png");
+        check(first != null, "the first contest's button");
+        if (first == null) return;
+
+        taps.add("6.50 " + first);
+        tree = at(tappedRun("contest-entry", save, taps, "7.00").log, "7.00");
+        for (String text : new String[] {"5,000", "10"}) {
+            check(tree.stream().anyMatch(l -> l.matches("7\\.00 node 3 label .* visible=1 text=\""
+                            + text + "\"")),
+                    "the entry popup shows " + text + ":\n" + String.join("\n", tree));
+        }
+        String enter = itemAt(tree, 7, "image/en/contest_bt_ok.png");
+        check(enter != null, "the entry popup's OK");
+        if (enter == null) return;
+
+        taps.add("7.50 " + enter);
+        Run run = tappedRun("contest-entry", save, taps, "10.00");
+        String next = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (m.matches() && time(line) > 7.5 && next == null) next = m.group(2);
+        }
+        check(next != null, "a save after the entry");
+        if (next != null) {
+            check(next.contains(";coin=25000;") && next.contains(";action=10;"),
+                    "the entry's 5,000 coins and 10 hearts taken: " + next);
+        }
+        check(run.log.stream().noneMatch(l -> l.contains("insta_contest")),
+                "no instant participation in the Topaz history");
+
+        Path tired = work.resolve("contest-entry-tired.txt");
+        Files.writeString(tired, shop + "action=9;");
+        tree = at(tappedRun("contest-entry-tired", tired, new ArrayList<>(), "5.50").log, "5.50");
+        check(itemAt(tree, 8, "image/ui/cafe/bottom_menu_test_ani_01.png") != null
+                        && !contestIconShown(tree),
+                "with 9 hearts the button does not animate:\n" + String.join("\n", tree));
+    }
+
+    /** Whether the contest button's animated overlay, the node right after it, is shown. */
+    private static boolean contestIconShown(List<String> tree) {
+        for (int i = 0; i + 1 < tree.size(); i++) {
+            if (tree.get(i).matches(".* item z=\\S+ tag=8 .*bottom_menu_test_ani_01\\.png\"")) {
+                return tree.get(i + 1).matches(".* sprite .* visible=1 "
+                        + "image=\"image/ui/cafe/bottom_menu_test_ani_01\\.png\"");
+            }
+        }
+        return false;
     }
 
     // A shown popup root of the Game layer at z 255 that is a bare node, not a picture: the
@@ -2418,8 +2703,14 @@ public final class HostTest {
                 "--away", "28800", "--seconds", "30", "--dump-tree", "10", "--snapshot", "10");
         List<String> loads = back.events("native").stream()
                 .filter(l -> l.contains(" native nativeLoadData ")).toList();
-        check(loads.equals(List.of("2.30 native nativeLoadData " + HostLog.escape(kept))),
-                "loadData is answered once, with the kept save byte for byte");
+        // The server merges its friend list into the save: the kept save byte for byte, then
+        // the friend records.
+        String keptAnswer = "2.30 native nativeLoadData " + HostLog.escape(kept);
+        check(loads.size() == 1 && loads.get(0).startsWith(keptAnswer)
+                        && loads.get(0).substring(keptAnswer.length())
+                                   .startsWith("friend_list=1000002|35|Mina|http://"),
+                "loadData is answered once, with the kept save byte for byte, then the friends: "
+                        + loads);
         List<String> again = handedOver(back);
         check(!again.isEmpty(), "the shop found again saves");
         if (again.isEmpty()) return;
@@ -2610,9 +2901,219 @@ public final class HostTest {
     }
 
     /** "X Y" of the first dumped button showing the picture. */
+    // A visit to a friend from the friend panel, another from there, then the way home, with
+    // the server folder's own friends: the panel lists them, a tapped friend's shop replaces
+    // the own one under the friend's name, a shop of hostile cells loads, and home brings back
+    // the own shop and name.
+    private static void friendVisit() throws Exception {
+        Path server = work.resolve("server-friends");
+        Path friends = server.resolve("friends");
+        Files.createDirectories(friends);
+        Files.writeString(friends.resolve("list.txt"), "friend_list=2001|30|Ana|;friend_list=2002|12|Bo|;");
+        StringBuilder floor = new StringBuilder();
+        for (int y = 0; y < 7; y++) {
+            for (int x = 0; x < 7; x++) floor.append("floor=" + x + ":" + y + ":100003;");
+        }
+        Files.writeString(friends.resolve("2001.txt"), "friend_id=2001;login_session=0;is_friend=1;"
+                + "macAddress=02:00:00:00:20:01;level=30;exp=10;profileImgUrl=;cafeName=Ana's;"
+                + "mapSizeX=7;mapSizeY=7;foodPoint=50;decoPoint=20;timeStamp=0;door=1:130000;"
+                + floor + "box=5:0:30000:2:3:0:10003:0:11;box=4:0:30000:2:4:0:10002:0:12;"
+                + "box=3:0:40001:2:1:0:10003:9:1;box=5:4:50000:0:2:300:0:0:13;"
+                + "box=3:3:10001:2:0:0:0:0;box=3:2:20001:2:0:0:0:0;character=0:1;character=1:2;");
+        Files.writeString(friends.resolve("2002.txt"), "friend_id=2002;is_friend=1;mapSizeX=99;"
+                + "level=500;floor=16:3:100003;floor=-1:0:100003;wallX=40:70002;"
+                + "box=-1:99:30000:2:3:0:10003:0:5;box=2:2:50000:0:2:0:0:0:3;character=42:2;"
+                + "social_box=3|0|59999|1|9||x;achieve=0:61:-5:;");
+
+        StringBuilder shop = new StringBuilder("level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;"
+                + "actionLimit=10;actionTime=95;coin=31250;cash=5;tutorialStep=0;foodPoint=42;"
+                + "decoPoint=30;cafeName=MyCafe;door=1:130000;");
+        for (int y = 0; y < 6; y++) {
+            for (int x = 0; x < 6; x++) shop.append("floor=" + x + ":" + y + ":100003;");
+        }
+        shop.append("box=3:0:40001:2:0:0:0:0:0;box=4:4:110000:0:0:0:0:0;character=0:1;");
+        Path save = work.resolve("friend-shop.txt");
+        Files.writeString(save, shop.toString());
+        String[] common = {"--save", save.toString(), "--lang", "en", "--screen", "1280x720",
+            "--server-dir", server.toString()};
+
+        Run look = ok("friends-look", concat(common, "--seconds", "6", "--dump-tree", "5.5"));
+        List<String> home = at(look.log, "5.50");
+        String friendButton = buttonAt(home, "image/ui/cafe/menu_friend.png");
+        String homeButton = anyItemAt(home, 9, "image/ui/cafe/bottom_mycafe.png");
+        String title = labelAt(home, "MyCafe");
+        check(friendButton != null && homeButton != null && title != null,
+                "the friend and home buttons and the title in the dump:\n" + String.join("\n", home));
+        if (friendButton == null || homeButton == null || title == null) return;
+
+        Path panelTaps = work.resolve("friends-panel-taps.txt");
+        Files.writeString(panelTaps, "6 " + friendButton + "\n");
+        Run panel = ok("friends-panel", concat(common, "--seconds", "6.5", "--taps",
+                panelTaps.toString(), "--dump-tree", "6.4"));
+        List<String> slots = at(panel.log, "6.40");
+        String ana = itemAt(slots, 3, "image/ui/cafe/add_friend.png");
+        String bo = itemAt(slots, 4, "image/ui/cafe/add_friend.png");
+        for (String text : List.of("Lv.80", "Lv.30", "Lv.12", "Ana", "Bo", "1/1")) {
+            check(slots.stream().anyMatch(l -> l.contains(" label ") && l.contains("visible=1")
+                    && l.endsWith("text=\"" + text + "\"")), "the panel shows " + text + ":\n"
+                    + String.join("\n", slots));
+        }
+        check(ana != null && bo != null, "the slots of Ana and Bo in the dump");
+        if (ana == null || bo == null) return;
+
+        Path taps = work.resolve("friends-taps.txt");
+        Files.writeString(taps, "6 " + friendButton + "\n6.5 " + ana + "\n9.5 " + friendButton
+                + "\n10 " + bo + "\n13 " + homeButton + "\n");
+        Run run = ok("friend_visit", concat(common, "--seconds", "16", "--taps", taps.toString(),
+                "--dump-tree", "9,12.5,15.5"));
+        List<String> lines = withoutNodes(run.log);
+        check(lines.stream().anyMatch(l -> l.matches("[0-9.]+ java visitFriend 2001")),
+                "the visit to Ana asked for");
+        check(lines.stream().anyMatch(l -> l.matches("[0-9.]+ native nativeSetFriendData "
+                + "friend_id=2001;login_session=0;.*")), "Ana's shop handed over");
+        check(lines.stream().anyMatch(l -> l.matches("[0-9.]+ java visitFriend 2002")),
+                "the visit to Bo asked for from Ana's shop");
+        check(lines.stream().anyMatch(l -> l.matches("1[3-4]\\.[0-9]+ java loadSocialData .*")),
+                "the way home asked for the social text");
+
+        String[][] shown = {{"9.00", "Ana"}, {"12.50", "Bo"}, {"15.50", "MyCafe"}};
+        for (String[] at : shown) {
+            List<String> tree = at(run.log, at[0]);
+            String where = " x=" + title.split(" ")[0] + " y=" + title.split(" ")[1] + " ";
+            check(tree.stream().anyMatch(l -> l.contains(" label ") && l.contains(where)
+                    && l.endsWith("text=\"" + at[1] + "\"")), at[0] + ": the title " + at[1]
+                    + ":\n" + String.join("\n", tree));
+            boolean visiting = !at[1].equals("MyCafe");
+            check(tree.stream().anyMatch(l -> l.contains(" tag=9 ") && l.contains("visible=1")
+                    && l.contains("bottom_mycafe.png")) == visiting, at[0] + ": the home button");
+            check(hasTag(tree, 50000) == visiting, at[0] + ": the friend's kiosk");
+            check(hasTag(tree, 110000) != visiting, at[0] + ": the own floor decoration");
+        }
+        List<String> anas = at(run.log, "9.00");
+        check(anas.stream().filter(l -> l.contains(" tag=30000 ") && l.contains("visible=1")).count() == 2,
+                "Ana's two ovens on the floor");
+    }
+
+    // A friend with a finished oven, visited from the panel on a fixed clock: the first visit
+    // of the day shows the counters and drops three bubbles and writes the friend's entry to
+    // the settings file; later visits the same day change neither and drop nothing. A tap on
+    // the oven offers it, and the eat button sends the request that the host answers with
+    // its row's success, or with the token of --social-result.
+    private static void socialRequest() throws Exception {
+        Path server = work.resolve("server-social");
+        Path friends = server.resolve("friends");
+        Files.createDirectories(friends);
+        Files.writeString(friends.resolve("list.txt"), "friend_list=2101|30|Ana|;");
+        Files.writeString(friends.resolve("2101.txt"), "friend_id=2101;login_session=0;is_friend=1;"
+                + "macAddress=02:00:00:00:21:01;level=30;exp=10;profileImgUrl=;cafeName=Ana's;"
+                + "mapSizeX=7;mapSizeY=7;foodPoint=50;decoPoint=20;timeStamp=0;door=1:130000;"
+                + plainFloor(7) + "box=5:0:30000:2:3:0:10003:0:11;box=3:3:10001:2:0:0:0:0;");
+        Path save = work.resolve("social-shop.txt");
+        Files.writeString(save, "level=3;exp=0;mapSizeX=6;mapSizeY=6;action=8;actionLimit=10;"
+                + "actionTime=95;coin=31250;cash=5;tutorialStep=0;foodPoint=42;decoPoint=30;"
+                + "cafeName=MyCafe;timeStamp=1767441600;door=1:130000;" + plainFloor(6));
+        Path writable = work.resolve("social-writable");
+        // The clock starts a minute after the save, so every run visits on the same day.
+        String[] common = {"--save", save.toString(), "--lang", "en", "--screen", "1280x720",
+            "--server-dir", server.toString(), "--away", "60", "--writable", writable.toString()};
+
+        Run look = ok("social-look", concat(common, "--seconds", "6", "--dump-tree", "5.5"));
+        String friendButton = buttonAt(at(look.log, "5.50"), "image/ui/cafe/menu_friend.png");
+        check(friendButton != null, "the friend button in the dump");
+        if (friendButton == null) return;
+        Path panelTaps = work.resolve("social-panel-taps.txt");
+        Files.writeString(panelTaps, "6 " + friendButton + "\n");
+        Run panel = ok("social-panel", concat(common, "--seconds", "6.5", "--taps",
+                panelTaps.toString(), "--dump-tree", "6.4"));
+        String ana = anyItemAt(at(panel.log, "6.40"), 3, "image/ui/cafe/add_friend.png");
+        check(ana != null, "Ana's slot in the dump");
+        if (ana == null) return;
+        String visitTaps = "6 " + friendButton + "\n6.5 " + ana + "\n";
+
+        // The first visit of the day, and two more the same day.
+        String entry = "mid=02-00-00-00-21-01:1:1:2;";
+        Path settings = writable.resolve("settings.xml");
+        String oven = null;
+        for (int visit = 1; visit <= 3; visit++) {
+            Path taps = work.resolve("social-visit-taps.txt");
+            Files.writeString(taps, visitTaps);
+            Run run = ok("social-visit-" + visit, concat(common, "--seconds", "10", "--taps",
+                    taps.toString(), "--dump-tree", "9.5"));
+            List<String> tree = at(run.log, "9.50");
+            for (String text : List.of("x1", "x2")) {
+                check(tree.stream().anyMatch(l -> l.contains(" label ") && l.contains("visible=1")
+                        && l.endsWith("text=\"" + text + "\"")), visit + ": the counter " + text);
+            }
+            long bubbles = tree.stream().filter(l -> l.contains("visible=1")
+                    && (l.contains("image=\"image/ui/cafe/light_lv.png\"")
+                            || l.contains("image=\"image/ui/cafe/light_coin.png\""))).count();
+            check(bubbles == (visit == 1 ? 3 : 0), visit + ": bubbles on the floor, " + bubbles);
+            String record = Files.exists(settings)
+                    ? Files.readString(settings, StandardCharsets.UTF_8) : "";
+            check(record.contains(";social=40:15;" + entry) && record.indexOf(entry)
+                    == record.lastIndexOf(entry), visit + ": the day record with Ana's entry once:\n"
+                    + record);
+            oven = tapPoint(run, "9.50", 30000);
+        }
+
+        // The oven offers its dish; the eat button asks the server, which answers.
+        Path offerTaps = work.resolve("social-offer-taps.txt");
+        Files.writeString(offerTaps, visitTaps + "9.6 " + oven + "\n");
+        Run offer = ok("social-offer", concat(common, "--seconds", "10.5", "--taps",
+                offerTaps.toString(), "--dump-tree", "10.4"));
+        String eat = buttonAt(at(offer.log, "10.40"), "image/en/social_bt_eat.png");
+        check(eat != null, "the eat button in the dump");
+        if (eat == null) return;
+        Path eatTaps = work.resolve("social-eat-taps.txt");
+        Files.writeString(eatTaps, visitTaps + "9.6 " + oven + "\n10.6 " + eat + "\n");
+        String[][] answers = {{"steal_success"}, {"steal_login", "--social-result", "steal_login"}};
+        for (String[] a : answers) {
+            String[] args = concat(common, "--seconds", "12", "--taps", eatTaps.toString());
+            if (a.length > 1) args = concat(args, a[1], a[2]);
+            Run run = ok("social-eat-" + a[0], args);
+            List<String> untimed = withoutNodes(run.log).stream()
+                    .map(l -> l.substring(l.indexOf(' ') + 1)).toList();
+            inOrder(untimed, List.of("java playActivity 1",
+                    "java social_action 2101::11::2::30000::0::",
+                    "native nativeSetSocialActionResult " + a[0]), "the eat request, " + a[0]);
+        }
+        Run refused = host("social-bad-token", concat(common, "--social-result", "stolen"));
+        check(refused.status == 2 && refused.err.contains("--social-result"),
+                "an unknown token is refused: " + refused.err);
+    }
+
+    // The floor records of a square shop of this side, all of the plain tile.
+    private static String plainFloor(int side) {
+        StringBuilder floor = new StringBuilder();
+        for (int y = 0; y < side; y++) {
+            for (int x = 0; x < side; x++) floor.append("floor=" + x + ":" + y + ":100003;");
+        }
+        return floor.toString();
+    }
+
+    // The tap point of a menu item with this tag and picture in a dump, shown or not.
+    private static String anyItemAt(List<String> log, int tag, String image) {
+        return pointAt(log, Pattern.compile(" item z=\\S+ tag=" + tag
+                + " x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\"" + Pattern.quote(image) + "\".*"));
+    }
+
+    // Where a label with this text stands in a dump.
+    private static String labelAt(List<String> log, String text) {
+        return pointAt(log, Pattern.compile(" label .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*text=\""
+                + Pattern.quote(text) + "\""));
+    }
+
+    private static boolean hasTag(List<String> tree, int tag) {
+        return tree.stream().anyMatch(l -> l.contains(" tag=" + tag + " ") && l.contains("visible=1"));
+    }
+
     private static String buttonAt(List<String> log, String image) {
-        Pattern p = Pattern.compile(" item .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\""
-                + Pattern.quote(image) + "\".*");
+        return pointAt(log, Pattern.compile(" item .* x=(-?[0-9.]+) y=(-?[0-9.]+) .*image=\""
+                + Pattern.quote(image) + "\".*"));
+    }
+
+    // "X Y" of the first line the pattern finds, its two groups; null when none.
+    private static String pointAt(List<String> log, Pattern p) {
         for (String line : log) {
             Matcher m = p.matcher(line);
             if (m.find()) return m.group(1) + " " + m.group(2);

@@ -23,9 +23,14 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     static final String APP_VERSION = "1.0";
     static final String ITEM_VERSION = "1.0";
     static final String TOPAZ_PACKAGES = "1500:650:375:120:55:20";
-    // The social answers have no server behind them yet: a word that is none of the
-    // game's result tokens ends the wait and changes nothing.
+    // A social request the server has no row for gets a word that is none of the game's
+    // result tokens: it ends the wait and changes nothing.
     static final String SOCIAL_UNSERVED = "unserved";
+    /** The fourteen result tokens the game acts on. */
+    static final Set<String> SOCIAL_TOKENS = Set.of("steal_success", "steal_login",
+            "steal_defense", "restore_success", "restore_login", "apply_success", "apply_fail",
+            "accept_success", "refuse_success", "reward_success", "reward_check_success",
+            "present_fail", "present_check_success", "present_check_fail");
 
     private final HostLog log;
     private final TamberLodgeQK activity = new TamberLodgeQK();
@@ -33,15 +38,52 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     private final boolean newMember;
     private final String startSave;
     private final Path keptSave;
+    private final String rouletteOdds;  // null: none
     private String lastHandedSave;
     private boolean saveWriteFailed;
+    private FriendFiles friends;
+    private String socialResult;  // null: each request gets its row's success
 
-    AppJavaSide(HostLog log, String lang, boolean newMember, String startSave, Path keptSave) {
+    AppJavaSide(HostLog log, String lang, boolean newMember, String startSave, Path keptSave,
+            String rouletteOdds) {
         this.log = log;
         this.lang = lang;
         this.newMember = newMember;
         this.startSave = startSave;
         this.keptSave = keptSave;
+        this.rouletteOdds = rouletteOdds;
+    }
+
+    /** The friends the game server keeps; until they are given, no friend is served. */
+    synchronized void serveFriends(FriendFiles friends) {
+        this.friends = friends;
+    }
+
+    /** Every social request is answered with this token from now on. */
+    synchronized void answerSocialActionsWith(String token) {
+        socialResult = token;
+    }
+
+    /**
+     * The success of the request's row, by its kind and step (the third and fifth of its
+     * "::" fields); a confirmation, step 5, of any kind.
+     */
+    static String socialSuccess(String request) {
+        String[] fields = request.split("::", -1);
+        if (fields.length < 5) return SOCIAL_UNSERVED;
+        String kind = fields[2];
+        String step = fields[4];
+        if (step.equals("5")) return "reward_check_success";
+        return switch (kind + "/" + step) {
+            case "2/0" -> "steal_success";
+            case "3/0" -> "restore_success";
+            case "0/0" -> "apply_success";
+            case "0/1" -> "accept_success";
+            case "0/4" -> "refuse_success";
+            case "0/3" -> "reward_success";
+            case "4/8" -> "present_check_success";
+            default -> SOCIAL_UNSERVED;
+        };
     }
 
     /** Before the surface exists, as the app does while its activity starts. */
@@ -68,6 +110,10 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
             text("nativeQvmIsAddress", "1", activity::nativeQvmIsAddress);
             text("nativeQvmStatus", "1", activity::nativeQvmStatus);
         }
+        // The server's odds; the game's tick takes them up once it runs.
+        if (rouletteOdds != null) {
+            text("nativeRouletteValance", rouletteOdds, activity::nativeRouletteValance);
+        }
         // Last: the game waits for the member id before it looks at anything else.
         text("nativeQvmId", MEMBER_ID, activity::nativeQvmId);
     }
@@ -91,23 +137,27 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
                 keep(argument);
                 break;
             case "loadData":
-                text("nativeLoadData", startSave, activity::nativeLoadData);
+                text("nativeLoadData", withFriendList(startSave), activity::nativeLoadData);
                 break;
             case "doPayment":
                 number("nativeSetCash", -1, activity::nativeSetCash);  // no purchase took place
                 break;
             case "visitFriend":
-                text("nativeSetFriendData", "friend_data_fail", activity::nativeSetFriendData);
+                text("nativeSetFriendData", orElse(friends == null ? null : friends.shop(argument),
+                        "friend_data_fail"), activity::nativeSetFriendData);
                 break;
             case "syncFriendList":
-                text("nativeSetSyncFriendList", "friend_list_fail",
+                text("nativeSetSyncFriendList", orElse(friendList(), "friend_list_fail"),
                         activity::nativeSetSyncFriendList);
                 break;
             case "loadSocialData":
-                text("nativeSetLoadSocialData", NO_DATA, activity::nativeSetLoadSocialData);
+                // The way home rebuilds the friend list from this text.
+                text("nativeSetLoadSocialData", orElse(friendList(), NO_DATA),
+                        activity::nativeSetLoadSocialData);
                 break;
             case "social_action":
-                text("nativeSetSocialActionResult", SOCIAL_UNSERVED,
+                text("nativeSetSocialActionResult",
+                        socialResult != null ? socialResult : socialSuccess(argument),
                         activity::nativeSetSocialActionResult);
                 break;
             case "inviteFriend":
@@ -129,6 +179,21 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
             default:
                 break;  // pages, popups, the banner, notification delays: nothing to answer
         }
+    }
+
+    private String friendList() {
+        return friends == null ? null : friends.list();
+    }
+
+    private static String orElse(String text, String fallback) {
+        return text == null ? fallback : text;
+    }
+
+    // A server merges the friend list into the save it hands over; a new player has none.
+    private String withFriendList(String save) {
+        String list = friendList();
+        if (save.equals(NO_DATA) || list == null || list.isEmpty()) return save;
+        return save.isEmpty() || save.endsWith(";") ? save + list : save + ";" + list;
     }
 
     // "KIND::VALUE": kind 0 is a guest, any other a member by phone number. Every login

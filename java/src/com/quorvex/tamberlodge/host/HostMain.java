@@ -96,6 +96,7 @@ public final class HostMain {
             }
             created.addAll(makeFolder(plan.serverDir, "server folder"));
             created.addAll(makeFolder(plan.snapshotDir, "snapshot folder"));
+            FriendFiles.seed(plan.serverDir, plan.project.resolve("assets/server"), created);
             log = openLog(options.log);
         } catch (HostOptions.UsageException e) {
             server.close();
@@ -129,7 +130,10 @@ public final class HostMain {
                 + (temporaryWritable ? " (removed at the end)" : ""));
 
         AppJavaSide javaSide = new AppJavaSide(log, options.lang, options.newMember, plan.startSave,
-                plan.keptSave);
+                plan.keptSave, options.rouletteOdds);
+        javaSide.serveFriends(new FriendFiles(plan.serverDir, server.url()));
+        if (options.socialResult != null) javaSide.answerSocialActionsWith(options.socialResult);
+        server.servePictures(plan.serverDir.resolve(FriendFiles.PICTURES));
         // Whole frames covering the time asked, so every accepted dump and snapshot time is met.
         int planned = (int) Math.ceil(options.seconds / FRAME_SECONDS - EPSILON);
         Snapshots snapshots = new Snapshots(plan.snapshotDir, options.snapshotTimes, log);

@@ -10,6 +10,8 @@ import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
 final class HostOptions {
+    static final String DEFAULT_ODDS = "10:10:10:10:10:10:10:10:10:10";
+    static final String NO_ODDS = "none";
     static final String USAGE = String.join("\n",
             "Usage: tl_host [options]",
             "Runs the game as the phone app would: the library, its Java side and a game server",
@@ -47,6 +49,15 @@ final class HostOptions {
             "                         nativeSetFriendData, nativeSetSyncFriendList: VALUE the",
             "                         rest of the line as it stands), posted before the first",
             "                         frame at or after SECONDS",
+            "  --social-result TOKEN  answer every social action request with TOKEN, one of",
+            "                         the game's fourteen result tokens (steal_login,",
+            "                         steal_defense, restore_login, apply_fail, present_fail,",
+            "                         present_check_fail and the successes); by default each",
+            "                         request gets the success of its kind and step",
+            "  --roulette-odds TEXT   the roulette odds posted at start through",
+            "                         nativeRouletteValance, as the server sends them: ten",
+            "                         percentages separated by ':' (default " + DEFAULT_ODDS + ");",
+            "                         \"none\" posts none",
             "  --port N               port of the game server (default: a free one)",
             "  --writable DIR         the app's writable folder (default: a fresh temporary",
             "                         folder, removed at the end)",
@@ -93,10 +104,12 @@ final class HostOptions {
     boolean newMember;
     double away = Double.NaN;  // NaN: the clock starts at the wall clock
     long seed = 1;
+    String socialResult;  // null: each social request gets its own success
     double seconds = 60;
     boolean realtime;
     Path taps;
     Path answers;
+    String rouletteOdds = DEFAULT_ODDS;  // null: none posted
     int port;  // 0: a free one
     Path writable;  // null: a fresh temporary folder
     Path saveOut;
@@ -165,6 +178,15 @@ final class HostOptions {
                     o.seed = Long.parseLong(v);
                     break;
                 }
+                case "--social-result": {
+                    String v = value(args, ++i, arg);
+                    if (!AppJavaSide.SOCIAL_TOKENS.contains(v)) {
+                        throw new UsageException("--social-result takes one of the social result"
+                                + " tokens, such as steal_login; got \"" + v + "\"");
+                    }
+                    o.socialResult = v;
+                    break;
+                }
                 case "--seconds": {
                     String v = value(args, ++i, arg);
                     o.seconds = number(v);
@@ -180,6 +202,15 @@ final class HostOptions {
                 case "--answers":
                     o.answers = path(value(args, ++i, arg));
                     break;
+                case "--roulette-odds": {
+                    String v = value(args, ++i, arg);
+                    if (v.isEmpty() || v.indexOf('\n') >= 0 || v.indexOf('\r') >= 0) {
+                        throw new UsageException("--roulette-odds takes the odds on one line, such as "
+                                + DEFAULT_ODDS + ", or " + NO_ODDS);
+                    }
+                    o.rouletteOdds = v.equals(NO_ODDS) ? null : v;
+                    break;
+                }
                 case "--port": {
                     String v = value(args, ++i, arg);
                     int p = v.matches("[0-9]{1,5}") ? Integer.parseInt(v) : -1;

@@ -1,5 +1,5 @@
 // The game server's update path, served on 127.0.0.1 from the project's files: the two
-// catalogue property lists and the resource packs.
+// catalogue property lists and the resource packs; and the profile photos it keeps itself.
 package com.quorvex.tamberlodge.host;
 
 import com.sun.net.httpserver.HttpExchange;
@@ -20,13 +20,15 @@ import java.util.regex.Pattern;
 final class UpdateServer implements AutoCloseable {
     static final String UPDATE_PATH = "/tamberlodge_v2/update/";
     static final String RESOURCE_PATH = UPDATE_PATH + "resource/";
-    // A pack is named by one plain file name; nothing that could leave the packs folder.
-    private static final Pattern PACK_NAME = Pattern.compile("[A-Za-z0-9_-][A-Za-z0-9._-]*");
+    static final String PROFILE_PATH = "/tamberlodge_v2/profile/";
+    // A pack or photo is named by one plain file name; nothing that could leave its folder.
+    private static final Pattern PLAIN_NAME = Pattern.compile("[A-Za-z0-9_-][A-Za-z0-9._-]*");
 
     private final HttpServer server;
     private final ExecutorService workers;
     private final Map<String, Path> catalogues = new TreeMap<>();
     private final Path packs;
+    private volatile Path pictures;
 
     private UpdateServer(HttpServer server, Path catalogueDir, Path packs) {
         this.server = server;
@@ -55,6 +57,11 @@ final class UpdateServer implements AutoCloseable {
             throw new HostOptions.UsageException("cannot start the game server on port " + port
                     + ": " + e.getMessage());
         }
+    }
+
+    /** Photos under PROFILE_PATH from this folder; none until it is given. */
+    void servePictures(Path folder) {
+        pictures = folder;
     }
 
     void start() {
@@ -108,9 +115,15 @@ final class UpdateServer implements AutoCloseable {
         if (path == null) return null;
         Path catalogue = catalogues.get(path);
         if (catalogue != null) return catalogue;
+        Path photos = pictures;
+        if (photos != null && path.startsWith(PROFILE_PATH))
+            return plainFile(photos, path.substring(PROFILE_PATH.length()));
         if (!path.startsWith(RESOURCE_PATH)) return null;
-        String name = path.substring(RESOURCE_PATH.length());
-        if (!PACK_NAME.matcher(name).matches()) return null;
-        return packs.resolve(name);
+        return plainFile(packs, path.substring(RESOURCE_PATH.length()));
+    }
+
+    private static Path plainFile(Path folder, String name) {
+        if (!PLAIN_NAME.matcher(name).matches()) return null;
+        return folder.resolve(name);
     }
 }
