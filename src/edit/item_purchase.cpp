@@ -14,6 +14,7 @@
 #include "data/states.h"
 #include "data/vending.h"
 #include "edit/edit_views.h"
+#include "edit/item_shop.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/menu_item.h"
@@ -239,12 +240,6 @@ void limitAlert(Game& game, const char* title) {
     game.openAlert(game.translate(title), game.translate("restriction_info"), Game::kAlertPlain);
 }
 
-const Level* playerLevel(const Game& game) {
-    if (!game.levels || game.level < 1 || static_cast<size_t>(game.level) > game.levels->count())
-        return nullptr;
-    return game.levels->at(static_cast<size_t>(game.level - 1));
-}
-
 Item* expansionRow(const Game& game, int itemId) {
     if (!game.extendItems) return nullptr;
     for (Item* row : *game.extendItems) {
@@ -338,7 +333,7 @@ void Game::shopButtonCallback(engine::Node* sender) {
     playClickSound(*this);
 
     const int category = itemCategory(itemId);
-    const Level* limits = playerLevel(*this);
+    const Level* limits = playerLevelRow(*this);
     if (category == kCategoryExpansion) {
         buyExpansion(*this, itemId);
         return;

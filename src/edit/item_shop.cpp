@@ -156,12 +156,6 @@ const engine::Array<Item>* itemListOfTab(const Game& game, int tab) {
     }
 }
 
-const Level* playerLevelRow(const Game& game) {
-    if (!game.levels || game.level < 1 || static_cast<size_t>(game.level) > game.levels->count())
-        return nullptr;
-    return game.levels->at(static_cast<size_t>(game.level - 1));
-}
-
 bool isTableLesson(int step) {
     return std::find(std::begin(kTableLessonSteps), std::end(kTableLessonSteps), step) !=
            std::end(kTableLessonSteps);
@@ -357,6 +351,12 @@ std::vector<ShopRow> shopTabWalk(const Game& game, int tab) {
             break;
     }
     return walk;
+}
+
+const Level* playerLevelRow(const Game& game) {
+    if (!game.levels || game.level < 1 || static_cast<size_t>(game.level) > game.levels->count())
+        return nullptr;
+    return game.levels->at(static_cast<size_t>(game.level - 1));
 }
 
 bool isListed(const ShopRow& row) {

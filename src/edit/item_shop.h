@@ -6,6 +6,7 @@
 #include <vector>
 
 class Game;
+class Level;
 
 // The fields of a shop card, read from an Item row or a kiosk's Vending row.
 struct ShopRow {
@@ -36,6 +37,9 @@ std::vector<ShopRow> shopTabWalk(const Game& game, int tab);
 bool isListed(const ShopRow& row);
 // The page of the highest shop order among the listed rows; 0 when the tab lists none.
 int shopLastPage(const std::vector<ShopRow>& walk);
+
+// The player's level row, whose limits the shop and the purchase read; null outside the table.
+const Level* playerLevelRow(const Game& game);
 
 // One kiosk cycle in the player's units: 45 s is "45sec", 120 s "2min", 3660 s "1hr 1min";
 // a whole number of the largest unit, or of hours and minutes, drops the rest.
