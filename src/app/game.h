@@ -103,7 +103,7 @@ class Game : public engine::Layer {
     virtual void shopCallback(engine::Node* sender);           // src/edit/item_shop.cpp
     virtual void storageCallback(engine::Node* sender);        // src/edit/storage.cpp
     // The goods of the shop and of the storage; the tag is the item id.
-    virtual void shopButtonCallback(engine::Node* sender);     // src/edit/item_shop.cpp
+    virtual void shopButtonCallback(engine::Node* sender);     // src/edit/item_purchase.cpp
     virtual void storageButtonCallback(engine::Node* sender);  // src/edit/storage.cpp
     virtual void lottoCallback(engine::Node* sender);          // src/screens/lotto.cpp
     virtual void questCallback(engine::Node* sender);          // src/screens/quest_screens.cpp
@@ -645,12 +645,19 @@ class Game : public engine::Layer {
     // Null while not built.
     engine::Sprite* shopView = nullptr;
     ShopViewParts shopViewParts = {};
-    // Builds the shop hidden, and fills and shows the page of shopTab; nothing happens yet.
+    // Builds the shop hidden, once; the refresh fills the page of shopTab, clamping shopPage,
+    // and shows the shop. Both keep the tab and the page between openings.
     void initShopView();
     void refreshShop();
     // Tab 10 holds the shop expansions. The tabs' buttons, none until the shop is built.
     static constexpr int kShopExpansionTab = 10;
     std::vector<engine::MenuItemImage*> shopTabButtons = {};
+    engine::MenuItemImage* shopPageArrows[2] = {};  // back (tag 20), forward (tag 21)
+    engine::Node* shopItemLayer = nullptr;          // the cards of the page on screen
+    // Placed cooking machines and counters as the last shop or storage page counted them;
+    // a purchase checks the level's limits against these.
+    int cookingEquipmentCount = 0;
+    int counterCount = 0;
 
     // --- Storage (src/edit/storage.cpp, storage_take_out.cpp) ---
     int storagePage = 0;
@@ -666,10 +673,6 @@ class Game : public engine::Layer {
     void initStorageView();
     // Redraws the page; a page beyond the last is clamped to it.
     void refreshStorage();
-    // The placed coffee machines and ovens, and counters, as the storage and the item shop
-    // last counted them against the level's limits.
-    int cookingEquipmentCount = 0;
-    int counterCount = 0;
     StorageTakeOut storageTakeOut = {};
 
     // --- Premium store (src/edit/premium_store.cpp) ---

@@ -356,6 +356,22 @@ int idleMachineFood(int kind) {
     return kind == kBoxOven ? rebasedFood(0) : 0;
 }
 
+void addNewObjectMarks(Game& game, Box& box) {
+    if (!box.sprite) return;
+    const int seq = box.seq;
+    BoxRecord fresh;
+    if (box.kind == kBoxCoffeeMachine || box.kind == kBoxOven) {
+        fresh.state = kMachineIdle;
+        buildMachine(game, box, fresh, ShopReading::startUp);
+    } else if (box.kind == kBoxKiosk) {
+        const Vending* vending = game.vendingForId(makeItemId(kCategoryKiosk, box.itemIndex));
+        if (!vending) return;
+        fresh.state = kKioskRunning;
+        buildKiosk(game, box, fresh, *vending, ShopReading::startUp);
+    }
+    box.seq = seq;
+}
+
 bool ShopGridBuilder::withinSide(int position, int side) const {
     return position >= 0 && position < std::min(side, Game::kGridSide);
 }

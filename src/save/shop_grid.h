@@ -18,6 +18,12 @@ enum class ShopReading { startUp, returnHome, friendVisit };
 // oven's bare cake id, nothing for a coffee machine.
 int idleMachineFood(int kind);
 
+// The marks over a new coffee machine's, oven's or kiosk's picture as a loaded shop shows
+// them on an idle machine or a running kiosk: what a bought or a taken-out object carries.
+// The box's kind, catalogue row and picture are set; its serial number stays. Nothing for
+// any other kind, or a kiosk of no catalogue row.
+void addNewObjectMarks(Game& game, Box& box);
+
 // One load's grid records, applied in text order. Every cell, wall position, catalogue row
 // and food is checked here, once, so what stands on the grid can be trusted by the rest of
 // the game: a record that fails builds nothing and is counted, a machine whose food is no

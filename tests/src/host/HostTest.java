@@ -104,6 +104,7 @@ public final class HostTest {
                 case "hud-bars" -> hudBars();
                 case "edit-mode" -> editMode();
                 case "edit_panel" -> editPanel();
+                case "item_shop" -> itemShop();
                 case "storage" -> storage();
                 case "achievement-banner" -> achievementBanner();
                 case "quests" -> quests();
@@ -1866,6 +1867,103 @@ public final class HostTest {
                 "one table moved to (0, 4), the other gone: " + synced);
         check(synced.contains(";storage=10001:1;"), "the table stored: " + synced);
         check(synced.contains(";achieveData=0:2:"), "two moves counted: " + synced);
+    }
+
+    // The played shop at level 10: the shop opens on the coffee-machine tab, its table tab
+    // shows the first table and chair, the table's card puts it on the edit panel unpaid
+    // (no resell, no store) and OK places it; the expansion tab's 7x7 card grows the shop,
+    // which then starts that tab with 8x8. Each button is tapped where the run before shows it.
+    private static void itemShop() throws Exception {
+        Path save = work.resolve("item-shop.txt");
+        Files.writeString(save, playedShop() + "level=10;");
+        List<String> taps = new ArrayList<>();
+        List<String> tree = itemShopRun(save, taps, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle");
+        if (toggle == null) return;
+        taps.add("6.00 " + toggle);
+        tree = itemShopRun(save, taps, "7.50");
+        String shop = itemAt(tree, 2, "image/ui/cafe/bottom_menu_shop.png");
+        check(shop != null, "the shop button:\n" + String.join("\n", tree));
+        if (shop == null) return;
+        taps.add("7.50 " + shop);
+
+        tree = itemShopRun(save, taps, "8.50");
+        check(itemTagged(tree, 60000) != null, "card 60000:\n" + String.join("\n", tree));
+        String tables = itemAt(tree, 5, "image/ui/etc/item_tab_table_set.png");
+        String expand = itemAt(tree, 11, "image/ui/etc/item_tab_extend.png");
+        check(tables != null && expand != null, "the table and expansion tabs");
+        if (tables == null || expand == null) return;
+        taps.add("9.00 " + tables);
+        tree = itemShopRun(save, taps, "9.50");
+        String table = itemTagged(tree, 10000);
+        check(table != null && itemTagged(tree, 20000) != null, "cards 10000 and 20000");
+        if (table == null) return;
+        taps.add("10.00 " + table);
+
+        tree = itemShopRun(save, taps, "10.50");
+        check(spriteAt(tree, 499, 10000) != null, "the table on the cursor:\n" + String.join("\n", tree));
+        check(itemAt(tree, 4, "image/ui/etc/edit_bt_resell.png") == null
+                        && itemAt(tree, 3, "image/ui/etc/edit_bt_box.png") == null,
+                "no resell and no store for a purchase");
+        String ok = itemAt(tree, 2, "image/ui/etc/edit_bt_ok.png");
+        check(ok != null, "the panel's OK:\n" + String.join("\n", tree));
+        if (ok == null) return;
+        taps.add("11.00 " + ok);
+
+        tree = itemShopRun(save, taps, "12.00");
+        shop = itemAt(tree, 2, "image/ui/cafe/bottom_menu_shop.png");
+        if (shop == null) {
+            toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+            check(toggle != null, "the menu toggle again:\n" + String.join("\n", tree));
+            if (toggle == null) return;
+            taps.add("12.00 " + toggle);
+            tree = itemShopRun(save, taps, "13.50");
+            shop = itemAt(tree, 2, "image/ui/cafe/bottom_menu_shop.png");
+        }
+        check(shop != null, "the shop button again:\n" + String.join("\n", tree));
+        if (shop == null) return;
+        taps.add("14.00 " + shop);
+        taps.add("15.00 " + expand);
+        tree = itemShopRun(save, taps, "15.50");
+        String seven = itemTagged(tree, 120000);
+        check(seven != null, "the 7x7 card:\n" + String.join("\n", tree));
+        if (seven == null) return;
+        taps.add("16.00 " + seven);
+        taps.add("17.00 " + shop);
+        tree = itemShopRun(save, taps, "17.50");
+        check(itemTagged(tree, 120001) != null && itemTagged(tree, 120002) != null
+                        && itemTagged(tree, 120000) == null,
+                "the tab starts with 8x8:\n" + String.join("\n", tree));
+
+        Run run = tappedRun("item-shop", save, taps, "17.50");
+        String saved = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("[0-9.]+ java setData (.*)").matcher(line);
+            if (m.matches()) saved = m.group(1);
+        }
+        check(saved != null, "a save:\n" + String.join("\n", withoutNodes(run.log)));
+        if (saved == null) return;
+        check(saved.contains("box=5:5:10000:2:"), "the table placed: " + saved);
+        check(saved.contains("mapSizeX=7;mapSizeY=7;"), "the shop grown: " + saved);
+        check(saved.split("wallX=", -1).length - 1 == 7, "7 wallX records: " + saved);
+        check(saved.split("floor=", -1).length - 1 == 49, "49 floor records: " + saved);
+        check(saved.contains("coin=28800;"), "200 and 1000 coins paid: " + saved);
+    }
+
+    /** "X Y" of the shown menu item with this tag in a tree dump, whatever its picture. */
+    private static String itemTagged(List<String> tree, int tag) {
+        Pattern p = Pattern.compile(" item z=\\S+ tag=" + tag + " x=(\\S+) y=(\\S+) visible=1.*");
+        for (String line : tree) {
+            Matcher m = p.matcher(line);
+            if (m.find()) return m.group(1) + " " + m.group(2);
+        }
+        return null;
+    }
+
+    private static List<String> itemShopRun(Path save, List<String> taps, String seconds)
+            throws Exception {
+        return at(tappedRun("item-shop", save, taps, seconds).log, seconds);
     }
 
     // The played shop with two stored pieces and a chair present: the bottom bar's storage

@@ -23,7 +23,6 @@
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 #include "save/new_player_text.h"
-#include "testkit/edit_cursor.h"
 #include "testkit/image_files.h"
 #include "testkit/shop_fixture.h"
 
@@ -602,11 +601,10 @@ TEST_F(TutorialTest, TheEndLetsTheArrowGoAndSavesAndSyncsForTheFirstTime) {
 // What the player does at a step. A shortcut stands for a screen built elsewhere: it sets
 // the step as that screen's handler does.
 struct Input {
-    enum Kind { tapButton, tapObject, shortcut, purchase } kind;
+    enum Kind { tapButton, tapObject, shortcut } kind;
     std::function<Node*(Game*)> button = {};
     Point cell = {};
     int shortcutTo = 0;
-    int itemId = 0;  // a purchase put on the edit cursor at the cell
 };
 
 Input tapButtonOf(std::function<Node*(Game*)> find) {
@@ -617,10 +615,6 @@ Input tapObject(Point cell) {
 }
 Input shortcutTo(int step) {
     return {Input::shortcut, {}, {}, step};
-}
-// The shop's card put the item on the edit cursor at the cell and moved the step on.
-Input purchaseOf(int itemId, Point cell, int step) {
-    return {Input::purchase, {}, cell, step, itemId};
 }
 
 struct RunRow {
@@ -695,16 +689,16 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         {28, tapButtonOf(questButton), 29},
         {29, tapButtonOf(questClose), 30},
         {30, tapButtonOf(shopButton), 31},
-        {31, purchaseOf(10001, Point(4, 3), 32), 32},  // the table's card
+        {31, tapButtonOf(button(&Game::shopView, 10001)), 32},
         {32, tapButtonOf(editOk), 33},
         {33, tapButtonOf(shopButton), 34},
-        {34, purchaseOf(20001, Point(4, 2), 35), 35},  // the chair's card
+        {34, tapButtonOf(button(&Game::shopView, 20001)), 35},
         {35, tapButtonOf(editOk), 36},
         {36, tapButtonOf(completionOk), 37},
         {37, tapButtonOf(questButton), 38},
         {38, tapButtonOf(questClose), 39},
         {39, tapButtonOf(shopButton), 40},
-        {40, purchaseOf(50000, Point(0, 2), 41), 41},  // the display stand's card
+        {40, tapButtonOf(button(&Game::shopView, 50000)), 41},
         {41, tapButtonOf(editOk), 42},
         {42, tapButtonOf(completionOk), 43},
         {43, tapButtonOf(questButton), 44},
@@ -723,10 +717,7 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         SCOPED_TRACE(row.step);
         ASSERT_EQ(g->tutorialStep, row.step);
         // Popups the shortcuts stand for close as their handlers would.
-        for (engine::Sprite* popup : {g->shopView})
-            if (popup) popup->setVisible(false);
-        if (row.input.kind == Input::shortcut || row.input.kind == Input::purchase)
-            g->popupCover->setVisible(false);
+        if (row.input.kind == Input::shortcut) g->popupCover->setVisible(false);
 
         // What the step does not wait for changes nothing: another cell, another button.
         tapObjectOn(Point(2, 0));  // a counter
@@ -741,6 +732,17 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             const std::vector<std::string> before = java.methods();
             EXPECT_EQ(std::count(before.begin(), before.end(), "setData"), 0);
             EXPECT_EQ(std::count(before.begin(), before.end(), "syncData"), 0);
+        }
+        if (row.step == 31 || row.step == 34 || row.step == 40) {
+            // The arrow hangs over the card the step waits for.
+            const Node* card = row.input.button(g);
+            ASSERT_NE(card, nullptr);
+            ASSERT_NE(g->tutorialArrow, nullptr);
+            EXPECT_EQ(g->tutorialArrow->parent(), g->shopView);
+            const Point centre = g->shopView->convertToNodeSpace(card->convertToWorldSpace(
+                Point(card->contentSize().width / 2, card->contentSize().height / 2)));
+            EXPECT_FLOAT_EQ(g->tutorialArrow->position().x, centre.x);
+            EXPECT_GT(g->tutorialArrow->position().y, centre.y);
         }
         const int heartsBefore = g->action;
         const int coinsBefore = g->coin;
@@ -768,12 +770,6 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             case Input::tapObject:
                 tapObjectOn(row.input.cell);
                 break;
-            case Input::purchase:
-                ASSERT_NE(testkit::putPurchaseOnCursor(*g, row.input.itemId,
-                                                       static_cast<int>(row.input.cell.x),
-                                                       static_cast<int>(row.input.cell.y)),
-                          nullptr);
-                [[fallthrough]];
             case Input::shortcut:
                 g->tutorialStep = row.input.shortcutTo;
                 g->refreshTutorial();
@@ -802,7 +798,7 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             tapOn(buttonUnder(g->levelUpView, 0));
     }
     EXPECT_THAT(std::vector<int>(g->questList, g->questList + 4), ElementsAre(6, 7, 8, 9));
-    // The three purchases stand where the edit panel's OK put them.
+    // The three purchases from the shop's cards stand where the edit panel's OK put them.
     for (const auto& [cell, itemId] : {std::pair(Point(4, 3), 10001), std::pair(Point(4, 2), 20001),
                                        std::pair(Point(0, 2), 50000)}) {
         const Box* placed = objectOn(g, cell);
