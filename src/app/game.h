@@ -741,8 +741,16 @@ class Game : public engine::Layer {
     int achieveData[kAchieveCounters] = {};  // by AchieveCounter; -1 no longer counts
 
     // --- Achievement and recipe-mastery book (src/screens/mastery.cpp) ---
+    // Builds the book hidden on the achievements tab; refreshMastery fills the tab and page.
+    void initMasteryView();
+    void refreshMastery();
+
     engine::Sprite* masteryView = nullptr;  // id 11
     MasteryViewParts masteryViewParts = {};
+    int masteryTab = 0;  // 0 achievements, 1 recipes
+    // Kept while the book is closed, so it reopens where the player left it.
+    int achievePage = 0;
+    int recipeMasteryPage = 0;
 
     // --- Level-up and sales-report popups (src/screens/level_up.cpp) ---
     // The level-up popup for the current level, built hidden; the caller shows it.
@@ -798,26 +806,38 @@ class Game : public engine::Layer {
     QuestCompletedViewParts questCompletedViewParts = {};
 
     // --- Collections (src/screens/collection.cpp) ---
-    // Builds the collection book; fills it. Nothing happens yet.
+    // Builds the collection book hidden, once, on its first page; fills the page shown.
     void initCollectionView();
     void refreshCollection();
 
-    engine::Sprite* collectionView = nullptr;
+    engine::Sprite* collectionView = nullptr;  // never torn down
+    CollectionViewParts collectionViewParts = {};
+    int collectionPage = 0;  // 0 to 2, kept between openings
 
     // --- Staff hiring (src/screens/employ.cpp) ---
-    // Builds the popup; fills it. Nothing happens yet.
+    // Builds the popup hidden on its first page; fills the page shown.
     void initEmployView();
     void refreshEmploy();
 
     engine::Sprite* employView = nullptr;  // id 7
     EmployViewParts employViewParts = {};
+    int employPage = 0;  // 0 or 1
 
     // --- Lottery roulette (src/screens/lotto.cpp) ---
-    // Builds the roulette anew and puts it on screen; nothing happens yet.
+    // Builds the roulette anew and puts it on screen.
     void createLottoView();
+    // The two chains of a spin, each step calling the next after its delay: the tick sound
+    // while the wheel turns, and the lights, whose step 24 pays the prize.
+    void doNextLottoSound(engine::Node* node, int step);
+    void doNextLottoAnimation(engine::Node* node, int step);
 
     // The prizes' thresholds, cumulative per mille, as Java last sent the odds.
     int rouletteValance[10] = {};
+    // The prize of the spin: kind 1 hearts, 2 Topaz, 3 coins, and its amount.
+    int lottoPrizeKind = 0;
+    int lottoPrizeAmount = 0;
+    // From the press, which took the Topaz, to the payout; nothing is saved meanwhile.
+    bool isLottoRunning = false;
     engine::Sprite* lottoView = nullptr;  // id 8
     LottoViewParts lottoViewParts = {};
 
@@ -843,9 +863,10 @@ class Game : public engine::Layer {
     int isStealNoti = 0;
     engine::Sprite* settingView = nullptr;  // id 15
     SettingViewParts settingViewParts = {};
-    // Builds the settings popup hidden; nothing happens yet.
+    // Builds the settings popup hidden, on its options tab.
     void initSettingView();
     engine::Sprite* creditView = nullptr;
+    int helpPage = 0;  // 0 to 15, the help page shown
 
     // --- Achievement banner (slid in by src/screens/achieve_check.cpp) ---
     // Built once by the shop set-up; it waits below the screen.
@@ -961,14 +982,24 @@ class Game : public engine::Layer {
     // Popups built on demand, torn down by removePopup; null while not built.
 
     // --- Contest screens and entry (src/contest/contest_screens.cpp) ---
-    // Builds the contest popup; nothing happens yet.
+    // Builds the contest popup hidden; refreshContestView fills and shows it.
     void initContestView();
+    // Builds and shows the entry popup of contestIndex, a new one at every call.
+    void initContestInfoView();
 
     engine::Sprite* contestView = nullptr;  // id 13
     ContestViewParts contestViewParts = {};
     engine::Sprite* contestInfoView = nullptr;  // id 14
+    int contestIndex = 0;                       // the contest chosen, 0 to 3
+    int contestStage = 0;                       // its stage, 0 to 5
+    bool isContestIconOn = false;
+    // Paid for, and its mini-game not yet won.
+    bool isContestEntered = false;
 
     // --- Mixing mini-game (src/contest/mini_game.cpp) ---
+    // The start screen, built hidden; the entry shows it.
+    void initPlayGameMainView();
+
     engine::Sprite* playGameMainView = nullptr;     // id 6
     engine::Sprite* playContestGameView = nullptr;  // id 1
     PlayContestGameViewParts playContestGameViewParts = {};

@@ -172,9 +172,14 @@ void Game::removePopup(int id) {
         case 7: {
             if (!employView) return;
             EmployViewParts& p = employViewParts;
-            Teardown t;
-            for (auto& card : p.hireButtons) t.parts(card);
-            t.part(p.titlePicture).parts(p.pageDots).run(employView);
+            Teardown()
+                .part(p.pagePicture)
+                .parts(p.hireButtons)
+                .parts(p.currencyIcons)
+                .parts(p.priceLabels)
+                .parts(p.arrows)
+                .parts(p.pageDots)
+                .run(employView);
             return;
         }
         case 8: {
@@ -186,17 +191,22 @@ void Game::removePopup(int id) {
                 .part(p.twinkle, Kind::Animated)
                 .part(p.light, Kind::Animated)
                 .part(p.question, Kind::Animated)
+                .part(p.prize, Kind::Animated)
                 .part(lottoViewParts.lottoCoinLabel)
                 .part(lottoViewParts.lottoCashLabel)
-                .parts(p.labels)
+                .part(p.congratulationLabel, Kind::Animated)
+                .part(p.amountLabel, Kind::Animated)
+                .part(p.receivedLabel, Kind::Animated)
+                .part(p.closeButton)
+                .part(p.startButton)
                 .run(lottoView);
             purgeLightSheet();
             purgeFrames({"roulette_light_01.png", "roulette_light_02.png"});
             purgeAnimation("lotto_machine");
             purgeFrames({"roulette_q_01.png", "roulette_q_02.png"});
             purgeAnimation("lotto_question");
-            purgeFrames({"roulette_item_01.png", "roulette_pin.png", "roulette_star.png",
-                         "roulette_board.png"});
+            purgeFrames({"roulette_item_01.png", "roulette_item_02.png", "roulette_item_03.png",
+                         "roulette_pin.png", "roulette_star.png", "roulette_board.png"});
             purgeSheet("image/ui/popup/roulette.plist", "image/ui/popup/roulette.png");
             return;
         }
@@ -230,7 +240,8 @@ void Game::removePopup(int id) {
             if (!masteryView) return;
             MasteryViewParts& p = masteryViewParts;
             Teardown t;
-            t.parts(p.header);
+            t.parts(p.tabButtons).parts(p.arrows).part(p.logo).parts(p.header).part(p.pageLabel);
+            t.parts(p.pageDots);
             for (int row = 0; row < MasteryViewParts::kRows; ++row)
                 t.parts(p.achieveRowParts[row]).part(p.achieveRows[row]);
             for (int row = 0; row < MasteryViewParts::kRows; ++row)
@@ -255,6 +266,7 @@ void Game::removePopup(int id) {
                 .part(contestViewParts.contestCoinLabel)
                 .part(p.contentLayer, Kind::Container)
                 .parts(p.standbyLabels)
+                .parts(p.contestButtons)
                 .run(contestView);
             return;
         }
@@ -268,6 +280,7 @@ void Game::removePopup(int id) {
                 .parts(p.tabButtons)
                 .parts(p.helpArrows)
                 .part(p.helpPicture, Kind::Container)
+                .parts(p.helpPageDots)
                 .part(creditView, Kind::Container)
                 .parts(p.switches)
                 .run(settingView);

@@ -2,6 +2,7 @@
 #include "cafe/grid.h"
 
 #include "app/game.h"
+#include "data/item_id.h"
 #include "engine/app/director.h"
 
 namespace {
@@ -54,4 +55,25 @@ engine::Point cellStandingPoint(const Game& game, engine::Point cell, int height
 
 float mapLayerUnit() {
     return 1.0f / engine::Director::shared().contentScaleFactor();
+}
+
+int restingDrop(int kind) {
+    switch (kind) {
+        case kBoxOven:
+        case kBoxCoffeeMachine:
+        case kBoxCounter:
+            return 70;
+        case kBoxKiosk:
+            return 63;
+        case kBoxFloorDeco:
+            return 68;
+        default:
+            return 65;  // tables, chairs and chair backs
+    }
+}
+
+engine::Point restingPoint(const Game& game, int x, int y, float height, int drop) {
+    return {static_cast<float>(game.mapOriginX + (y - x) * game.tileStepX),
+            height / 2 - static_cast<float>(drop) +
+                static_cast<float>(game.mapOriginY - (x + y) * game.tileStepY)};
 }

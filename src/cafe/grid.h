@@ -19,3 +19,10 @@ engine::Point cellStandingPoint(const Game& game, engine::Point cell, int height
 // Map-layer units per pixel of the grid constants. The world keeps its full pixel extent on
 // every screen here, so this is 1 wherever the engine's content scale is.
 float mapLayerUnit();
+
+// How far below its cell's top corner a placed object's picture ends, by BoxKind: 70 for
+// machines and counters, 63 for kiosks, 68 for floor decorations, 65 for the rest.
+int restingDrop(int kind);
+// The pixel point on the map layer where a picture of that pixel height rests on cell
+// (x, y), its lower edge that far below the cell's top corner.
+engine::Point restingPoint(const Game& game, int x, int y, float height, int drop);

@@ -11,6 +11,7 @@
 #include "cafe/machines.h"
 #include "cafe/tick_steps.h"
 #include "cafe/time_texts.h"
+#include "contest/contest_state.h"
 #include "data/item_id.h"
 #include "data/states.h"
 #include "engine/animation/animate.h"
@@ -32,12 +33,6 @@ constexpr float kAnimationSeconds = 1.0f;
 constexpr const char* kIdleAnimation = "cooking_zzz";
 constexpr const char* kSteamAnimation = "cooking_steam";
 constexpr const char* kBalloonPicture = "image/ui/etc/info.png";
-
-constexpr int kContestCount = 4;
-constexpr int kStagesPerContest = 6;
-constexpr int kStageOpen = 1;
-constexpr int kStagePassed = 2;
-constexpr int kStageWaiting = 3;
 
 void show(engine::Node* node, bool visible = true) {
     if (node) node->setVisible(visible);
@@ -275,20 +270,15 @@ void runObjectTimers(Game& game) {
 void runContestStandby(Game& game) {
     if (!game.contests) return;
     for (int c = 0; c < kContestCount; ++c) {
-        // The first stage not passed, or the last when all are.
-        Contest* stage = nullptr;
-        for (int s = 0; s < kStagesPerContest; ++s) {
-            stage = game.contests->at(static_cast<size_t>(c * kStagesPerContest + s));
-            if (!stage || stage->state != kStagePassed) break;
-        }
-        if (!stage || stage->state != kStageWaiting || stage->elapsed > stage->standbyTime)
+        Contest* stage = contestStageRecord(game, c, currentContestStage(game, c));
+        if (!stage || stage->state != ContestState::waiting || stage->elapsed > stage->standbyTime)
             continue;
         if (++stage->elapsed >= stage->standbyTime) {
             stage->elapsed = 0;
-            stage->state = kStageOpen;
+            stage->state = ContestState::open;
         }
         if (!isShown(game.contestView)) continue;
-        if (stage->state == kStageOpen)
+        if (stage->state == ContestState::open)
             game.refreshContestView();
         else
             setText(game.contestViewParts.standbyLabels[c],

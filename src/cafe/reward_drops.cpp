@@ -190,6 +190,35 @@ void playGlow(Game& game, int which) {
     next(game, glow, play, kEffectGlowDone);
 }
 
+// The icon, then one digit picture after another, rising from `at` on the parent as they
+// fade; the floating-amount stage takes the layer away at the end.
+void floatDigits(Game& game, engine::Node* parent, engine::Point at, const char* icon,
+                 const engine::RefPtr<engine::Texture> (&digitTextures)[10],
+                 const std::vector<int>& digits) {
+    if (!parent) return;
+    engine::RefPtr<engine::Layer> layer = engine::Layer::create();
+    layer->setPositionInPixels(at);
+    const auto addPicture = [&layer](engine::Texture* texture, float x) {
+        engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithTexture(texture);
+        sprite->setPositionInPixels(engine::Point(x, 0));
+        layer->addChild(sprite.get());
+    };
+    addPicture(engine::TextureCache::shared().addImage(icon), kPlusAt);
+    float x = kDigitStep;
+    for (int digit : digits) {
+        if (digit < 0 || digit > 9) continue;
+        addPicture(digitTextures[digit].get(), x);
+        x += kDigitStep;
+    }
+    parent->addChild(layer.get(), kDropZ);
+    if (game.effectLayers) game.effectLayers->append(layer.get());
+    next(
+        game, layer.get(),
+        engine::Spawn::create(engine::MoveBy::create(kAmountSeconds, engine::Point(0, kAmountRise)),
+                              engine::FadeOut::create(kAmountSeconds)),
+        kEffectFloatingAmountDone);
+}
+
 }  // namespace
 
 DropKind dropKindOf(int tag) {
@@ -226,27 +255,14 @@ std::vector<int> digitsOf(int n) {
 void floatAmount(Game& game, engine::Point at, const char* plusPicture,
                  const engine::RefPtr<engine::Texture> (&digitTextures)[10],
                  const std::vector<int>& digits) {
-    if (!game.mapLayer) return;
-    engine::RefPtr<engine::Layer> layer = engine::Layer::create();
-    layer->setPositionInPixels(at);
-    const auto addPicture = [&layer](engine::Texture* texture, float x) {
-        engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithTexture(texture);
-        sprite->setPositionInPixels(engine::Point(x, 0));
-        layer->addChild(sprite.get());
-    };
-    addPicture(engine::TextureCache::shared().addImage(plusPicture), kPlusAt);
-    float x = kDigitStep;
-    for (int digit : digits) {
-        addPicture(digitTextures[digit].get(), x);
-        x += kDigitStep;
-    }
-    game.mapLayer->addChild(layer.get(), kDropZ);
-    if (game.effectLayers) game.effectLayers->append(layer.get());
-    next(
-        game, layer.get(),
-        engine::Spawn::create(engine::MoveBy::create(kAmountSeconds, engine::Point(0, kAmountRise)),
-                              engine::FadeOut::create(kAmountSeconds)),
-        kEffectFloatingAmountDone);
+    floatDigits(game, game.mapLayer, at, plusPicture, digitTextures, digits);
+}
+
+void floatAmount(Game& game, engine::Node* parent, engine::Point at, const char* icon,
+                 const engine::RefPtr<engine::Texture> (&digitTextures)[10], int amount) {
+    // Nothing to show still shows its one digit.
+    const std::vector<int> digits = amount > 0 ? digitsOf(amount) : std::vector<int>{0};
+    floatDigits(game, parent, at, icon, digitTextures, digits);
 }
 
 void hopDrop(Game& game, engine::Node* drop) {

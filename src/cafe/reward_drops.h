@@ -39,6 +39,10 @@ std::vector<int> digitsOf(int n);
 void floatAmount(Game& game, engine::Point at, const char* plusPicture,
                  const engine::RefPtr<engine::Texture> (&digitTextures)[10],
                  const std::vector<int>& digits);
+// The same rise on any parent, drawing every decimal digit of the amount: the edit panel's
+// reward for a purchase, and the collections'. A layer of it rises 50 over 0.5 s.
+void floatAmount(Game& game, engine::Node* parent, engine::Point at, const char* icon,
+                 const engine::RefPtr<engine::Texture> (&digitTextures)[10], int amount);
 
 // The stages, each on the node it was started on.
 void hopDrop(Game& game, engine::Node* drop);

@@ -26,6 +26,7 @@
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 #include "save/save_data.h"
+#include "screens/lotto.h"
 
 namespace {
 
@@ -246,7 +247,9 @@ void fillRouletteOdds(Game& game, std::string_view text) {
 
 void answerRouletteOdds(Game& game) {
     const std::string odds = takeRouletteValance();
-    if (!odds.empty()) fillRouletteOdds(game, odds);
+    if (odds.empty()) return;
+    fillRouletteOdds(game, odds);
+    refreshLottoStart(game);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ struct ContestViewParts {
     engine::ProgressTimer* heartBar = nullptr;
     engine::Label* heartLabel = nullptr;
     engine::Label* contestCoinLabel = nullptr;
-    engine::Node* contentLayer = nullptr;  // holds the contest buttons
+    engine::Node* contentLayer = nullptr;  // holds what the cards show over the buttons
     engine::Label* standbyLabels[4] = {};
+    engine::MenuItemImage* contestButtons[4] = {};  // tags 2 to 5
 };

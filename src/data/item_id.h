@@ -83,3 +83,34 @@ constexpr int boxKindOfCategory(int category) {
             return -1;
     }
 }
+
+// The category of the item a Box of this kind was bought as, the edit cursors' included;
+// -1 for a kind no item is placed as.
+constexpr int categoryOfBoxKind(int kind) {
+    switch (kind) {
+        case kBoxTable:
+            return kCategoryTable;
+        case kBoxChair:
+            return kCategoryChair;
+        case kBoxOven:
+            return kCategoryOven;
+        case kBoxCounter:
+            return kCategoryCounter;
+        case kBoxKiosk:
+            return kCategoryKiosk;
+        case kBoxCoffeeMachine:
+            return kCategoryCoffeeMachine;
+        case kBoxWallDeco:
+            return kCategoryWallDeco;
+        case kBoxFloorDeco:
+            return kCategoryFloorDeco;
+        case kBoxFloorTile:
+            return kCategoryFloor;
+        case kBoxWallpaper:
+            return kCategoryWallpaper;
+        case kBoxDoor:
+            return kCategoryDoor;
+        default:
+            return -1;
+    }
+}

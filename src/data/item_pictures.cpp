@@ -16,6 +16,36 @@ std::string keyed(const std::string& folder, const char* dir, const std::string&
     return folder + "/item/" + dir + "/" + key + "_" + suffix + ".png";
 }
 
+// The picture folder of each kind under "item/".
+const char* itemFolder(int kind) {
+    switch (kind) {
+        case kBoxCoffeeMachine:
+            return "coffeemachine";
+        case kBoxOven:
+            return "oven";
+        case kBoxKiosk:
+            return "vending";
+        case kBoxCounter:
+            return "counter";
+        case kBoxTable:
+            return "table";
+        case kBoxChair:
+            return "chair";
+        case kBoxFloorDeco:
+            return "floor_deco";
+        case kBoxFloorTile:
+            return "floor";
+        case kBoxWallpaper:
+            return "wallpaper";
+        case kBoxWallDeco:
+            return "wall_deco";
+        case kBoxDoor:
+            return "door";
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 const char* facingSuffix(int kind, int facing) {
@@ -60,6 +90,12 @@ std::string placedItemPicture(const std::string& folder, int kind, int index,
         default:
             return "";
     }
+}
+
+std::string rotatedItemPicture(const std::string& folder, int kind, const std::string& imageKey,
+                               int facing) {
+    const char* dir = itemFolder(kind);
+    return dir ? keyed(folder, dir, imageKey, facingSuffix(kind, facing)) : "";
 }
 
 std::string floorTilePicture(const std::string& folder, int index) {

@@ -16,6 +16,11 @@ std::string chairBackPicture(const std::string& folder, int index, int facing);
 std::string placedItemPicture(const std::string& folder, int kind, int index,
                               const std::string& imageKey, int facing);
 
+// What a rotation shows for every kind, the edit cursors' included: "<folder>/item/<the
+// kind's folder>/<imageKey>_<facing suffix>.png"; "" for a kind of no folder.
+std::string rotatedItemPicture(const std::string& folder, int kind, const std::string& imageKey,
+                               int facing);
+
 std::string floorTilePicture(const std::string& folder, int index);
 
 // The wall along x (cells (x, 0)) holds the door, so its segment 1 shows the gate.

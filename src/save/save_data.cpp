@@ -30,9 +30,11 @@ int toInt(int64_t value) {
 
 // Before a shop has loaded there is nothing of the player's to write: a refused or garbled
 // answer must never reach the server's copy. The tutorial and a friend's shop are no
-// failure; figures out of range are, and Java shows its alert.
+// failure; figures out of range are, and Java shows its alert. A roulette spin has taken its
+// Topaz and not yet paid its prize: a save between would keep the debit alone.
 bool mayWrite(const Game& game) {
-    if (!game.isShopLoaded || game.tutorialStep > 0 || game.isFriendCafe) return false;
+    if (!game.isShopLoaded || game.tutorialStep > 0 || game.isFriendCafe || game.isLottoRunning)
+        return false;
     if (game.cash > kSaveTopazLimit || game.coin > kSaveCoinLimit) {
         java_doDataErrorAlert();
         return false;
@@ -120,6 +122,10 @@ int creditCoins(int& coin, int64_t amount) {
 
 int creditTopaz(int& cash, int64_t amount) {
     return creditUpTo(cash, amount, kSaveTopazLimit);
+}
+
+int creditFigure(int& figure, int64_t amount) {
+    return creditUpTo(figure, amount, INT_MAX);
 }
 
 void Game::saveData() {

@@ -12,3 +12,5 @@ inline constexpr int kSaveCoinLimit = 2147483546;
 int creditCoins(int& coin, int64_t amount);
 // The same for Topaz and its limit.
 int creditTopaz(int& cash, int64_t amount);
+// The same for experience and hearts, whose only limit is the number's range.
+int creditFigure(int& figure, int64_t amount);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "cafe/grid.h"
 #include "data/item_id.h"
 #include "data/item_pictures.h"
 #include "engine/platform/log.h"
@@ -116,28 +117,9 @@ int keptElapsed(int elapsed) {
     return std::clamp(elapsed, 0, kMaxElapsed);
 }
 
-// How far below a cell's top an object's bottom sits, by kind.
-int objectDrop(int kind) {
-    switch (kind) {
-        case kBoxOven:
-        case kBoxCoffeeMachine:
-        case kBoxCounter:
-            return 70;
-        case kBoxKiosk:
-            return 63;
-        case kBoxFloorDeco:
-            return 68;
-        default:
-            return 65;  // tables, chairs and chair backs
-    }
-}
-
 engine::Point objectPosition(const Game& game, const BoxRecord& r, const engine::Sprite& sprite,
                              int kind) {
-    const float h = sprite.contentSizeInPixels().height;
-    return {static_cast<float>(game.mapOriginX + (r.y - r.x) * game.tileStepX),
-            h / 2 - static_cast<float>(objectDrop(kind)) +
-                static_cast<float>(game.mapOriginY - (r.x + r.y) * game.tileStepY)};
+    return restingPoint(game, r.x, r.y, sprite.contentSizeInPixels().height, restingDrop(kind));
 }
 
 int objectZ(const BoxRecord& r) {

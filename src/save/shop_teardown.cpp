@@ -5,46 +5,46 @@
 #include "app/game.h"
 #include "engine/ui/sprite.h"
 
-namespace {
-
-void takeOff(engine::Sprite*& sprite, bool withChildren = false) {
+void takeOffSprite(engine::Sprite*& sprite, bool withChildren) {
     if (!sprite) return;
     if (withChildren) sprite->removeAllChildren(true);
     sprite->removeFromParent(true);
     sprite = nullptr;
 }
 
+namespace {
+
 void takeDownObjects(Game& game) {
     if (!game.boxes) return;
     for (Box* box : *game.boxes) {
         // A chair's back stands on the map layer, not on the chair.
-        takeOff(box->infoSprite);
-        takeOff(box->partTimerFrame, true);
-        takeOff(box->sprite, true);
+        takeOffSprite(box->infoSprite);
+        takeOffSprite(box->partTimerFrame, true);
+        takeOffSprite(box->sprite, true);
     }
     game.boxes->removeAll();
 }
 
 void takeDownFloorAndWalls(Game& game) {
     for (auto& column : game.floorSprites)
-        for (engine::Sprite*& tile : column) takeOff(tile);
-    for (engine::Sprite*& piece : game.wallXSprites) takeOff(piece);
-    for (engine::Sprite*& piece : game.wallYSprites) takeOff(piece);
-    for (engine::Sprite*& door : game.doorSprites) takeOff(door);
+        for (engine::Sprite*& tile : column) takeOffSprite(tile);
+    for (engine::Sprite*& piece : game.wallXSprites) takeOffSprite(piece);
+    for (engine::Sprite*& piece : game.wallYSprites) takeOffSprite(piece);
+    for (engine::Sprite*& door : game.doorSprites) takeOffSprite(door);
 }
 
 void takeDownFigures(Game& game) {
     if (game.guests) {
-        for (Avatar* guest : *game.guests) takeOff(guest->bodySprite, true);
+        for (Avatar* guest : *game.guests) takeOffSprite(guest->bodySprite, true);
         game.guests->removeAll();
     }
     if (game.servers) {
-        for (Avatar* server : *game.servers) takeOff(server->bodySprite);
+        for (Avatar* server : *game.servers) takeOffSprite(server->bodySprite);
         game.servers->removeAll();
     }
     if (game.chef) {
-        takeOff(game.chef->bodySprite);
-        takeOff(game.chef->chefSprite);
+        takeOffSprite(game.chef->bodySprite);
+        takeOffSprite(game.chef->chefSprite);
         game.chef = nullptr;
     }
     if (game.rewardDrops) {

@@ -3,8 +3,6 @@
 // Every node belongs to the Game layer's tree; null while not built.
 #pragma once
 
-#include <vector>
-
 namespace engine {
 class Label;
 class MenuItemImage;
@@ -21,11 +19,33 @@ struct ProfileViewParts {
     engine::TextField* cafeNameField = nullptr;
 };
 
-// Staff hiring (root Game::employView, popup 7).
+// Staff hiring (root Game::employView, popup 7): four slots a page, each a button with its
+// currency icon and price label.
 struct EmployViewParts {
-    engine::MenuItemImage* hireButtons[4][2] = {};  // two per card
-    engine::Sprite* titlePicture = nullptr;
+    engine::Sprite* pagePicture = nullptr;  // the page's four characters
+    engine::MenuItemImage* hireButtons[4] = {};
+    engine::Sprite* currencyIcons[4] = {};
+    engine::Label* priceLabels[4] = {};
+    engine::MenuItemImage* arrows[2] = {};  // back, forward
     engine::Sprite* pageDots[2] = {};
+};
+
+// The collection book (root Game::collectionView), built once, then shown and hidden. Two
+// sets a page, the upper at index 0; the pieces of both in one row of eight.
+struct CollectionViewParts {
+    engine::Label* completeNowLabel = nullptr;
+    engine::Label* completedLabel = nullptr;
+    engine::Sprite* setNames[2] = {};
+    engine::Sprite* pieceBoxes[8] = {};
+    engine::Sprite* piecePictures[8] = {};
+    engine::Label* pieceNames[8] = {};
+    engine::Label* pieceCounts[8] = {};
+    engine::Sprite* rewardIcons[2] = {};  // of the second amount
+    engine::Label* coinLabels[2] = {};
+    engine::Label* amountLabels[2] = {};    // hearts or experience
+    engine::MenuItemImage* arrows[2] = {};  // back, forward
+    engine::MenuItemImage* rewardButtons[2] = {};
+    engine::Sprite* pageDots[3] = {};
 };
 
 // The roulette (root Game::lottoView, popup 8).
@@ -36,9 +56,15 @@ struct LottoViewParts {
     engine::Sprite* twinkle = nullptr;
     engine::Sprite* light = nullptr;
     engine::Sprite* question = nullptr;
+    engine::Sprite* prize = nullptr;  // replaced by every result
     engine::Label* lottoCoinLabel = nullptr;
     engine::Label* lottoCashLabel = nullptr;
-    std::vector<engine::Label*> labels = {};  // besides the money labels
+    // The result's title and its two lines.
+    engine::Label* congratulationLabel = nullptr;
+    engine::Label* amountLabel = nullptr;
+    engine::Label* receivedLabel = nullptr;
+    engine::MenuItemImage* closeButton = nullptr;
+    engine::MenuItemImage* startButton = nullptr;
 };
 
 // The level-up popup (root Game::levelUpView, popup 9).
@@ -55,7 +81,13 @@ struct SellInfoViewParts {
 // The achievement and recipe-mastery book (root Game::masteryView, popup 11).
 struct MasteryViewParts {
     static constexpr int kRows = 6;
-    engine::Node* header[2] = {};
+    static constexpr int kPageDots = 10;
+    engine::MenuItemImage* tabButtons[2] = {};  // achievements, recipes
+    engine::MenuItemImage* arrows[2] = {};      // back, forward
+    engine::Sprite* logo = nullptr;
+    engine::Node* header[2] = {};  // the band and its label
+    engine::Label* pageLabel = nullptr;
+    engine::Sprite* pageDots[kPageDots] = {};
     // Rows exist only as far as the page filled them.
     engine::Node* achieveRows[kRows] = {};
     engine::Node* achieveRowParts[kRows][3] = {};
@@ -65,10 +97,12 @@ struct MasteryViewParts {
 
 // The settings (root Game::settingView, popup 15); the credits (Game::creditView) go with it.
 struct SettingViewParts {
-    engine::MenuItemImage* tabButtons[2] = {};  // options, help
-    engine::MenuItemImage* helpArrows[2] = {};
+    static constexpr int kHelpPages = 16;
+    engine::MenuItemImage* tabButtons[3] = {};  // options, help, credits
+    engine::MenuItemImage* helpArrows[2] = {};  // back, forward
     engine::Sprite* helpPicture = nullptr;
-    engine::MenuItemImage* switches[7] = {};
+    engine::Sprite* helpPageDots[kHelpPages] = {};
+    engine::MenuItemImage* switches[7] = {};  // by tag, from 3
 };
 
 // The achievement banner (root Game::achieveBanner), built once while the shop loads; it

@@ -10,16 +10,9 @@ namespace testkit {
 
 namespace {
 
-void takeOff(engine::Sprite*& sprite, bool withChildren = false) {
-    if (!sprite) return;
-    if (withChildren) sprite->removeAllChildren(true);
-    sprite->removeFromParent(true);
-    sprite = nullptr;
-}
-
 void takeOffGuests(Game& game) {
     if (!game.guests) return;
-    for (Avatar* guest : *game.guests) takeOff(guest->bodySprite, true);
+    for (Avatar* guest : *game.guests) takeOffSprite(guest->bodySprite, true);
     game.guests->removeAll();
 }
 

@@ -292,15 +292,20 @@ const PopupCase kPopupCases[] = {
      [](Game& g, PopupBuilder& b) {
          auto& p = g.employViewParts;
          engine::Sprite* root = b.root(g.employView);
-         for (auto& card : p.hireButtons)
-             for (engine::MenuItemImage*& button : card) button = b.button(root);
-         p.titlePicture = b.sprite(root);
+         p.pagePicture = b.sprite(root);
+         for (engine::MenuItemImage*& button : p.hireButtons) button = b.button(root);
+         for (engine::Sprite*& icon : p.currencyIcons) icon = b.sprite(root);
+         for (engine::Label*& label : p.priceLabels) label = b.label(root);
+         for (engine::MenuItemImage*& arrow : p.arrows) arrow = b.button(root);
          for (engine::Sprite*& dot : p.pageDots) dot = b.sprite(root);
      },
      [](const Game& g) {
          auto& p = g.employViewParts;
-         Fields f = {g.employView, p.titlePicture};
-         for (auto& card : p.hireButtons) addAll(f, card);
+         Fields f = {g.employView, p.pagePicture};
+         addAll(f, p.hireButtons);
+         addAll(f, p.currencyIcons);
+         addAll(f, p.priceLabels);
+         addAll(f, p.arrows);
          addAll(f, p.pageDots);
          return f;
      }},
@@ -316,28 +321,37 @@ const PopupCase kPopupCases[] = {
          // Labels drawn on the board, so they go with it before their own turn comes.
          g.lottoViewParts.lottoCoinLabel = b.label(p.board);
          g.lottoViewParts.lottoCashLabel = b.label(p.board);
-         p.labels = {b.label(p.board), b.label(root)};
+         p.congratulationLabel = b.label(p.board);
+         p.amountLabel = b.label(root);
+         p.receivedLabel = b.label(root);
+         p.prize = b.sprite(root, true);
+         p.closeButton = b.button(root);
+         p.startButton = b.button(root);
          b.lightSheet();
          b.frames({"roulette_light_01.png", "roulette_light_02.png"});
          b.animations({"lotto_machine"});
          b.frames({"roulette_q_01.png", "roulette_q_02.png"});
          b.animations({"lotto_question"});
-         b.frames({"roulette_item_01.png", "roulette_pin.png", "roulette_star.png",
-                   "roulette_board.png"});
+         b.frames({"roulette_item_01.png", "roulette_item_02.png", "roulette_item_03.png",
+                   "roulette_pin.png", "roulette_star.png", "roulette_board.png"});
          b.sheet("image/ui/popup/roulette.plist", "image/ui/popup/roulette.png");
      },
      [](const Game& g) {
          auto& p = g.lottoViewParts;
-         Fields f = {g.lottoView,
-                     p.machine,
-                     p.board,
-                     p.twinkle,
-                     p.light,
-                     p.question,
-                     g.lottoViewParts.lottoCoinLabel,
-                     g.lottoViewParts.lottoCashLabel};
-         for (engine::Label* label : p.labels) f.push_back(label);
-         return f;
+         return Fields{g.lottoView,
+                       p.machine,
+                       p.board,
+                       p.twinkle,
+                       p.light,
+                       p.question,
+                       p.prize,
+                       g.lottoViewParts.lottoCoinLabel,
+                       g.lottoViewParts.lottoCashLabel,
+                       p.congratulationLabel,
+                       p.amountLabel,
+                       p.receivedLabel,
+                       p.closeButton,
+                       p.startButton};
      }},
     {"LevelUp", 9, 960,
      [](Game& g, PopupBuilder& b) {
@@ -418,6 +432,7 @@ const PopupCase kPopupCases[] = {
          for (engine::MenuItemImage*& arrow : p.helpArrows) arrow = b.button(root);
          p.helpPicture = b.sprite(root);
          b.sprite(p.helpPicture);
+         for (engine::Sprite*& dot : p.helpPageDots) dot = b.sprite(root);
          g.creditView = b.sprite(root);
          b.label(g.creditView);
          for (engine::MenuItemImage*& option : p.switches) option = b.button(root);
@@ -427,6 +442,7 @@ const PopupCase kPopupCases[] = {
          Fields f = {g.settingView, p.helpPicture, g.creditView};
          addAll(f, p.tabButtons);
          addAll(f, p.helpArrows);
+         addAll(f, p.helpPageDots);
          addAll(f, p.switches);
          return f;
      }},

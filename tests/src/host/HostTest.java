@@ -103,12 +103,16 @@ public final class HostTest {
                 case "bad-answers" -> badAnswers();
                 case "hud-bars" -> hudBars();
                 case "edit-mode" -> editMode();
+                case "edit_panel" -> editPanel();
                 case "achievement-banner" -> achievementBanner();
                 case "quests" -> quests();
+                case "contest_entry" -> contestEntry();
                 case "tutorial" -> tutorial();
                 case "level_up" -> levelUp();
                 case "friend_visit" -> friendVisit();
+                case "collection_staff" -> collectionStaff();
                 case "social_request" -> socialRequest();
+                case "roulette_settings" -> rouletteSettings();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -1102,7 +1106,7 @@ public final class HostTest {
         Path keptFile = server.resolve("save.txt");
         Path logFile = work.resolve("log");
         try (HostLog log = new HostLog(Files.newOutputStream(logFile), true)) {
-            AppJavaSide side = new AppJavaSide(log, "ko", false, "no_data", keptFile);
+            AppJavaSide side = new AppJavaSide(log, "ko", false, "no_data", keptFile, null);
             check(side.lastHandedSave() == null, "nothing handed over yet");
             side.onRequest("setData", "coin=1;", false);
             check(Files.readString(keptFile).equals("coin=1;"), "setData keeps the text");
@@ -1126,7 +1130,7 @@ public final class HostTest {
         try (HostLog log = new HostLog(OutputStream.nullOutputStream(), true)) {
             System.setErr(new PrintStream(told, true, StandardCharsets.UTF_8));
             AppJavaSide side = new AppJavaSide(log, "ko", false, "no_data",
-                    blocked.resolve("save.txt"));
+                    blocked.resolve("save.txt"), null);
             check(!side.saveNotKept(), "nothing failed yet");
             side.onRequest("setData", "coin=1;", false);
             side.onRequest("syncData", "coin=2;", false);
@@ -1785,6 +1789,306 @@ public final class HostTest {
                 "the panel kept");
     }
 
+    // The played shop in edit mode: the chair at (2, 2) picked up, turned to facing 0 and
+    // set down with OK; the table at (2, 3) put into storage; the table at (3, 3) dragged to
+    // (0, 4) and set down with OK; the done button then syncs a save with the chair's new
+    // facing, the table's new cell, the stored table and two moves counted. Each button is
+    // tapped where the run before shows it.
+    private static void editPanel() throws Exception {
+        Path save = work.resolve("edit-panel.txt");
+        Files.writeString(save, playedShop());
+        List<String> taps = new ArrayList<>();
+        List<String> tree = editPanelRun(save, taps, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle");
+        if (toggle == null) return;
+        taps.add("6.00 " + toggle);
+        tree = editPanelRun(save, taps, "7.50");
+        String edit = itemAt(tree, 7, "image/ui/cafe/bottom_menu_move.png");
+        check(edit != null, "the edit button");
+        if (edit == null) return;
+        taps.add("7.50 " + edit);
+
+        tree = editPanelRun(save, taps, "8.50");
+        double[] chair = spriteAt(tree, 140, 20001);
+        double[] table = spriteAt(tree, 150, 10001);
+        double[] otherTable = spriteAt(tree, 160, 10001);
+        check(chair != null && table != null && otherTable != null,
+                "the chair and both tables on the floor:\n" + String.join("\n", tree));
+        if (chair == null || table == null || otherTable == null) return;
+        taps.add("9.00 " + point(chair));
+        tree = editPanelRun(save, taps, "9.50");
+        String rotate = itemAt(tree, 1, "image/ui/etc/edit_bt_rotate.png");
+        String ok = itemAt(tree, 2, "image/ui/etc/edit_bt_ok.png");
+        String done = itemAt(tree, 0, "image/ui/etc/edit_bt_ok.png");
+        check(rotate != null && ok != null && done != null, "the panel's rotate and OK, the done button");
+        if (rotate == null || ok == null || done == null) return;
+        taps.add("10.00 " + rotate);
+        taps.add("10.50 " + ok);
+
+        taps.add("11.00 " + point(table));
+        tree = editPanelRun(save, taps, "11.50");
+        String box = itemAt(tree, 3, "image/ui/etc/edit_bt_box.png");
+        check(box != null, "the panel's storage button:\n" + String.join("\n", tree));
+        if (box == null) return;
+        taps.add("12.00 " + box);
+
+        taps.add("12.50 " + point(otherTable));
+        tree = editPanelRun(save, taps, "13.00");
+        double[] lifted = spriteAt(tree, 499, 10001);
+        check(lifted != null, "the other table lifted:\n" + String.join("\n", tree));
+        if (lifted == null) return;
+        // One cell of the map is 60 across in the pixels of the grid, the two tables' distance.
+        double scale = (table[0] - otherTable[0]) / 60;
+        double[] to = {lifted[0] + 240 * scale, lifted[1] + 60 * scale};
+        taps.add("13.50 " + point(lifted) + " " + point(to) + " 0.5");
+        tree = editPanelRun(save, taps, "14.50");
+        String placeHere = itemAt(tree, 2, "image/ui/etc/edit_bt_ok.png");
+        check(placeHere != null, "the OK over the dragged table");
+        if (placeHere == null) return;
+        taps.add("15.00 " + placeHere);
+        taps.add("16.00 " + done);
+
+        Run run = tappedRun("edit-panel", save, taps, "16.50");
+        String synced = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("16\\.05 java syncData (.*)").matcher(line);
+            if (m.matches()) synced = m.group(1);
+        }
+        check(synced != null, "the done button syncs:\n" + String.join("\n", withoutNodes(run.log)));
+        if (synced == null) return;
+        check(synced.contains(";box=2:2:20001:0:"), "the chair facing 0: " + synced);
+        check(synced.contains(";box=0:4:10001:") && !synced.contains(";box=3:3:10001:")
+                        && !synced.contains(";box=2:3:10001:"),
+                "one table moved to (0, 4), the other gone: " + synced);
+        check(synced.contains(";storage=10001:1;"), "the table stored: " + synced);
+        check(synced.contains(";achieveData=0:2:"), "two moves counted: " + synced);
+    }
+
+    /** "X Y" of a point. */
+    private static String point(double[] at) {
+        return String.format(java.util.Locale.ROOT, "%.2f %.2f", at[0], at[1]);
+    }
+
+    /** Where the shown sprite of the map layer with this depth and tag is, or null. */
+    private static double[] spriteAt(List<String> tree, int z, int tag) {
+        Pattern p = Pattern.compile(" node 3 sprite z=" + z + " tag=" + tag
+                + " x=(\\S+) y=(\\S+) visible=1 .*");
+        for (String line : tree) {
+            Matcher m = p.matcher(line);
+            if (m.find())
+                return new double[] {Double.parseDouble(m.group(1)), Double.parseDouble(m.group(2))};
+        }
+        return null;
+    }
+
+    private static List<String> editPanelRun(Path save, List<String> taps, String seconds)
+            throws Exception {
+        return at(tappedRun("edit-panel", save, taps, seconds).log, seconds);
+    }
+
+    // The played shop with the first set complete and its fourth piece twice: the bottom
+    // bar's toggle and the collection button open the book on its first page, the upper
+    // set's reward button pays 2,000 coins and 30 exp and turns to its disabled look over
+    // the emptied boxes; after the close, the staff button opens the staff popup, whose
+    // first hire button hires Ryan for 2,000 coins onto the floor; the next save holds the
+    // hired server, the redemption and the one piece left. Each button is tapped where the
+    // run before shows it.
+    private static void collectionStaff() throws Exception {
+        Path save = work.resolve("collection_staff.txt");
+        Files.writeString(save, playedShop()
+                + "collection=0:1;collection=1:1;collection=2:1;collection=3:2;");
+        List<String> taps = new ArrayList<>();
+        List<String> tree = at(tappedRun("collection_staff", save, taps, "6.00").log, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle:\n" + String.join("\n", tree));
+        if (toggle == null) return;
+
+        taps.add("6.00 " + toggle);
+        tree = at(tappedRun("collection_staff", save, taps, "7.50").log, "7.50");
+        String book = itemAt(tree, 5, "image/ui/cafe/bottom_menu_collection.png");
+        String staff = itemAt(tree, 6, "image/ui/cafe/bottom_menu_employ.png");
+        check(book != null && staff != null, "the collection and staff buttons");
+        if (book == null || staff == null) return;
+
+        taps.add("7.50 " + book);
+        tree = at(tappedRun("collection_staff", save, taps, "8.00").log, "8.00");
+        check(tree.stream().anyMatch(l -> l.contains(" visible=1 ")
+                        && l.endsWith("image=\"image/en/collection_name_1.png\"")),
+                "the first page's upper set:\n" + String.join("\n", tree));
+        String reward = itemAt(tree, 3, "image/en/collection_bt_reward.png");
+        check(reward != null, "the upper set's reward button");
+        if (reward == null) return;
+
+        taps.add("8.50 " + reward);
+        tree = at(tappedRun("collection_staff", save, taps, "9.00").log, "9.00");
+        check(itemAt(tree, 3, "image/en/collection_bt_reward_on.png") != null,
+                "the reward button's disabled look:\n" + String.join("\n", tree));
+        check(tree.stream().filter(l -> l.contains(" visible=1 ")
+                                && l.endsWith("image=\"image/ui/popup/collection_menu_box_off.png\""))
+                        .count() >= 3,
+                "the used pieces' empty boxes");
+        check(tree.stream().anyMatch(l -> l.contains(" label ") && l.endsWith("text=\"32,000\"")),
+                "2,000 coins paid");
+        // Hidden popups hold close buttons of their own.
+        String close = itemAt(subtreeOf(tree, BARE_POPUP), 0, "image/ui/popup/bt_close.png");
+        check(close != null, "the book's close button");
+        if (close == null) return;
+
+        taps.add("9.50 " + close);
+        taps.add("10.00 " + staff);
+        tree = at(tappedRun("collection_staff", save, taps, "10.50").log, "10.50");
+        String hire = itemAt(tree, 1, "image/en/character_employ_bt.png");
+        check(hire != null, "the first hire button:\n" + String.join("\n", tree));
+        if (hire == null) return;
+
+        taps.add("11.00 " + hire);
+        Run run = tappedRun("collection_staff", save, taps, "11.50,16.00");
+        tree = at(run.log, "11.50");
+        check(tree.stream().anyMatch(l -> l.contains(" visible=1 ")
+                        && l.endsWith("image=\"character/manbody_s.png\"")),
+                "the new server on the floor:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.contains(" label ") && l.endsWith("text=\"30,000\"")),
+                "2,000 coins for the hire");
+        String saved = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (m.matches() && Double.parseDouble(m.group(1)) > 11.0) saved = m.group(2);
+        }
+        check(saved != null, "a save after the hire");
+        if (saved == null) return;
+        check(saved.contains(";character=1:2;") && saved.contains(";collectionReward=0:1;"),
+                "the hired server and the redemption: " + saved);
+        Matcher pieces = Pattern.compile(";(collection=[0-9]+:[0-9]+);").matcher(saved);
+        List<String> held = new ArrayList<>();
+        while (pieces.find()) held.add(pieces.group(1));
+        check(held.equals(List.of("collection=3:1")), "one piece left: " + held);
+        check(figure(saved, "coin") == 30000, "the coins after both: " + saved);
+    }
+
+    // The played shop with 500 Topaz and 300000 coins on a 1280 x 720 screen: the roulette
+    // button opens the wheel, whose start pays 1 Topaz and, with every odd on the first prize,
+    // shows 100 coins when the lights stop; no save between holds the Topaz without the coins.
+    // The default odds play too; with none posted the start stays disabled. The settings'
+    // music switch stores "isBgm" false at once, and closing the popup syncs.
+    private static void rouletteSettings() throws Exception {
+        Path save = work.resolve("roulette.txt");
+        String shop = playedShop().replace(";coin=30000;", ";coin=300000;").replace(";cash=5;", ";cash=500;");
+        check(shop.contains(";coin=300000;") && shop.contains(";cash=500;"), "the shop's money set");
+        Files.writeString(save, shop);
+        String firstOnly = "100:0:0:0:0:0:0:0:0:0";
+
+        List<String> taps = new ArrayList<>();
+        Run run = rouletteRun("roulette-0", save, taps, "6.00", firstOnly);
+        check(run.log.contains("0.00 native nativeRouletteValance " + firstOnly), "the odds posted");
+        String roulette = itemAt(at(run.log, "6.00"), 20, "image/ui/cafe/menu_machine.png");
+        check(roulette != null, "the roulette button:\n" + String.join("\n", at(run.log, "6.00")));
+        if (roulette == null) return;
+
+        taps.add("6.00 " + roulette);
+        run = rouletteRun("roulette-1", save, taps, "7.00", firstOnly);
+        String start = itemAt(at(run.log, "7.00"), 1, "image/ui/popup/roulette_bt_start.png");
+        check(start != null, "the start button:\n" + String.join("\n", at(run.log, "7.00")));
+        if (start == null) return;
+
+        taps.add("7.00 " + start);
+        run = rouletteRun("roulette-2", save, taps, "13.50", firstOnly);
+        double pressed = -1;
+        double paid = -1;
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("([0-9.]+) java (\\S+) (.*)").matcher(line);
+            if (!m.matches()) continue;
+            double t = Double.parseDouble(m.group(1));
+            if (m.group(2).equals("cashHistory")) {
+                check(m.group(3).equals("1::1::0::lotto::499"), "the spin's record: " + line);
+                pressed = t;
+            }
+            if (m.group(2).equals("setData") || m.group(2).equals("syncData")) {
+                boolean debit = m.group(3).contains(";cash=499;");
+                check(!debit || m.group(3).contains(";coin=300100;"),
+                        "no save holds the Topaz paid without the prize: " + line);
+                if (debit && paid < 0) paid = t;
+            }
+        }
+        check(pressed >= 7.0 && pressed < 7.2, "the press at 7 s: " + pressed);
+        check(paid - pressed > 5.6 && paid - pressed < 6.4,
+                "the save with both about 6 s later: " + pressed + " to " + paid);
+        check(at(run.log, "13.50").stream().anyMatch(l -> l.contains(" label ")
+                        && l.contains("text=\"100 coins\"")),
+                "the result shows 100 coins");
+
+        // The default odds play as well.
+        run = rouletteRun("roulette-default", save, taps, "8.00", null);
+        check(run.log.contains("0.00 native nativeRouletteValance 10:10:10:10:10:10:10:10:10:10"),
+                "the default odds posted");
+        check(run.events("java").stream().anyMatch(l -> l.contains(" java cashHistory 1::1::0::lotto::499")),
+                "the default odds spin");
+
+        run = rouletteRun("roulette-none", save, taps, "8.00", "none");
+        check(run.log.stream().noneMatch(l -> l.contains("nativeRouletteValance")), "no odds posted");
+        check(itemAt(at(run.log, "8.00"), 1, "image/ui/popup/roulette_bt_start_on.png") != null,
+                "the start shown disabled:\n" + String.join("\n", at(run.log, "8.00")));
+        check(run.events("java").stream().noneMatch(l -> l.contains(" java cashHistory ")),
+                "a tap on the disabled start spends nothing");
+
+        Run bad = host("roulette-empty", "--roulette-odds", "");
+        check(bad.status == 2 && bad.err.contains("--roulette-odds"),
+                "empty odds refused: " + bad.status + " " + bad.err);
+
+        // The settings: the menu toggle, its settings button, the music switch, the close.
+        Path writable = work.resolve("settings-writable");
+        List<String> settingsTaps = new ArrayList<>();
+        List<String> tree = at(rouletteRun("settings-0", save, settingsTaps, "6.00", firstOnly, writable).log, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle");
+        if (toggle == null) return;
+        settingsTaps.add("6.00 " + toggle);
+        tree = at(rouletteRun("settings-1", save, settingsTaps, "7.50", firstOnly, writable).log, "7.50");
+        String settings = itemAt(tree, 1, "image/ui/cafe/bottom_menu_set.png");
+        check(settings != null, "the settings button:\n" + String.join("\n", tree));
+        if (settings == null) return;
+        settingsTaps.add("7.50 " + settings);
+        tree = at(rouletteRun("settings-2", save, settingsTaps, "8.50", firstOnly, writable).log, "8.50");
+        // Hidden popups hold close buttons too; the settings' own follow its title.
+        int title = -1;
+        for (int i = 0; i < tree.size() && title < 0; i++) {
+            if (tree.get(i).contains("text=\"Option / Help\"")) title = i;
+        }
+        List<String> popup = title < 0 ? List.of() : tree.subList(title, tree.size());
+        String music = itemAt(popup, 3, "image/ui/popup/set_on.png");
+        String close = itemAt(popup, 0, "image/ui/popup/bt_close.png");
+        check(music != null && close != null, "the music switch and the close:\n" + String.join("\n", tree));
+        if (music == null || close == null) return;
+        settingsTaps.add("8.50 " + music);
+        settingsTaps.add("9.00 " + close);
+        run = rouletteRun("settings-3", save, settingsTaps, "9.50", firstOnly, writable);
+        String stored = Files.readString(writable.resolve("settings.xml"), StandardCharsets.UTF_8);
+        check(stored.matches("(?s).*isBgm.{0,20}false.*"), "isBgm stored false: " + stored);
+        check(run.events("java").stream().anyMatch(l -> l.matches("9\\.0[05] java syncData .*")),
+                "the close syncs:\n" + String.join("\n", run.events("java")));
+    }
+
+    private static Run rouletteRun(String name, Path save, List<String> taps, String seconds,
+            String odds) throws Exception {
+        return rouletteRun(name, save, taps, seconds, odds, work.resolve(name + "-writable"));
+    }
+
+    /** A 1280 x 720 run of the save with these taps and odds (null: the default). */
+    private static Run rouletteRun(String name, Path save, List<String> taps, String seconds,
+            String odds, Path writable) throws Exception {
+        Path tapFile = work.resolve(name + "-taps.txt");
+        Files.writeString(tapFile, String.join("\n", taps) + "\n");
+        List<String> args = new ArrayList<>(List.of("--save", save.toString(), "--lang", "en",
+                "--screen", "1280x720", "--taps", tapFile.toString(), "--writable",
+                writable.toString(), "--seconds", String.valueOf(Double.parseDouble(seconds) + 0.5),
+                "--dump-tree", seconds, "--server-dir", work.resolve(name + "-server").toString()));
+        if (odds != null) {
+            args.add("--roulette-odds");
+            args.add(odds);
+        }
+        return ok(name, args.toArray(new String[0]));
+    }
+
     /** A run of the played shop with these taps, and its tree dump at the given time. */
     private static List<String> editModeRun(Path save, List<String> taps, String seconds)
             throws Exception {
@@ -1871,6 +2175,81 @@ public final class HostTest {
         check(synced.contains(";questList=7:8:9:10;"), "the slots moved on: " + synced);
         check(figure(synced, "coin") == 30500 && figure(synced, "cash") == 17,
                 "500 coins more and 17 Topaz: " + synced);
+    }
+
+    // The played shop at level 20 with contest 2 waiting: the contest button animates; its
+    // popup locks contests 3 and 4, counts contest 2's wait down with its price of 45; contest
+    // 1's entry popup shows its costs, and entering takes them without a Topaz record. With 9
+    // hearts the button does not animate. Each button is tapped where the run before shows it.
+    private static void contestEntry() throws Exception {
+        String shop = playedShop().replace("contest=1:0:1:0;", "contest=1:0:3:0;") + "level=20;";
+        check(shop.contains("contest=1:0:3:0;"), "the played shop's contest 2 record");
+        Path save = work.resolve("contest-entry.txt");
+        Files.writeString(save, shop);
+        List<String> taps = new ArrayList<>();
+        List<String> tree = at(tappedRun("contest-entry", save, taps, "5.50").log, "5.50");
+        String button = itemAt(tree, 8, "image/ui/cafe/bottom_menu_test_ani_01.png");
+        check(button != null, "the contest button:\n" + String.join("\n", tree));
+        if (button == null) return;
+        check(contestIconShown(tree), "the contest button animating");
+
+        taps.add("5.50 " + button);
+        tree = at(tappedRun("contest-entry", save, taps, "6.00").log, "6.00");
+        for (String text : new String[] {"Lv. 25", "Lv. 35", "45"}) {
+            check(tree.stream().anyMatch(l -> l.contains(" label ") && l.contains(" visible=1 ")
+                            && l.endsWith("text=\"" + text + "\"")),
+                    "the popup shows " + text + ":\n" + String.join("\n", tree));
+        }
+        check(tree.stream().anyMatch(l -> l.matches(".* label .* visible=1 "
+                        + "text=\"Stand by duration\\[ 05:59:5[0-9] \\]\"")),
+                "contest 2 counts down from six hours");
+        String first = itemAt(tree, 2, "image/en/contest_01.png");
+        check(first != null, "the first contest's button");
+        if (first == null) return;
+
+        taps.add("6.50 " + first);
+        tree = at(tappedRun("contest-entry", save, taps, "7.00").log, "7.00");
+        for (String text : new String[] {"5,000", "10"}) {
+            check(tree.stream().anyMatch(l -> l.matches("7\\.00 node 3 label .* visible=1 text=\""
+                            + text + "\"")),
+                    "the entry popup shows " + text + ":\n" + String.join("\n", tree));
+        }
+        String enter = itemAt(tree, 7, "image/en/contest_bt_ok.png");
+        check(enter != null, "the entry popup's OK");
+        if (enter == null) return;
+
+        taps.add("7.50 " + enter);
+        Run run = tappedRun("contest-entry", save, taps, "10.00");
+        String next = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (m.matches() && time(line) > 7.5 && next == null) next = m.group(2);
+        }
+        check(next != null, "a save after the entry");
+        if (next != null) {
+            check(next.contains(";coin=25000;") && next.contains(";action=10;"),
+                    "the entry's 5,000 coins and 10 hearts taken: " + next);
+        }
+        check(run.log.stream().noneMatch(l -> l.contains("insta_contest")),
+                "no instant participation in the Topaz history");
+
+        Path tired = work.resolve("contest-entry-tired.txt");
+        Files.writeString(tired, shop + "action=9;");
+        tree = at(tappedRun("contest-entry-tired", tired, new ArrayList<>(), "5.50").log, "5.50");
+        check(itemAt(tree, 8, "image/ui/cafe/bottom_menu_test_ani_01.png") != null
+                        && !contestIconShown(tree),
+                "with 9 hearts the button does not animate:\n" + String.join("\n", tree));
+    }
+
+    /** Whether the contest button's animated overlay, the node right after it, is shown. */
+    private static boolean contestIconShown(List<String> tree) {
+        for (int i = 0; i + 1 < tree.size(); i++) {
+            if (tree.get(i).matches(".* item z=\\S+ tag=8 .*bottom_menu_test_ani_01\\.png\"")) {
+                return tree.get(i + 1).matches(".* sprite .* visible=1 "
+                        + "image=\"image/ui/cafe/bottom_menu_test_ani_01\\.png\"");
+            }
+        }
+        return false;
     }
 
     // A shown popup root of the Game layer at z 255 that is a bare node, not a picture: the

@@ -23,6 +23,7 @@
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 #include "save/new_player_text.h"
+#include "testkit/edit_cursor.h"
 #include "testkit/image_files.h"
 #include "testkit/shop_fixture.h"
 
@@ -225,7 +226,8 @@ enum class Holder {
     coffeeMachine,
     cookingMenu,
     cookInfo,
-    editPanel
+    editPanel,
+    staffPopup
 };
 enum class Motion { bob, swing };
 
@@ -275,6 +277,8 @@ engine::Node* holderOf(Game* g, Holder holder) {
             return g->cookInfoView;
         case Holder::editPanel:
             return g->editPanel;
+        case Holder::staffPopup:
+            return g->employView;
     }
     return nullptr;
 }
@@ -288,6 +292,7 @@ TEST_F(TutorialTest, EveryStepsArrowHasItsTurnMotionHolderAndDepth) {
     const auto editOk = button(&Game::editPanel, 2);
     const auto staff = [](Game* g) { return barButton(g, 6); };
     const auto shop = [](Game* g) { return barButton(g, 2); };
+    const auto hire = [](Game* g) -> Node* { return g->employViewParts.hireButtons[0]; };
     const ArrowCase cases[] = {
         {1, Holder::welcome, 0, bob, button(&Game::tutorialView, 0)},
         {2, Holder::hud, 90, side, questButton},
@@ -297,6 +302,7 @@ TEST_F(TutorialTest, EveryStepsArrowHasItsTurnMotionHolderAndDepth) {
         {10, Holder::questPopup, 180, bob, close},
         {11, Holder::hud, 0, bob, toggleButton},
         {12, Holder::hud, 0, bob, staff},
+        {13, Holder::staffPopup, 0, bob, hire},
         {15, Holder::hud, 90, side, questButton},
         {16, Holder::questPopup, 180, bob, close},
         {17, Holder::oven, 0, bob},
@@ -327,6 +333,7 @@ TEST_F(TutorialTest, EveryStepsArrowHasItsTurnMotionHolderAndDepth) {
     ASSERT_NE(g, nullptr);
     g->initQuestView();
     g->initMenuView();
+    g->initEmployView();
 
     for (const ArrowCase& c : cases) {
         SCOPED_TRACE(c.step);
@@ -595,10 +602,11 @@ TEST_F(TutorialTest, TheEndLetsTheArrowGoAndSavesAndSyncsForTheFirstTime) {
 // What the player does at a step. A shortcut stands for a screen built elsewhere: it sets
 // the step as that screen's handler does.
 struct Input {
-    enum Kind { tapButton, tapObject, shortcut } kind;
+    enum Kind { tapButton, tapObject, shortcut, purchase } kind;
     std::function<Node*(Game*)> button = {};
     Point cell = {};
     int shortcutTo = 0;
+    int itemId = 0;  // a purchase put on the edit cursor at the cell
 };
 
 Input tapButtonOf(std::function<Node*(Game*)> find) {
@@ -609,6 +617,10 @@ Input tapObject(Point cell) {
 }
 Input shortcutTo(int step) {
     return {Input::shortcut, {}, {}, step};
+}
+// The shop's card put the item on the edit cursor at the cell and moved the step on.
+Input purchaseOf(int itemId, Point cell, int step) {
+    return {Input::purchase, {}, cell, step, itemId};
 }
 
 struct RunRow {
@@ -641,6 +653,13 @@ Node* shopButton(Game* g) {
 Node* staffButton(Game* g) {
     return barButton(g, 6);
 }
+Node* editOk(Game* g) {
+    return buttonUnder(g->editPanel, 2);
+}
+
+Node* firstHireButton(Game* g) {
+    return g->employViewParts.hireButtons[0];
+}
 
 TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
     const Point oven(5, 0);
@@ -658,7 +677,7 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         {10, tapButtonOf(questClose), 11},
         {11, tapButtonOf(toggleButton), 12},
         {12, tapButtonOf(staffButton), 13},
-        {13, shortcutTo(14), 14},  // the first employee hired
+        {13, tapButtonOf(firstHireButton), 14},
         {14, tapButtonOf(completionOk), 15},
         {15, tapButtonOf(questButton), 16},
         {16, tapButtonOf(questClose), 17},
@@ -676,23 +695,23 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         {28, tapButtonOf(questButton), 29},
         {29, tapButtonOf(questClose), 30},
         {30, tapButtonOf(shopButton), 31},
-        {31, shortcutTo(32), 32},  // the table's card
-        {32, shortcutTo(33), 33},  // the edit panel's OK
+        {31, purchaseOf(10001, Point(4, 3), 32), 32},  // the table's card
+        {32, tapButtonOf(editOk), 33},
         {33, tapButtonOf(shopButton), 34},
-        {34, shortcutTo(35), 35},  // the chair's card
-        {35, shortcutTo(36), 36},  // the edit panel's OK
+        {34, purchaseOf(20001, Point(4, 2), 35), 35},  // the chair's card
+        {35, tapButtonOf(editOk), 36},
         {36, tapButtonOf(completionOk), 37},
         {37, tapButtonOf(questButton), 38},
         {38, tapButtonOf(questClose), 39},
         {39, tapButtonOf(shopButton), 40},
-        {40, shortcutTo(41), 41},  // the display stand's card
-        {41, shortcutTo(42), 42},  // the edit panel's OK
+        {40, purchaseOf(50000, Point(0, 2), 41), 41},  // the display stand's card
+        {41, tapButtonOf(editOk), 42},
         {42, tapButtonOf(completionOk), 43},
         {43, tapButtonOf(questButton), 44},
         {44, tapButtonOf(questClose), 45},
         {45, tapButtonOf(contestButton), 46},
-        {46, shortcutTo(47), 47},  // the first contest
-        {47, shortcutTo(48), 48},  // the entry's enter button
+        {46, tapButtonOf(button(&Game::contestView, 2)), 47},
+        {47, tapButtonOf(button(&Game::contestInfoView, 7)), 48},
         {48, shortcutTo(49), 49},  // the shake button, the mini-game won
         {49, shortcutTo(50), 50},  // the gift box opened
         {50, shortcutTo(51), 51},  // the rewards taken
@@ -704,9 +723,10 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         SCOPED_TRACE(row.step);
         ASSERT_EQ(g->tutorialStep, row.step);
         // Popups the shortcuts stand for close as their handlers would.
-        for (engine::Sprite* popup : {g->shopView, g->employView, g->contestView})
+        for (engine::Sprite* popup : {g->shopView})
             if (popup) popup->setVisible(false);
-        if (row.input.kind == Input::shortcut) g->popupCover->setVisible(false);
+        if (row.input.kind == Input::shortcut || row.input.kind == Input::purchase)
+            g->popupCover->setVisible(false);
 
         // What the step does not wait for changes nothing: another cell, another button.
         tapObjectOn(Point(2, 0));  // a counter
@@ -722,10 +742,19 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             EXPECT_EQ(std::count(before.begin(), before.end(), "setData"), 0);
             EXPECT_EQ(std::count(before.begin(), before.end(), "syncData"), 0);
         }
+        const int heartsBefore = g->action;
+        const int coinsBefore = g->coin;
         switch (row.input.kind) {
             case Input::tapButton: {
                 Node* button = row.input.button(g);
                 ASSERT_NE(button, nullptr);
+                // The contest's two buttons have the arrow above them, on their popup.
+                if (row.step == 46 || row.step == 47) {
+                    ASSERT_NE(g->tutorialArrow, nullptr);
+                    EXPECT_EQ(g->tutorialArrow->parent(), button->parent()->parent());
+                    EXPECT_NEAR(g->tutorialArrow->position().x, button->position().x, 0.5);
+                    EXPECT_GT(g->tutorialArrow->position().y, button->position().y);
+                }
                 // A popup's OK waits until it has come to rest.
                 auto* item = dynamic_cast<engine::MenuItem*>(button);
                 for (int i = 0; item && i < 100 && !item->isEnabled(); ++i) stepFrames(1);
@@ -735,6 +764,12 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             case Input::tapObject:
                 tapObjectOn(row.input.cell);
                 break;
+            case Input::purchase:
+                ASSERT_NE(testkit::putPurchaseOnCursor(*g, row.input.itemId,
+                                                       static_cast<int>(row.input.cell.x),
+                                                       static_cast<int>(row.input.cell.y)),
+                          nullptr);
+                [[fallthrough]];
             case Input::shortcut:
                 g->tutorialStep = row.input.shortcutTo;
                 g->refreshTutorial();
@@ -742,11 +777,31 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         }
         waitForStepAfter(row.step);
         EXPECT_EQ(g->tutorialStep, row.next);
+        if (row.step == 47) {
+            // The first contest's entry, paid.
+            EXPECT_TRUE(g->isContestEntered);
+            EXPECT_EQ(g->action, heartsBefore - 10);
+            EXPECT_EQ(g->coin, coinsBefore - 5000);
+        }
         // Levels reached on the way are closed before the next step.
         for (int i = 0; i < 4 && g->levelUpView && g->levelUpView->isVisible(); ++i)
             tapOn(buttonUnder(g->levelUpView, 0));
     }
     EXPECT_THAT(std::vector<int>(g->questList, g->questList + 4), ElementsAre(6, 7, 8, 9));
+    // The three purchases stand where the edit panel's OK put them.
+    for (const auto& [cell, itemId] : {std::pair(Point(4, 3), 10001), std::pair(Point(4, 2), 20001),
+                                       std::pair(Point(0, 2), 50000)}) {
+        const Box* placed = objectOn(g, cell);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->sprite->tag(), itemId);
+        EXPECT_EQ(g->objectMap[static_cast<int>(cell.x) * 16 + static_cast<int>(cell.y)], 1);
+    }
+    EXPECT_EQ(g->editMode, 0);
+    // The first server, hired at step 13, still serves.
+    EXPECT_EQ(g->characters->at(1)->state, 2);
+    ASSERT_EQ(g->servers->count(), 1u);
+    EXPECT_EQ(g->servers->at(0)->sheetName, "ryan");
+    EXPECT_EQ(g->employView, nullptr);
     // The first sync, then the friend list.
     const std::vector<std::string> methods = java.methods();
     const auto sync = std::find(methods.begin(), methods.end(), "syncData");

@@ -38,17 +38,20 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     private final boolean newMember;
     private final String startSave;
     private final Path keptSave;
+    private final String rouletteOdds;  // null: none
     private String lastHandedSave;
     private boolean saveWriteFailed;
     private FriendFiles friends;
     private String socialResult;  // null: each request gets its row's success
 
-    AppJavaSide(HostLog log, String lang, boolean newMember, String startSave, Path keptSave) {
+    AppJavaSide(HostLog log, String lang, boolean newMember, String startSave, Path keptSave,
+            String rouletteOdds) {
         this.log = log;
         this.lang = lang;
         this.newMember = newMember;
         this.startSave = startSave;
         this.keptSave = keptSave;
+        this.rouletteOdds = rouletteOdds;
     }
 
     /** The friends the game server keeps; until they are given, no friend is served. */
@@ -106,6 +109,10 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
             text("nativeQvmIsAgreement", "1", activity::nativeQvmIsAgreement);
             text("nativeQvmIsAddress", "1", activity::nativeQvmIsAddress);
             text("nativeQvmStatus", "1", activity::nativeQvmStatus);
+        }
+        // The server's odds; the game's tick takes them up once it runs.
+        if (rouletteOdds != null) {
+            text("nativeRouletteValance", rouletteOdds, activity::nativeRouletteValance);
         }
         // Last: the game waits for the member id before it looks at anything else.
         text("nativeQvmId", MEMBER_ID, activity::nativeQvmId);

@@ -130,7 +130,7 @@ public final class HostMain {
                 + (temporaryWritable ? " (removed at the end)" : ""));
 
         AppJavaSide javaSide = new AppJavaSide(log, options.lang, options.newMember, plan.startSave,
-                plan.keptSave);
+                plan.keptSave, options.rouletteOdds);
         javaSide.serveFriends(new FriendFiles(plan.serverDir, server.url()));
         if (options.socialResult != null) javaSide.answerSocialActionsWith(options.socialResult);
         server.servePictures(plan.serverDir.resolve(FriendFiles.PICTURES));

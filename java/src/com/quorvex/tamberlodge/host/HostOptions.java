@@ -10,6 +10,8 @@ import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
 final class HostOptions {
+    static final String DEFAULT_ODDS = "10:10:10:10:10:10:10:10:10:10";
+    static final String NO_ODDS = "none";
     static final String USAGE = String.join("\n",
             "Usage: tl_host [options]",
             "Runs the game as the phone app would: the library, its Java side and a game server",
@@ -52,6 +54,10 @@ final class HostOptions {
             "                         steal_defense, restore_login, apply_fail, present_fail,",
             "                         present_check_fail and the successes); by default each",
             "                         request gets the success of its kind and step",
+            "  --roulette-odds TEXT   the roulette odds posted at start through",
+            "                         nativeRouletteValance, as the server sends them: ten",
+            "                         percentages separated by ':' (default " + DEFAULT_ODDS + ");",
+            "                         \"none\" posts none",
             "  --port N               port of the game server (default: a free one)",
             "  --writable DIR         the app's writable folder (default: a fresh temporary",
             "                         folder, removed at the end)",
@@ -103,6 +109,7 @@ final class HostOptions {
     boolean realtime;
     Path taps;
     Path answers;
+    String rouletteOdds = DEFAULT_ODDS;  // null: none posted
     int port;  // 0: a free one
     Path writable;  // null: a fresh temporary folder
     Path saveOut;
@@ -195,6 +202,15 @@ final class HostOptions {
                 case "--answers":
                     o.answers = path(value(args, ++i, arg));
                     break;
+                case "--roulette-odds": {
+                    String v = value(args, ++i, arg);
+                    if (v.isEmpty() || v.indexOf('\n') >= 0 || v.indexOf('\r') >= 0) {
+                        throw new UsageException("--roulette-odds takes the odds on one line, such as "
+                                + DEFAULT_ODDS + ", or " + NO_ODDS);
+                    }
+                    o.rouletteOdds = v.equals(NO_ODDS) ? null : v;
+                    break;
+                }
                 case "--port": {
                     String v = value(args, ++i, arg);
                     int p = v.matches("[0-9]{1,5}") ? Integer.parseInt(v) : -1;
