@@ -103,7 +103,7 @@ class Game : public engine::Layer {
     virtual void shopCallback(engine::Node* sender);           // src/edit/item_shop.cpp
     virtual void storageCallback(engine::Node* sender);        // src/edit/storage.cpp
     // The goods of the shop and of the storage; the tag is the item id.
-    virtual void shopButtonCallback(engine::Node* sender);     // src/edit/item_shop.cpp
+    virtual void shopButtonCallback(engine::Node* sender);     // src/edit/item_purchase.cpp
     virtual void storageButtonCallback(engine::Node* sender);  // src/edit/storage.cpp
     virtual void lottoCallback(engine::Node* sender);          // src/screens/lotto.cpp
     virtual void questCallback(engine::Node* sender);          // src/screens/quest_screens.cpp
@@ -645,24 +645,35 @@ class Game : public engine::Layer {
     // Null while not built.
     engine::Sprite* shopView = nullptr;
     ShopViewParts shopViewParts = {};
-    // Builds the shop hidden, and fills and shows the page of shopTab; nothing happens yet.
+    // Builds the shop hidden, once; the refresh fills the page of shopTab, clamping shopPage,
+    // and shows the shop. Both keep the tab and the page between openings.
     void initShopView();
     void refreshShop();
     // Tab 10 holds the shop expansions. The tabs' buttons, none until the shop is built.
     static constexpr int kShopExpansionTab = 10;
     std::vector<engine::MenuItemImage*> shopTabButtons = {};
+    engine::MenuItemImage* shopPageArrows[2] = {};  // back (tag 20), forward (tag 21)
+    engine::Node* shopItemLayer = nullptr;          // the cards of the page on screen
+    // Placed cooking machines and counters as the last shop or storage page counted them;
+    // a purchase checks the level's limits against these.
+    int cookingEquipmentCount = 0;
+    int counterCount = 0;
 
-    // --- Storage (src/edit/storage.cpp) ---
+    // --- Storage (src/edit/storage.cpp, storage_take_out.cpp) ---
     int storagePage = 0;
+    int storageTab = 0;     // 0 stored items, 1 the event box; kept between openings
     int storageEnable = 0;  // storage slots
     engine::RefPtr<engine::Array<StorageItem>> storageItems = {};
     engine::RefPtr<engine::Array<StorageItem>> presentItems = {};
-    // Null while not built.
+    // Null while not built; built once, then shown and hidden.
     engine::Sprite* storageView = nullptr;
     StorageViewParts storageViewParts = {};
-    // Builds the storage popup on its first page; fills storagePage. Nothing happens yet.
+    engine::Layer* storageItemLayer = nullptr;  // the shown page's cards, rebuilt each refresh
+    // Builds the storage popup and fills the page of storageTab and storagePage.
     void initStorageView();
+    // Redraws the page; a page beyond the last is clamped to it.
     void refreshStorage();
+    StorageTakeOut storageTakeOut = {};
 
     // --- Premium store (src/edit/premium_store.cpp) ---
     bool isPaying = false;  // a Topaz package purchase awaits Java's result
@@ -999,12 +1010,32 @@ class Game : public engine::Layer {
     // --- Mixing mini-game (src/contest/mini_game.cpp) ---
     // The start screen, built hidden; the entry shows it.
     void initPlayGameMainView();
+    // The start screen's buttons: tag 0 mixes by taps, 1 by shaking.
+    void startContestGame(engine::Node* sender);
+    // The mixing screen, built hidden; refreshPlayContestGame resets and starts a round.
+    void initPlayContestGame();
+    void refreshPlayContestGame(int mode);
+    // A chained delayed call of the round; data is the step number.
+    void doNextPlayGameCallback(engine::Node* node, int data);
+    // Scheduled every frame only while a round or a promotion test runs.
+    void enterFrame(float dt = 0);
 
     engine::Sprite* playGameMainView = nullptr;     // id 6
     engine::Sprite* playContestGameView = nullptr;  // id 1
     PlayContestGameViewParts playContestGameViewParts = {};
+    MixClock mixClock = {};
+    int mixSecondsLeft = 0;
+    int mixStage = 1;    // which mixing animation plays, 1 to 4
+    float mixSpeed = 1;  // seconds of one pass of the mixing animation
+    float mixGauge = 0;  // what the gauge shows, easing toward mixTarget
+    unsigned mixSoundId = 0;
 
     // --- Contest results and gift box (src/contest/contest_results.cpp) ---
+    // The win popup with the gift box and the popup without it, both built hidden; each
+    // judges the stage reached into contestStage.
+    void initContestResultView();
+    void initFailContestView();
+
     engine::Sprite* contestResultView = nullptr;  // id 4
     ContestResultViewParts contestResultViewParts = {};
     engine::Sprite* failContestView = nullptr;  // id 5
@@ -1013,9 +1044,14 @@ class Game : public engine::Layer {
     // The test screen, built once; shown with true, it runs the test on Game::testFood.
     void initPlayPromotionView();
     void refreshPlayPromotionView(bool show);
+    // A chained delayed call of the test: 1 starts the countdown and the cooks, 2 loops the
+    // cook it runs on.
+    void doNextPromotionAnimation(engine::Node* node, int data);
 
     engine::Sprite* promotionView = nullptr;  // id 10
     PromotionViewParts promotionViewParts = {};
+    bool isPromotionPlaying = false;
+    int promotionSecondsLeft = 0;
 
     // --- What the shop's tick asks of the contest (src/contest/contest_screens.cpp) ---
     // The contest button's animation, running while some stage can be entered.

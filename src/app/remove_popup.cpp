@@ -153,6 +153,7 @@ void Game::removePopup(int id) {
                 .part(p.twinkle, Kind::Animated)
                 .part(p.prizeList)
                 .part(p.openButton)
+                .part(p.closeButton)
                 .run(contestResultView);
             purgeLightSheet();
             purgeFrames({"contest_gift_boxbacklight_01.png", "contest_gift_boxbacklight_02.png"});
@@ -216,7 +217,10 @@ void Game::removePopup(int id) {
             return;
         case 10: {
             if (!promotionView) return;
-            Teardown().parts(promotionViewParts.promotionCooks, Kind::Animated).run(promotionView);
+            Teardown()
+                .parts(promotionViewParts.promotionCooks, Kind::Animated)
+                .parts(promotionViewParts.timeDigits)
+                .run(promotionView);
             for (int cook = 1; cook <= 3; ++cook) {
                 const std::string frame = "character" + std::to_string(cook) + "_";
                 purgeNumberedFrames(frame, 1, 10, ".png");

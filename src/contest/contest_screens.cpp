@@ -8,6 +8,7 @@
 #include "app/ui_rules.h"
 #include "cafe/payments.h"
 #include "cafe/time_texts.h"
+#include "contest/contest_results.h"
 #include "contest/contest_state.h"
 #include "data/contest.h"
 #include "data/food.h"
@@ -28,10 +29,13 @@ constexpr int kEntryPopupId = 14;
 
 enum ContestTag : int {
     kCloseTag = 0,
+    kTakeWinTag = 1,
     kFirstContestTag = 2,
     kLastContestTag = 5,
+    kOpenBoxTag = 6,
     kStartTag = 7,
     kCancelTag = 8,
+    kTakeTag = 10,
 };
 
 constexpr int kJoinContestCode = 203;
@@ -39,6 +43,8 @@ constexpr int kHeartStoreCode = 202;
 
 constexpr int kChooseStep = 46;
 constexpr int kEnterStep = 47;
+constexpr int kGiftBoxStep = 49;
+constexpr int kTutorialRewardStep = 50;
 
 constexpr const char* kIconAnimation = "contest_icon_ani";
 constexpr float kIconAnimationSeconds = 0.6f;
@@ -262,6 +268,12 @@ void closeContests(Game& game) {
     game.removePopup(kContestPopupId);
 }
 
+// The win popup's close waits for the gift box to be opened and its prize granted.
+bool isPrizeTaken(const Game& game) {
+    const engine::MenuItemImage* close = game.contestResultViewParts.closeButton;
+    return game.contestResultView && close && close->isEnabled();
+}
+
 // The tutorial's first contest: chosen at one step, entered at the next, paid unchecked.
 void runTutorialTag(Game& game, int tag) {
     if (game.tutorialStep == kChooseStep && tag == kFirstContestTag) {
@@ -288,6 +300,12 @@ void runTutorialTag(Game& game, int tag) {
         showStartScreen(game);
         game.tutorialStep = kEnterStep + 1;
         game.refreshTutorial();
+    } else if (game.tutorialStep == kGiftBoxStep && tag == kOpenBoxTag) {
+        openGiftBox(game);
+    } else if (game.tutorialStep == kTutorialRewardStep && tag == kTakeWinTag &&
+               isPrizeTaken(game)) {
+        playClickSound(game);
+        takeTutorialContestRewards(game);
     }
 }
 
@@ -431,6 +449,19 @@ void Game::contestCallback(engine::Node* sender) {
             break;
         case kCancelTag:
             closeEntry(*this);
+            break;
+        case kTakeWinTag:
+            if (!isPrizeTaken(*this)) break;
+            playClickSound(*this);
+            takeContestRewards(*this, true);
+            break;
+        case kOpenBoxTag:
+            openGiftBox(*this);
+            break;
+        case kTakeTag:
+            if (!failContestView) break;
+            playClickSound(*this);
+            takeContestRewards(*this, false);
             break;
         default:
             break;

@@ -15,8 +15,18 @@ class Sprite;
 struct PlayContestGameViewParts {
     engine::Sprite* mixAnimation = nullptr;
     engine::Sprite* twinkle = nullptr;  // animated
-    engine::Node* gauge = nullptr;
+    engine::ProgressTimer* gauge = nullptr;
     engine::Sprite* timeDigits[4] = {};  // seconds, then tenths
+};
+
+// The wall clock's last digits as the mixing round and the promotion test read them once a
+// frame, and the tenths toward the next tap-rate check.
+struct MixClock {
+    int clockSecond = 0;  // the second's last digit
+    int lastClockSecond = 0;
+    int clockTenth = 0;
+    int lastClockTenth = 0;
+    int tenthsSinceCheck = 0;
 };
 
 // The win popup with the gift box (root Game::contestResultView, popup 4).
@@ -27,11 +37,13 @@ struct ContestResultViewParts {
     engine::Sprite* twinkle = nullptr;
     engine::Sprite* prizeList = nullptr;
     engine::MenuItemImage* openButton = nullptr;
+    engine::MenuItemImage* closeButton = nullptr;  // disabled until the box is open
 };
 
 // The promotion test (root Game::promotionView, popup 10).
 struct PromotionViewParts {
     engine::Sprite* promotionCooks[3] = {};  // animated
+    engine::Sprite* timeDigits[4] = {};      // seconds, then tenths
 };
 
 // The contest list (root Game::contestView, popup 13).

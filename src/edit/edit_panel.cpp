@@ -18,6 +18,7 @@
 #include "data/achieve.h"
 #include "data/item_id.h"
 #include "data/item_pictures.h"
+#include "edit/storage.h"
 #include "edit/trade_rows.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
@@ -467,8 +468,10 @@ void rotate(Game& game) {
 void cancel(Game& game) {
     Box* box = game.editBox.get();
     if (!box) return;
-    // A piece out of storage goes back to the entry it came from, which the storage knows.
-    if (game.editMode == EditMode::placingFromStorage) return;
+    if (game.editMode == EditMode::placingFromStorage) {
+        returnToStorage(game);
+        return;
+    }
     engine::RefPtr<Box> keep(box);
     hideEditPanel(game);
     game.editBox = nullptr;

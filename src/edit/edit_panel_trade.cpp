@@ -47,8 +47,17 @@ void storeEdited(Game& game) {
     // An unpaid purchase is not the player's to store or sell; the panel hides both buttons.
     if (!box || isEditedPurchase(game)) return;
     engine::RefPtr<Box> keep(box);
-    hideEditPanel(game);
     const int storageId = storageIdOf(*box);
+    // A piece out of storage has no cell of its own to go back to: refused, it stays on the
+    // panel to be placed or cancelled back into its entry.
+    if (game.editMode == EditMode::placingFromStorage && storageId >= 0 &&
+        storageRefuses(game, storageId)) {
+        game.openAlert(game.translate("Storage"),
+                       game.translate("Your storage is full. Please empty your storage"),
+                       Game::kAlertPlain);
+        return;
+    }
+    hideEditPanel(game);
     if (storageId < 0) return;
     if (storageRefuses(game, storageId)) {
         refuse(game, *box, "Storage", "Your storage is full. Please empty your storage");

@@ -356,6 +356,22 @@ int idleMachineFood(int kind) {
     return kind == kBoxOven ? rebasedFood(0) : 0;
 }
 
+void addNewObjectMarks(Game& game, Box& box) {
+    if (!box.sprite) return;
+    const int seq = box.seq;
+    BoxRecord fresh;
+    if (box.kind == kBoxCoffeeMachine || box.kind == kBoxOven) {
+        fresh.state = kMachineIdle;
+        buildMachine(game, box, fresh, ShopReading::startUp);
+    } else if (box.kind == kBoxKiosk) {
+        const Vending* vending = game.vendingForId(makeItemId(kCategoryKiosk, box.itemIndex));
+        if (!vending) return;
+        fresh.state = kKioskRunning;
+        buildKiosk(game, box, fresh, *vending, ShopReading::startUp);
+    }
+    box.seq = seq;
+}
+
 bool ShopGridBuilder::withinSide(int position, int side) const {
     return position >= 0 && position < std::min(side, Game::kGridSide);
 }
@@ -420,17 +436,17 @@ void ShopGridBuilder::door(std::string_view value) {
         game_, pictures.frame, wallPlace(game_, p, true, kDoorInset, kFrameRise), z, itemId);
 }
 
-void ShopGridBuilder::box(std::string_view value) {
-    if (!game_.mapLayer) return;
+Box* ShopGridBuilder::placed(std::string_view value) {
+    if (!game_.mapLayer) return nullptr;
     const BoxRecord r = readBoxRecord(value);
     const int kind = r.itemId < 0 ? -1 : boxKindOfCategory(itemCategory(r.itemId));
-    if (kind < 0) return;
+    if (kind < 0) return nullptr;
     const Vending* vending = kind == kBoxKiosk ? game_.vendingForId(r.itemId) : nullptr;
     const Item* item = kind == kBoxKiosk ? nullptr : game_.itemForId(r.itemId);
     const bool inside = withinSide(r.x, game_.mapSizeX) && withinSide(r.y, game_.mapSizeY);
     if (!inside || (!vending && !item)) {
         ++skipped_;
-        return;
+        return nullptr;
     }
 
     auto box = engine::makeRef<Box>();
@@ -472,6 +488,7 @@ void ShopGridBuilder::box(std::string_view value) {
     }
     if (!game_.boxes) game_.boxes = engine::makeRef<engine::Array<Box>>();
     game_.boxes->append(box.get());
+    return box.get();
 }
 
 void ShopGridBuilder::report() const {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+class Box;
 class Game;
 
 // The start-up's reading of the player's save, the return home's, or a friend's shop on a
@@ -16,6 +17,12 @@ enum class ShopReading { startUp, returnHome, friendVisit };
 // The food of a coffee machine or oven without a dish as every shop loader gives it: the
 // oven's bare cake id, nothing for a coffee machine.
 int idleMachineFood(int kind);
+
+// The marks over a new coffee machine's, oven's or kiosk's picture as a loaded shop shows
+// them on an idle machine or a running kiosk: what a bought or a taken-out object carries.
+// The box's kind, catalogue row and picture are set; its serial number stays. Nothing for
+// any other kind, or a kiosk of no catalogue row.
+void addNewObjectMarks(Game& game, Box& box);
 
 // One load's grid records, applied in text order. Every cell, wall position, catalogue row
 // and food is checked here, once, so what stands on the grid can be trusted by the rest of
@@ -32,7 +39,9 @@ class ShopGridBuilder {
     void door(std::string_view value);   // position:itemId
     // x:y:itemId:direction:state:elapsed:food:stock, and a ninth field for machines,
     // kiosks and counters. An id of no placed kind builds nothing and is not counted.
-    void box(std::string_view value);
+    void box(std::string_view value) { placed(value); }
+    // The same, giving the object now at the end of Game::boxes, or null when none was built.
+    Box* placed(std::string_view value);
 
     int skipped() const { return skipped_; }
     // One log line with the count, when any record was skipped.

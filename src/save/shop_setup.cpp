@@ -125,21 +125,6 @@ void restartTutorial(Game& game) {
     if (game.presentItems && !game.presentItems->empty()) game.presentItems->removeAt(0);
 }
 
-// Only expansions past the current width stay on offer, the smallest of them first.
-void pruneExpansions(Game& game) {
-    if (!game.extendItems) return;
-    int removed = 0;
-    for (size_t i = 0; i < game.extendItems->count();) {
-        if (game.extendItems->at(i)->effectValue <= game.mapSizeX) {
-            game.extendItems->removeAt(i);
-            ++removed;
-        } else {
-            ++i;
-        }
-    }
-    for (Item* row : *game.extendItems) row->shopOrder -= removed;
-}
-
 void refreshHud(Game& game) {
     game.setLevel();
     game.setAction();
@@ -165,6 +150,20 @@ void makeLists(Game& game) {
 }
 
 }  // namespace
+
+void pruneExpansions(Game& game) {
+    if (!game.extendItems) return;
+    int removed = 0;
+    for (size_t i = 0; i < game.extendItems->count();) {
+        if (game.extendItems->at(i)->effectValue <= game.mapSizeX) {
+            game.extendItems->removeAt(i);
+            ++removed;
+        } else {
+            ++i;
+        }
+    }
+    for (Item* row : *game.extendItems) row->shopOrder -= removed;
+}
 
 void markOccupiedCells(Game& game) {
     std::fill(std::begin(game.objectMap), std::end(game.objectMap), 0);

@@ -67,6 +67,11 @@ class PopupBuilder {
         parent->addChild(node.get());
         return hold(node.get());
     }
+    engine::ProgressTimer* bar(engine::Node* parent) {
+        auto bar = engine::ProgressTimer::create(engine::Sprite::create().get());
+        parent->addChild(bar.get());
+        return hold(bar.get());
+    }
     engine::MenuItemImage* button(engine::Node* parent) {
         if (!menu_ || menu_->parent() != parent) {
             auto menu = engine::Menu::create();
@@ -184,6 +189,7 @@ void PrintTo(const PopupCase& c, std::ostream* out) {
 void buildWidePromotion(Game& g, PopupBuilder& b) {
     engine::Sprite* root = b.root(g.promotionView);
     for (engine::Sprite*& cook : g.promotionViewParts.promotionCooks) cook = b.sprite(root, true);
+    for (engine::Sprite*& digit : g.promotionViewParts.timeDigits) digit = b.sprite(root);
     for (int c = 1; c <= 3; ++c) {
         const std::string n = std::to_string(c);
         b.frames(numbered("character" + n + "_", 1, 12, ".png"));
@@ -201,6 +207,7 @@ void buildWidePromotion(Game& g, PopupBuilder& b) {
 void buildNarrowPromotion(Game& g, PopupBuilder& b) {
     engine::Sprite* root = b.root(g.promotionView);
     for (engine::Sprite*& cook : g.promotionViewParts.promotionCooks) cook = b.sprite(root, true);
+    for (engine::Sprite*& digit : g.promotionViewParts.timeDigits) digit = b.sprite(root);
     b.frames(numbered("character2_", 1, 12, ".png"));
     b.animations({"contestMakeAni_2", "contestMakeCompleteAni_2"});
     b.sheet("image/ui/contest/contestAni_320.plist", "image/ui/contest/contestAni_320.png");
@@ -210,6 +217,7 @@ void buildNarrowPromotion(Game& g, PopupBuilder& b) {
 Fields promotionFields(const Game& g) {
     Fields f = {g.promotionView};
     addAll(f, g.promotionViewParts.promotionCooks);
+    addAll(f, g.promotionViewParts.timeDigits);
     return f;
 }
 
@@ -220,7 +228,7 @@ const PopupCase kPopupCases[] = {
          engine::Sprite* root = b.root(g.playContestGameView);
          p.mixAnimation = b.sprite(root, true);
          p.twinkle = b.sprite(root, true);
-         p.gauge = b.sprite(root);
+         p.gauge = b.bar(root);
          for (engine::Sprite*& digit : p.timeDigits) digit = b.sprite(root);
          b.frames({"mix_twinkle_1.png", "mix_twinkle_2.png"});
          b.animations({"mix_twinkle"});
@@ -271,6 +279,7 @@ const PopupCase kPopupCases[] = {
          p.twinkle = b.sprite(root, true);
          p.prizeList = b.sprite(root);
          p.openButton = b.button(root);
+         p.closeButton = b.button(root);
          b.lightSheet();
          b.frames({"contest_gift_boxbacklight_01.png", "contest_gift_boxbacklight_02.png"});
          b.animations({"box_back_red_light"});
@@ -281,8 +290,8 @@ const PopupCase kPopupCases[] = {
      },
      [](const Game& g) {
          auto& p = g.contestResultViewParts;
-         return Fields{g.contestResultView, p.giftBox,   p.backLight,
-                       p.twinkle,           p.prizeList, p.openButton};
+         return Fields{g.contestResultView, p.giftBox,    p.backLight,  p.twinkle,
+                       p.prizeList,         p.openButton, p.closeButton};
      }},
     {"ContestLost", 5, 960, [](Game& g, PopupBuilder& b) { b.root(g.failContestView); },
      [](const Game& g) { return Fields{g.failContestView}; }},

@@ -757,10 +757,13 @@ TEST_F(CookingMenuTest, ATestButtonPicksTheRecipeAndHandsTheScreenToTheTest) {
     press(g, 31);
     EXPECT_EQ(g->testFoodId, 10004);
     EXPECT_EQ(g->testFood, cake(g, 3));
-    EXPECT_TRUE(shown(g->menuView)) << "without a test screen the menu stays";
+    EXPECT_FALSE(shown(g->menuView));
+    EXPECT_TRUE(shown(g->promotionView)) << "the test screen is built at the first test";
     EXPECT_TRUE(shown(g->popupCover));
 
+    g->removePopup(10);
     standInPromotionView(g);
+    g->menuView->setVisible(true);
     drink(g, 0)->cookCount = drink(g, 0)->mastery1;
     press(g, 1);
     press(g, 30);

@@ -104,6 +104,8 @@ public final class HostTest {
                 case "hud-bars" -> hudBars();
                 case "edit-mode" -> editMode();
                 case "edit_panel" -> editPanel();
+                case "item_shop" -> itemShop();
+                case "storage" -> storage();
                 case "achievement-banner" -> achievementBanner();
                 case "quests" -> quests();
                 case "contest_entry" -> contestEntry();
@@ -113,6 +115,8 @@ public final class HostTest {
                 case "collection_staff" -> collectionStaff();
                 case "social_request" -> socialRequest();
                 case "roulette_settings" -> rouletteSettings();
+                case "contest_minigame" -> contestMinigame();
+                case "promotion_test" -> promotionTest();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -1865,6 +1869,202 @@ public final class HostTest {
         check(synced.contains(";achieveData=0:2:"), "two moves counted: " + synced);
     }
 
+    // The played shop at level 10: the shop opens on the coffee-machine tab, its table tab
+    // shows the first table and chair, the table's card puts it on the edit panel unpaid
+    // (no resell, no store) and OK places it; the expansion tab's 7x7 card grows the shop,
+    // which then starts that tab with 8x8. Each button is tapped where the run before shows it.
+    private static void itemShop() throws Exception {
+        Path save = work.resolve("item-shop.txt");
+        Files.writeString(save, playedShop() + "level=10;");
+        List<String> taps = new ArrayList<>();
+        List<String> tree = itemShopRun(save, taps, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle");
+        if (toggle == null) return;
+        taps.add("6.00 " + toggle);
+        tree = itemShopRun(save, taps, "7.50");
+        String shop = itemAt(tree, 2, "image/ui/cafe/bottom_menu_shop.png");
+        check(shop != null, "the shop button:\n" + String.join("\n", tree));
+        if (shop == null) return;
+        taps.add("7.50 " + shop);
+
+        tree = itemShopRun(save, taps, "8.50");
+        check(itemTagged(tree, 60000) != null, "card 60000:\n" + String.join("\n", tree));
+        String tables = itemAt(tree, 5, "image/ui/etc/item_tab_table_set.png");
+        String expand = itemAt(tree, 11, "image/ui/etc/item_tab_extend.png");
+        check(tables != null && expand != null, "the table and expansion tabs");
+        if (tables == null || expand == null) return;
+        taps.add("9.00 " + tables);
+        tree = itemShopRun(save, taps, "9.50");
+        String table = itemTagged(tree, 10000);
+        check(table != null && itemTagged(tree, 20000) != null, "cards 10000 and 20000");
+        if (table == null) return;
+        taps.add("10.00 " + table);
+
+        tree = itemShopRun(save, taps, "10.50");
+        check(spriteAt(tree, 499, 10000) != null, "the table on the cursor:\n" + String.join("\n", tree));
+        check(itemAt(tree, 4, "image/ui/etc/edit_bt_resell.png") == null
+                        && itemAt(tree, 3, "image/ui/etc/edit_bt_box.png") == null,
+                "no resell and no store for a purchase");
+        String ok = itemAt(tree, 2, "image/ui/etc/edit_bt_ok.png");
+        check(ok != null, "the panel's OK:\n" + String.join("\n", tree));
+        if (ok == null) return;
+        taps.add("11.00 " + ok);
+
+        tree = itemShopRun(save, taps, "12.00");
+        shop = itemAt(tree, 2, "image/ui/cafe/bottom_menu_shop.png");
+        if (shop == null) {
+            toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+            check(toggle != null, "the menu toggle again:\n" + String.join("\n", tree));
+            if (toggle == null) return;
+            taps.add("12.00 " + toggle);
+            tree = itemShopRun(save, taps, "13.50");
+            shop = itemAt(tree, 2, "image/ui/cafe/bottom_menu_shop.png");
+        }
+        check(shop != null, "the shop button again:\n" + String.join("\n", tree));
+        if (shop == null) return;
+        taps.add("14.00 " + shop);
+        taps.add("15.00 " + expand);
+        tree = itemShopRun(save, taps, "15.50");
+        String seven = itemTagged(tree, 120000);
+        check(seven != null, "the 7x7 card:\n" + String.join("\n", tree));
+        if (seven == null) return;
+        taps.add("16.00 " + seven);
+        taps.add("17.00 " + shop);
+        tree = itemShopRun(save, taps, "17.50");
+        check(itemTagged(tree, 120001) != null && itemTagged(tree, 120002) != null
+                        && itemTagged(tree, 120000) == null,
+                "the tab starts with 8x8:\n" + String.join("\n", tree));
+
+        Run run = tappedRun("item-shop", save, taps, "17.50");
+        String saved = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("[0-9.]+ java setData (.*)").matcher(line);
+            if (m.matches()) saved = m.group(1);
+        }
+        check(saved != null, "a save:\n" + String.join("\n", withoutNodes(run.log)));
+        if (saved == null) return;
+        check(saved.contains("box=5:5:10000:2:"), "the table placed: " + saved);
+        check(saved.contains("mapSizeX=7;mapSizeY=7;"), "the shop grown: " + saved);
+        check(saved.split("wallX=", -1).length - 1 == 7, "7 wallX records: " + saved);
+        check(saved.split("floor=", -1).length - 1 == 49, "49 floor records: " + saved);
+        check(saved.contains("coin=28800;"), "200 and 1000 coins paid: " + saved);
+    }
+
+    /** "X Y" of the shown menu item with this tag in a tree dump, whatever its picture. */
+    private static String itemTagged(List<String> tree, int tag) {
+        Pattern p = Pattern.compile(" item z=\\S+ tag=" + tag + " x=(\\S+) y=(\\S+) visible=1.*");
+        for (String line : tree) {
+            Matcher m = p.matcher(line);
+            if (m.find()) return m.group(1) + " " + m.group(2);
+        }
+        return null;
+    }
+
+    private static List<String> itemShopRun(Path save, List<String> taps, String seconds)
+            throws Exception {
+        return at(tappedRun("item-shop", save, taps, seconds).log, seconds);
+    }
+
+    // The played shop with two stored pieces and a chair present: the bottom bar's storage
+    // button shows the table "x2" and the flower pot "x1" with their resell buttons; the
+    // table's picture takes it onto the edit panel with resell and store shown, and OK places
+    // it at (5, 5). Reopened on the event box, the chair shows its gift-box badge; taken out
+    // and cancelled, it goes back there. Each button is tapped where the run before shows it.
+    private static void storage() throws Exception {
+        Path save = work.resolve("storage.txt");
+        Files.writeString(save, playedShop()
+                + "storage=10000:2;storage=110000:1;present=20000:1:1;");
+        List<String> taps = new ArrayList<>();
+        List<String> tree = storageRun(save, taps, "6.00");
+        String toggle = itemAt(tree, 11, "image/ui/cafe/menu_view_up.png");
+        check(toggle != null, "the menu toggle");
+        if (toggle == null) return;
+        taps.add("6.00 " + toggle);
+        tree = storageRun(save, taps, "7.50");
+        String box = itemAt(tree, 4, "image/ui/cafe/bottom_menu_box.png");
+        check(box != null, "the storage button");
+        if (box == null) return;
+        taps.add("7.50 " + box);
+
+        tree = storageRun(save, taps, "8.50");
+        for (String count : new String[] {"x2", "x1"}) {
+            check(tree.stream().anyMatch(l -> l.endsWith(" visible=1 text=\"" + count + "\"")),
+                    "the count " + count + ":\n" + String.join("\n", tree));
+        }
+        for (int id : new int[] {10000, 110000}) {
+            check(itemAt(tree, id, "image/en/item_shop_bt_re.png") != null, "resell " + id);
+        }
+        String table = pictureAt(tree, 10000, "/item/table/");
+        check(table != null, "the table's picture");
+        if (table == null) return;
+        taps.add("8.50 " + table);
+
+        tree = storageRun(save, taps, "9.50");
+        check(itemAt(tree, 4, "image/ui/etc/edit_bt_resell.png") != null
+                        && itemAt(tree, 3, "image/ui/etc/edit_bt_box.png") != null,
+                "the panel's resell and store:\n" + String.join("\n", tree));
+        String ok = itemAt(tree, 2, "image/ui/etc/edit_bt_ok.png");
+        check(ok != null, "the panel's OK");
+        if (ok == null) return;
+        taps.add("9.50 " + ok);
+
+        tree = storageRun(save, taps, "11.00");
+        box = itemAt(tree, 4, "image/ui/cafe/bottom_menu_box.png");
+        check(box != null, "the storage button again:\n" + String.join("\n", tree));
+        if (box == null) return;
+        taps.add("11.00 " + box);
+        tree = storageRun(save, taps, "12.00");
+        String presents = itemAt(tree, 4, "image/ui/etc/item_teb_present_on.png");
+        check(presents != null, "the event box tab");
+        if (presents == null) return;
+        taps.add("12.00 " + presents);
+
+        tree = storageRun(save, taps, "13.00");
+        check(tree.stream().anyMatch(l -> l.endsWith(" visible=1 image=\"image/ui/popup/item_contest.png\"")),
+                "the gift-box badge:\n" + String.join("\n", tree));
+        String chair = pictureAt(tree, 20000, "/item/chair/");
+        check(chair != null, "the chair's picture");
+        if (chair == null) return;
+        taps.add("13.00 " + chair);
+        tree = storageRun(save, taps, "14.00");
+        String cancel = itemAt(tree, 5, "image/ui/etc/edit_bt_cancel.png");
+        check(cancel != null, "the panel's cancel:\n" + String.join("\n", tree));
+        if (cancel == null) return;
+        taps.add("14.00 " + cancel);
+
+        Run run = tappedRun("storage", save, taps, "14.50");
+        String saved = null;
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("[0-9.]+ java setData (.*)").matcher(line);
+            if (m.matches()) saved = m.group(1);
+        }
+        check(saved != null, "a save");
+        if (saved == null) return;
+        for (String part : new String[] {";box=5:5:10000:2:", ";storage=10000:1;",
+                ";storage=110000:1;", ";present=20000:1:1;"}) {
+            check(saved.contains(part), part + " in " + saved);
+        }
+        check(!saved.contains(":20000:") && !saved.contains("storage=20000:"),
+                "no chair out of the event box: " + saved);
+    }
+
+    /** "X Y" of the shown storage picture button with this tag, its file under the folder. */
+    private static String pictureAt(List<String> tree, int tag, String folder) {
+        Pattern p = Pattern.compile(" item z=\\S+ tag=" + tag + " x=(\\S+) y=(\\S+) visible=1"
+                + " image=\".*" + Pattern.quote(folder) + "[^\"]*\".*");
+        for (String line : tree) {
+            Matcher m = p.matcher(line);
+            if (m.find()) return m.group(1) + " " + m.group(2);
+        }
+        return null;
+    }
+
+    private static List<String> storageRun(Path save, List<String> taps, String seconds)
+            throws Exception {
+        return at(tappedRun("storage", save, taps, seconds).log, seconds);
+    }
+
     /** "X Y" of a point. */
     private static String point(double[] at) {
         return String.format(java.util.Locale.ROOT, "%.2f %.2f", at[0], at[1]);
@@ -2239,6 +2439,137 @@ public final class HostTest {
         check(itemAt(tree, 8, "image/ui/cafe/bottom_menu_test_ani_01.png") != null
                         && !contestIconShown(tree),
                 "with 9 hearts the button does not animate:\n" + String.join("\n", tree));
+    }
+
+    // The played shop at level 7 with coins and hearts to spare: the contest button, the first
+    // card, the entry's OK and the touch button lead to the mixing screen; a tap every tenth
+    // fills the gauge to the finished picture and the win popup with its gift box; the box
+    // opens on the prize's name, and the reward button syncs a save with the stage waiting
+    // and the prize. Each button is tapped where the run before shows it.
+    private static void contestMinigame() throws Exception {
+        Path save = work.resolve("contest-minigame.txt");
+        Files.writeString(save, contestShop(""));
+        String[] start = {"--save", save.toString(), "--screen", "1280x720"};
+        List<String> taps = new ArrayList<>();
+        String[][] way = {
+            {"5.50", "8", "image/ui/cafe/bottom_menu_test_ani_01.png"},
+            {"6.00", "2", "image/en/contest_01.png"},
+            {"6.50", "7", "image/en/contest_bt_ok.png"},
+            {"7.50", "0", "image/ui/contest/bt_touch.png"}};
+        if (!tapThrough("contest_minigame", start, taps, way)) return;
+
+        List<String> tree = at(tappedRun("contest_minigame", start, taps, "8.00").log, "8.00");
+        String mixing = pointAt(tree, Pattern.compile(" sprite .* x=(\\S+) y=(\\S+) visible=1 "
+                + "image=\"image/ui/contest/mix_bg_and\\.jpg\""));
+        check(mixing != null, "the mixing screen:\n" + String.join("\n", tree));
+        if (mixing == null) return;
+        for (int tenth = 80; tenth <= 155; tenth++) {
+            taps.add(String.format(Locale.ROOT, "%.2f %s", tenth / 10.0, mixing));
+        }
+        Run run = tappedRun("contest_minigame", start, taps, "16.00,18.00");
+        check(at(run.log, "16.00").stream().anyMatch(l -> l.matches(".* sprite .* visible=1 "
+                        + "image=\"image/ui/contest/mix_fin\\.png\"")),
+                "the finished mix:\n" + String.join("\n", at(run.log, "16.00")));
+        String winPopup = "\\S+ node 2 sprite z=340 .* visible=1 image=\"image/ui/contest/contest_bg\\.png\"";
+        List<String> popup = subtreeOf(at(run.log, "18.00"), winPopup);
+        String open = itemAt(popup, 6, "image/ui/contest/contest_gift_boxopen.png");
+        check(open != null, "the win popup's gift box:\n" + String.join("\n", at(run.log, "18.00")));
+        if (open == null) return;
+
+        taps.add("18.00 " + open);
+        popup = subtreeOf(at(tappedRun("contest_minigame", start, taps, "20.50").log, "20.50"),
+                winPopup);
+        check(popup.stream().anyMatch(l -> l.matches(".* sprite .* visible=1 "
+                        + "image=\"image/ui/contest/contest_gift_presentstatus\\.png\"")),
+                "the opened box's prize board:\n" + String.join("\n", popup));
+        check(popup.stream().anyMatch(l -> l.matches(".* label z=2 .* visible=1 text=\"Floor Lamp\"")),
+                "the prize's name");
+        String reward = itemAt(popup, 1, "image/ui/popup/bt_close.png");
+        check(reward != null, "the reward button");
+        if (reward == null) return;
+
+        taps.add("21.00 " + reward);
+        run = tappedRun("contest_minigame", start, taps, "21.50");
+        String synced = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("21\\.05 java syncData (.*)").matcher(line);
+            if (m.matches()) synced = m.group(1);
+        }
+        check(synced != null, "the reward button syncs:\n" + String.join("\n", withoutNodes(run.log)));
+        if (synced == null) return;
+        check(synced.contains(";contest=0:0:3:0;"), "the first stage waiting: " + synced);
+        check(synced.contains(";present=110003:1:1;"), "the floor lamp in the event box: " + synced);
+        check(figure(synced, "coin") == 295200 && figure(synced, "exp") == 10,
+                "the entry's 5,000 coins taken, the stage's 200 coins and 10 exp paid: " + synced);
+    }
+
+    // The same shop with cake 1 due for its test: the bottom bar's toggle, the menu button and
+    // the cooking menu's test button start the promotion test; its alert comes 4 to 6 s later,
+    // and after its OK the screen is gone and the next save holds the recipe one grade up.
+    // Each button is tapped where the run before shows it.
+    private static void promotionTest() throws Exception {
+        Path save = work.resolve("promotion-test.txt");
+        Files.writeString(save, contestShop("foodData=1:1:5:0;"));
+        String[] start = {"--save", save.toString(), "--screen", "1280x720"};
+        List<String> taps = new ArrayList<>();
+        String[][] way = {
+            {"6.00", "11", "image/ui/cafe/menu_view_up.png"},
+            {"7.50", "3", "image/ui/cafe/bottom_menu_menu.png"},
+            {"8.50", "30", "image/en/cook_test.png"}};
+        if (!tapThrough("promotion_test", start, taps, way)) return;
+
+        Run run = tappedRun("promotion_test", start, taps, "9.00,12.50,14.60");
+        check(promotionShown(at(run.log, "9.00")),
+                "the promotion screen:\n" + String.join("\n", at(run.log, "9.00")));
+        check(alertShown(at(run.log, "12.50"), null), "no alert 4 s after the tap");
+        List<String> tree = at(run.log, "14.60");
+        check(alertShown(tree, "promotion test"), "the alert 6 s after:\n" + String.join("\n", tree));
+        String ok = itemAt(tree, 4, "image/en/popup_bt_ok.png");
+        check(ok != null, "the alert's OK");
+        if (ok == null) return;
+
+        taps.add("15.00 " + ok);
+        run = tappedRun("promotion_test", start, taps, "15.50,20.00");
+        check(!promotionShown(at(run.log, "15.50")) && alertShown(at(run.log, "15.50"), null),
+                "the screen and the alert gone after the OK");
+        String next = null;
+        for (String line : withoutNodes(run.log)) {
+            Matcher m = Pattern.compile("([0-9.]+) java setData (.*)").matcher(line);
+            if (m.matches() && time(line) > 15 && next == null) next = m.group(2);
+        }
+        check(next != null, "a save after the OK");
+        if (next != null) check(next.contains(";foodData=1:1:5:1;"), "cake 1 one grade up: " + next);
+    }
+
+    /**
+     * Taps each step's button (time, tag, picture) where a run up to that time shows it;
+     * false, with the dump in the failure, when one is missing.
+     */
+    private static boolean tapThrough(String caseName, String[] start, List<String> taps,
+            String[][] way) throws Exception {
+        for (String[] step : way) {
+            List<String> tree = at(tappedRun(caseName, start, taps, step[0]).log, step[0]);
+            String button = itemAt(tree, Integer.parseInt(step[1]), step[2]);
+            check(button != null, step[0] + ": " + step[2] + ":\n" + String.join("\n", tree));
+            if (button == null) return false;
+            taps.add(step[0] + " " + button);
+        }
+        return true;
+    }
+
+    /** The played shop at level 7 with 300,000 coins and 60 hearts, and more records. */
+    private static String contestShop(String more) throws IOException {
+        String shop = playedShop().replace("level=1;", "level=7;").replace("coin=30000;", "coin=300000;")
+                .replace("action=20;", "action=60;");
+        check(shop.contains("level=7;") && shop.contains("coin=300000;") && shop.contains("action=60;"),
+                "the played shop's level, coins and hearts");
+        return shop + more;
+    }
+
+    private static boolean promotionShown(List<String> tree) {
+        return !subtreeOf(tree, "\\S+ node 2 sprite z=250 .* visible=1").stream()
+                .filter(l -> l.contains("image=\"image/ui/contest/promotion_bg_and.jpg\"")).toList()
+                .isEmpty();
     }
 
     /** Whether the contest button's animated overlay, the node right after it, is shown. */

@@ -18,9 +18,9 @@ set(host_cases startup saves shop shared-nodes chef tick touch visit social-reco
     object-taps cooking save-from-the-future tutorial-no-save kept-save new-member tree realtime interrupt help
     snapshots snapshot-end bad-save-missing bad-save-unreadable bad-port-taken bad-unknown-option bad-screen
     bad-taps bad-writable bad-snapshot-dir answers bad-answers hud-bars
-    day day-twice new-player-save-none bad-away achievement-banner edit-mode edit_panel
-    quests tutorial level_up contest_entry friend_visit collection_staff social_request
-    roulette_settings)
+    day day-twice new-player-save-none bad-away achievement-banner edit-mode edit_panel item_shop
+    storage quests tutorial level_up contest_entry friend_visit collection_staff social_request
+    roulette_settings contest_minigame promotion_test)
 foreach(case ${host_cases})
   add_test(NAME host_${case}
     COMMAND ${Java_JAVA_EXECUTABLE}

@@ -23,7 +23,6 @@
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 #include "save/new_player_text.h"
-#include "testkit/edit_cursor.h"
 #include "testkit/image_files.h"
 #include "testkit/shop_fixture.h"
 
@@ -602,11 +601,10 @@ TEST_F(TutorialTest, TheEndLetsTheArrowGoAndSavesAndSyncsForTheFirstTime) {
 // What the player does at a step. A shortcut stands for a screen built elsewhere: it sets
 // the step as that screen's handler does.
 struct Input {
-    enum Kind { tapButton, tapObject, shortcut, purchase } kind;
+    enum Kind { tapButton, tapObject, shortcut } kind;
     std::function<Node*(Game*)> button = {};
     Point cell = {};
     int shortcutTo = 0;
-    int itemId = 0;  // a purchase put on the edit cursor at the cell
 };
 
 Input tapButtonOf(std::function<Node*(Game*)> find) {
@@ -617,10 +615,6 @@ Input tapObject(Point cell) {
 }
 Input shortcutTo(int step) {
     return {Input::shortcut, {}, {}, step};
-}
-// The shop's card put the item on the edit cursor at the cell and moved the step on.
-Input purchaseOf(int itemId, Point cell, int step) {
-    return {Input::purchase, {}, cell, step, itemId};
 }
 
 struct RunRow {
@@ -695,16 +689,16 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         {28, tapButtonOf(questButton), 29},
         {29, tapButtonOf(questClose), 30},
         {30, tapButtonOf(shopButton), 31},
-        {31, purchaseOf(10001, Point(4, 3), 32), 32},  // the table's card
+        {31, tapButtonOf(button(&Game::shopView, 10001)), 32},
         {32, tapButtonOf(editOk), 33},
         {33, tapButtonOf(shopButton), 34},
-        {34, purchaseOf(20001, Point(4, 2), 35), 35},  // the chair's card
+        {34, tapButtonOf(button(&Game::shopView, 20001)), 35},
         {35, tapButtonOf(editOk), 36},
         {36, tapButtonOf(completionOk), 37},
         {37, tapButtonOf(questButton), 38},
         {38, tapButtonOf(questClose), 39},
         {39, tapButtonOf(shopButton), 40},
-        {40, purchaseOf(50000, Point(0, 2), 41), 41},  // the display stand's card
+        {40, tapButtonOf(button(&Game::shopView, 50000)), 41},
         {41, tapButtonOf(editOk), 42},
         {42, tapButtonOf(completionOk), 43},
         {43, tapButtonOf(questButton), 44},
@@ -712,9 +706,9 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         {45, tapButtonOf(contestButton), 46},
         {46, tapButtonOf(button(&Game::contestView, 2)), 47},
         {47, tapButtonOf(button(&Game::contestInfoView, 7)), 48},
-        {48, shortcutTo(49), 49},  // the shake button, the mini-game won
-        {49, shortcutTo(50), 50},  // the gift box opened
-        {50, shortcutTo(51), 51},  // the rewards taken
+        {48, tapButtonOf(button(&Game::playGameMainView, 1)), 49},   // the round won
+        {49, tapButtonOf(button(&Game::contestResultView, 6)), 50},  // the gift box
+        {50, tapButtonOf(button(&Game::contestResultView, 1)), 51},  // the rewards taken
         {51, tapButtonOf(completionOk), 0},
     };
     Game* g = startNewPlayer();
@@ -723,10 +717,7 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         SCOPED_TRACE(row.step);
         ASSERT_EQ(g->tutorialStep, row.step);
         // Popups the shortcuts stand for close as their handlers would.
-        for (engine::Sprite* popup : {g->shopView})
-            if (popup) popup->setVisible(false);
-        if (row.input.kind == Input::shortcut || row.input.kind == Input::purchase)
-            g->popupCover->setVisible(false);
+        if (row.input.kind == Input::shortcut) g->popupCover->setVisible(false);
 
         // What the step does not wait for changes nothing: another cell, another button.
         tapObjectOn(Point(2, 0));  // a counter
@@ -742,18 +733,33 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             EXPECT_EQ(std::count(before.begin(), before.end(), "setData"), 0);
             EXPECT_EQ(std::count(before.begin(), before.end(), "syncData"), 0);
         }
+        if (row.step == 31 || row.step == 34 || row.step == 40) {
+            // The arrow hangs over the card the step waits for.
+            const Node* card = row.input.button(g);
+            ASSERT_NE(card, nullptr);
+            ASSERT_NE(g->tutorialArrow, nullptr);
+            EXPECT_EQ(g->tutorialArrow->parent(), g->shopView);
+            const Point centre = g->shopView->convertToNodeSpace(card->convertToWorldSpace(
+                Point(card->contentSize().width / 2, card->contentSize().height / 2)));
+            EXPECT_FLOAT_EQ(g->tutorialArrow->position().x, centre.x);
+            EXPECT_GT(g->tutorialArrow->position().y, centre.y);
+        }
         const int heartsBefore = g->action;
         const int coinsBefore = g->coin;
         switch (row.input.kind) {
             case Input::tapButton: {
                 Node* button = row.input.button(g);
                 ASSERT_NE(button, nullptr);
-                // The contest's two buttons have the arrow above them, on their popup.
-                if (row.step == 46 || row.step == 47) {
+                // The contest's buttons have the arrow on their popup, above them; the
+                // reward button's is below it.
+                if (row.step >= 46 && row.step <= 50) {
                     ASSERT_NE(g->tutorialArrow, nullptr);
                     EXPECT_EQ(g->tutorialArrow->parent(), button->parent()->parent());
                     EXPECT_NEAR(g->tutorialArrow->position().x, button->position().x, 0.5);
-                    EXPECT_GT(g->tutorialArrow->position().y, button->position().y);
+                    if (row.step == 50)
+                        EXPECT_LT(g->tutorialArrow->position().y, button->position().y);
+                    else
+                        EXPECT_GT(g->tutorialArrow->position().y, button->position().y);
                 }
                 // A popup's OK waits until it has come to rest.
                 auto* item = dynamic_cast<engine::MenuItem*>(button);
@@ -764,12 +770,6 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             case Input::tapObject:
                 tapObjectOn(row.input.cell);
                 break;
-            case Input::purchase:
-                ASSERT_NE(testkit::putPurchaseOnCursor(*g, row.input.itemId,
-                                                       static_cast<int>(row.input.cell.x),
-                                                       static_cast<int>(row.input.cell.y)),
-                          nullptr);
-                [[fallthrough]];
             case Input::shortcut:
                 g->tutorialStep = row.input.shortcutTo;
                 g->refreshTutorial();
@@ -783,12 +783,22 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             EXPECT_EQ(g->action, heartsBefore - 10);
             EXPECT_EQ(g->coin, coinsBefore - 5000);
         }
+        if (row.step == 49) {
+            // The tutorial's prize, the first column: a counter in the event box.
+            ASSERT_GT(g->presentItems->count(), 0u);
+            EXPECT_EQ(g->presentItems->at(g->presentItems->count() - 1)->itemId, 40000);
+        }
+        if (row.step == 50) {
+            // Only the stage's coins and exp, then the tutorial quest of step 51.
+            EXPECT_EQ(g->contestResultView, nullptr);
+            EXPECT_EQ(g->playContestGameView, nullptr);
+        }
         // Levels reached on the way are closed before the next step.
         for (int i = 0; i < 4 && g->levelUpView && g->levelUpView->isVisible(); ++i)
             tapOn(buttonUnder(g->levelUpView, 0));
     }
     EXPECT_THAT(std::vector<int>(g->questList, g->questList + 4), ElementsAre(6, 7, 8, 9));
-    // The three purchases stand where the edit panel's OK put them.
+    // The three purchases from the shop's cards stand where the edit panel's OK put them.
     for (const auto& [cell, itemId] : {std::pair(Point(4, 3), 10001), std::pair(Point(4, 2), 20001),
                                        std::pair(Point(0, 2), 50000)}) {
         const Box* placed = objectOn(g, cell);

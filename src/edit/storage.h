@@ -1,0 +1,18 @@
+// What the storage popup shares with the piece it puts on the edit cursor: the level's
+// limits on placed equipment, and the way back into storage when that piece is cancelled.
+#pragma once
+
+class Game;
+
+// The confirm code of the lock slot: one more storage slot.
+inline constexpr int kConfirmStorageSlot = 100;
+
+// The alert title's key when the placed coffee machines and ovens, or counters, as the
+// storage last counted them, have reached the player's level limit for a piece of this
+// kind; null when the kind has no limit or is below it.
+const char* reachedLimit(const Game& game, int kind);
+
+// The edit panel's cancel of a piece taken out of storage (edit mode 3): the object leaves
+// the shop, the piece goes back to the very entry it came from (its count one more, or the
+// entry put back in its place with its own source), and edit mode ends.
+void returnToStorage(Game& game);
