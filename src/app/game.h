@@ -936,6 +936,8 @@ class Game : public engine::Layer {
     void socialNews();
     // The part-time popups of a kiosk, built hidden once while the shop loads.
     void initPartTimeView();
+    // The part-time popups' buttons, by tag.
+    void partTimeCallback(engine::Node* sender);
 
     engine::RefPtr<engine::Array<News>> newsList = {};
     std::string syncSocialText = {};
@@ -963,10 +965,16 @@ class Game : public engine::Layer {
     PartTimeRewardViewParts partTimeRewardViewParts = {};
     engine::Sprite* partTimeCompleteView = nullptr;
     PartTimeCompleteViewParts partTimeCompleteViewParts = {};
+    // A friend's request to work at one of the player's kiosks.
+    engine::Sprite* partTimeApplyView = nullptr;
+    PartTimeApplyViewParts partTimeApplyViewParts = {};
 
     // --- Social actions in a friend's shop (src/social/social_actions.cpp) ---
-    // Takes up Java's answer to the pending social action, if it has come.
+    // Takes up Java's answer to the pending social action, if it has come
+    // (src/social/social_results.cpp).
     void socialActionCheck();
+    // Ends the pending state once an answer was taken up.
+    void doNextSocialResult();
     // The social popup over the alert cover in one of its modes: 1 offers to steal the
     // selected dish, 4 to restore it, 10 to 15 to send a Topaz package, the others answer;
     // the day's limits are checked when its buttons are pressed.

@@ -94,7 +94,7 @@ void dropReward(Game& game, const char* picture, engine::Point at, int tag, engi
         engine::Call::withData(&game, &Game::doNextEffect, kEffectDropHop)));
 }
 
-void dropRoundRewards(Game& game, const Box& kiosk, const Vending& vending) {
+void dropExpAndCoins(Game& game, const Box& kiosk, const Vending& vending) {
     if (!kiosk.sprite) return;
     const engine::Point at = kiosk.sprite->positionInPixels();
     const float scale = game.layoutScale;
@@ -139,8 +139,7 @@ void collectRound(Game& game, Box& kiosk) {
     game.setAction();
     game.setActionBar();
 
-    dropRoundRewards(game, kiosk, *vending);
-    maybeDropPiece(game, kiosk);
+    dropKioskRewards(game, kiosk, *vending);
     if (kiosk.sprite) {
         engine::Point at = kiosk.sprite->positionInPixels();
         at.y += kHeartLift;
@@ -266,6 +265,11 @@ void tapKiosk(Game& game, Box& kiosk) {
     } else {
         tapOwnKiosk(game, kiosk);
     }
+}
+
+void dropKioskRewards(Game& game, const Box& kiosk, const Vending& vending) {
+    dropExpAndCoins(game, kiosk, vending);
+    maybeDropPiece(game, kiosk);
 }
 
 void showWorkedShare(Game& game, const Box& kiosk) {

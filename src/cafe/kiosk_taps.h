@@ -4,6 +4,7 @@
 
 class Box;
 class Game;
+class Vending;
 
 // The kiosk branch of Game::boxCallback; Game::selectedBox holds the kiosk already.
 void tapKiosk(Game& game, Box& kiosk);
@@ -11,3 +12,7 @@ void tapKiosk(Game& game, Box& kiosk);
 // The work popup's worked time, percent and bar for the kiosk's round; a round of no length
 // shows 0 %.
 void showWorkedShare(Game& game, const Box& kiosk);
+
+// A collected round's exp and coin drops beside the kiosk, and now and then a collection
+// piece, drawn by the round's length (reported to the quests); the caller credits the pay.
+void dropKioskRewards(Game& game, const Box& kiosk, const Vending& vending);

@@ -30,6 +30,7 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
+#include "social/social_requests.h"
 
 namespace {
 
@@ -142,10 +143,6 @@ constexpr float kCoinX = 0.55f;
 constexpr float kCoinY = 0.32f;
 constexpr float kCoinFontSize = 24;
 
-const News* firstNews(const Game& game) {
-    return game.newsList ? game.newsList->at(0) : nullptr;
-}
-
 const ModeLook* lookOf(int mode) {
     if (mode >= kFirstGift && mode <= kLastGift) return &kGiftOffer;
     for (const ModeLook& look : kModes) {
@@ -229,22 +226,11 @@ std::string messageOf(Game& game, const ModeLook& look, int mode) {
     return game.translate(look.message);
 }
 
-// Every request waits for its answer behind Java's busy indicator; the buttons rest
-// meanwhile.
-void sendRequest(Game& game, int friendId, int serial, int kind, int itemId, int step) {
-    java_playActivity(1);
-    if (!social_action(friendId, serial, kind, itemId, step, "")) {
-        java_playActivity(0);
-        return;
-    }
-    game.isSocialActionPending = true;
-}
-
 void sendForSelected(Game& game, int kind) {
     const Box* box = game.selectedBox.get();
     if (!box) return;
-    sendRequest(game, game.friendId, box->seq, kind, box->sprite ? box->sprite->tag() : 0,
-                kFirstStep);
+    sendSocialRequest(game, game.friendId, box->seq, kind, box->sprite ? box->sprite->tag() : 0,
+                      kFirstStep);
 }
 
 void setCounterLabel(Game& game, int index, int count) {
@@ -338,7 +324,7 @@ void takeGift(Game& game) {
         closePopup(game);
         return;
     }
-    sendRequest(game, news->friendId, news->seq, kGiftKind, news->itemId, kTakeGiftStep);
+    sendSocialRequest(game, news->friendId, news->seq, kGiftKind, news->itemId, kTakeGiftStep);
 }
 
 }  // namespace
@@ -452,5 +438,3 @@ void Game::socialActionCallback(engine::Node* sender) {
             break;
     }
 }
-
-void Game::socialActionCheck() {}

@@ -44,6 +44,15 @@ struct PartTimeCompleteViewParts {
     engine::MenuItemImage* collectButton = nullptr;
 };
 
+// A friend's request to work at one of the player's kiosks (root Game::partTimeApplyView):
+// who asks, the request, and what the kiosk's round pays the owner.
+struct PartTimeApplyViewParts {
+    engine::Sprite* applicantPicture = nullptr;
+    engine::Label* requestLabel = nullptr;
+    engine::Label* coinLabel = nullptr;
+    engine::Label* expLabel = nullptr;
+};
+
 // The steal and restore offers of a friend's shop and the answers to them (root
 // Game::socialPopupView): a character, the message, the buttons by mode, and the amount won.
 struct SocialPopupViewParts {

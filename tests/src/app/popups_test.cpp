@@ -442,18 +442,18 @@ TEST_F(PopupsTest, AwayNewsIsDroppedAndOnlyWhenThereIsSome) {
         g->newsList->removeAll();
         for (int i = 0; i < c.pending; ++i)
             g->newsList->append(
-                engine::makeRef<News>(2, 0, 100 + i, "", "friend", 50 + i, 30001).get());
+                engine::makeRef<News>(1, 0, 100 + i, "", "friend", 50 + i, 30001).get());
         g->openAlert("Away", "", Game::kAlertAwayNews);
 
         close(g);
 
-        EXPECT_FALSE(g->alertView->isVisible());
+        // The next in line is on screen at once.
+        EXPECT_EQ(g->alertView->isVisible(), c.left > 0);
         ASSERT_EQ(g->newsList->count(), c.left);
         if (c.left > 0) {
-            EXPECT_EQ(g->newsList->at(0)->friendId, 101);  // the next in line
+            EXPECT_EQ(g->newsList->at(0)->friendId, 101);
         }
     }
-    EXPECT_THAT(java.calls(), IsEmpty());
 }
 
 TEST_F(PopupsTest, BothConfirmButtonsCloseThePopupAndItsCover) {

@@ -293,7 +293,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BottomCase{"contest", 8, Root::contest, true, {}},
                       BottomCase{"lottery", 20, Root::none, true, {}},
                       BottomCase{"quests", 21, Root::quest, true, {}},
-                      BottomCase{"news", 22, Root::none, false, {}},
+                      // No news left: the shop is synced.
+                      BottomCase{"news",
+                                 22,
+                                 Root::none,
+                                 false,
+                                 {"setLoginSession", "setCookTime", "setHeartTime",
+                                  "setContestTime", "setCafeName", "setData", "syncData"}},
                       BottomCase{"events", 23, Root::none, false, {"showEvent"}},
                       BottomCase{"no_row", 13, Root::none, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -375,9 +375,9 @@ TEST_F(KioskTapsTest, AnAppliedKioskInAFriendsShopSaysSo) {
 TEST_F(KioskTapsTest, PartTimePopupsNotBuiltYetShowNothing) {
     Game* g = startTapShop();
     ASSERT_TRUE(g);
-    ASSERT_FALSE(g->partTimeRewardView);
-    ASSERT_FALSE(g->partTimeWorkView);
-    ASSERT_FALSE(g->partTimeCompleteView);
+    g->partTimeRewardView = nullptr;
+    g->partTimeWorkView = nullptr;
+    g->partTimeCompleteView = nullptr;
     engine::RefPtr<Box> working = kiosk(g, kKioskPartTimeRunning, 600, 60);
     engine::RefPtr<Box> done = kiosk(g, kKioskPartTimeDone);
     for (Box* box : {working.get(), done.get()}) {

@@ -3301,7 +3301,10 @@ public final class HostTest {
         Files.writeString(eatTaps, visitTaps + "9.6 " + oven + "\n10.6 " + eat + "\n");
         String[][] answers = {{"steal_success"}, {"steal_login", "--social-result", "steal_login"}};
         for (String[] a : answers) {
-            String[] args = concat(common, "--seconds", "12", "--taps", eatTaps.toString());
+            // Each answer on a day of its own: a theft that succeeded uses up the friend's.
+            String[] fresh = common.clone();
+            fresh[fresh.length - 1] = work.resolve("social-writable-" + a[0]).toString();
+            String[] args = concat(fresh, "--seconds", "12", "--taps", eatTaps.toString());
             if (a.length > 1) args = concat(args, a[1], a[2]);
             Run run = ok("social-eat-" + a[0], args);
             List<String> untimed = withoutNodes(run.log).stream()
@@ -3345,13 +3348,39 @@ public final class HostTest {
                 + Pattern.quote(image) + "\".*"));
     }
 
-    // "X Y" of the first line the pattern finds, its two groups; null when none.
+    // "X Y" of the first line the pattern finds, its two groups, preferring a node on screen
+    // to one in a hidden popup that a later tap opens; null when none.
     private static String pointAt(List<String> log, Pattern p) {
-        for (String line : log) {
-            Matcher m = p.matcher(line);
-            if (m.find()) return m.group(1) + " " + m.group(2);
+        String hidden = null;
+        for (int i = 0; i < log.size(); i++) {
+            Matcher m = p.matcher(log.get(i));
+            if (!m.find()) continue;
+            String point = m.group(1) + " " + m.group(2);
+            if (shownInTree(log, i)) return point;
+            if (hidden == null) hidden = point;
         }
-        return null;
+        return hidden;
+    }
+
+    private static final Pattern DUMP_NODE =
+            Pattern.compile("^\\S+ node (\\d+) \\S+ z=(-?\\d+) .* visible=([01])");
+
+    // A node line is on screen when it and every parent are visible. The dump writes a
+    // node's children below z 0 before it and the others after it, one depth deeper.
+    private static boolean shownInTree(List<String> log, int index) {
+        Matcher m = DUMP_NODE.matcher(log.get(index));
+        if (!m.find()) return true;
+        if (m.group(3).equals("0")) return false;
+        int depth = Integer.parseInt(m.group(1));
+        if (depth == 0) return true;
+        int step = Integer.parseInt(m.group(2)) < 0 ? 1 : -1;
+        for (int j = index + step; j >= 0 && j < log.size(); j += step) {
+            Matcher parent = DUMP_NODE.matcher(log.get(j));
+            if (!parent.find()) continue;
+            int d = Integer.parseInt(parent.group(1));
+            if (d < depth) return d == depth - 1 && shownInTree(log, j);
+        }
+        return true;
     }
 
     private static void removeTree(Path dir) throws IOException {

@@ -1,0 +1,45 @@
+#include "social/social_requests.h"
+
+#include "app/game.h"
+#include "bridge/java_requests.h"
+#include "data/box.h"
+#include "data/item_id.h"
+#include "data/news.h"
+#include "data/vending.h"
+
+void sendSocialRequest(Game& game, int friendId, int serial, int kind, int itemId, int step,
+                       const std::string& text) {
+    java_playActivity(1);
+    if (!social_action(friendId, serial, kind, itemId, step, text)) {
+        java_playActivity(0);
+        return;
+    }
+    game.isSocialActionPending = true;
+}
+
+News* firstNews(const Game& game) {
+    return game.newsList ? game.newsList->at(0) : nullptr;
+}
+
+void dropFirstNews(Game& game) {
+    if (game.newsList && !game.newsList->empty()) game.newsList->removeAt(0);
+    game.socialNews();
+}
+
+const Vending* vendingOfNews(const Game& game, const News& news) {
+    if (!game.vendings || news.itemId < 0) return nullptr;
+    return game.vendings->at(static_cast<size_t>(news.itemId % kItemIdUnit));
+}
+
+const Vending* vendingOfKiosk(const Game& game, const Box& kiosk) {
+    if (!game.vendings || kiosk.itemIndex < 0) return nullptr;
+    return game.vendings->at(static_cast<size_t>(kiosk.itemIndex));
+}
+
+Box* liveSelectedBox(const Game& game, SelectedKind kind) {
+    Box* box = game.selectedBox.get();
+    if (!box || !game.boxes || !game.boxes->contains(box)) return nullptr;
+    const bool isKiosk = box->kind == kBoxKiosk;
+    const bool isMachine = box->kind == kBoxOven || box->kind == kBoxCoffeeMachine;
+    return (kind == SelectedKind::kiosk ? isKiosk : isMachine) ? box : nullptr;
+}
