@@ -7,6 +7,7 @@
 #include "app/ui_rules.h"
 #include "bridge/java_requests.h"
 #include "cafe/hook_calls.h"
+#include "cafe/payments.h"
 #include "data/item.h"
 #include "data/item_id.h"
 #include "data/item_pictures.h"
@@ -40,8 +41,6 @@ constexpr const char* kInvalidMarker = "image/ui/etc/edit_bottom.png";
 constexpr const char* kCookingLimitTitle = "Cooking equipment restriction";
 constexpr const char* kCounterLimitTitle = "Serving Counter is Full";
 
-constexpr int kConfirmShortOfTopaz = 200;
-constexpr int kConfirmShortOfCoins = 201;
 // The expansions to 10 x 10, 14 x 14 and 16 x 16 count for the achievement.
 constexpr int kExpansionMilestones[] = {120003, 120007, 120009};
 
@@ -260,13 +259,9 @@ bool payForExpansion(Game& game, const Item& row) {
         return true;
     }
     if (row.currency == 1) {
-        game.openConfirm(game.translate("Not enough of Topaz"),
-                         game.translate("You are out of topaz! Would you like to recharge?"),
-                         kConfirmShortOfTopaz);
+        offerTopaz(game);
     } else {
-        game.openConfirm(game.translate("Insufficient Coins"),
-                         game.translate("You are out of coin. Purchase more coins"),
-                         kConfirmShortOfCoins);
+        offerCoins(game);
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include "app/ui_rules.h"
 #include "bridge/java_requests.h"
 #include "cafe/hook_calls.h"
+#include "cafe/payments.h"
 #include "data/box.h"
 #include "data/item_id.h"
 #include "data/news.h"
@@ -59,7 +60,6 @@ constexpr int kCollectStep = 3;
 constexpr int kRefuseStep = 4;
 constexpr int kConfirmStep = 5;
 
-constexpr int kTopazStoreCode = 200;
 constexpr int kHeartStoreCode = 202;
 constexpr int kSecondsPerTopaz = 3600;
 
@@ -288,14 +288,10 @@ void finishAtOnce(Game& game) {
     if (!vending) return;
     const int price = std::max(kiosk->duration - kiosk->elapsed, 0) / kSecondsPerTopaz + 1;
     if (game.cash < price) {
-        game.openConfirm(game.translate("Not enough of Topaz"),
-                         game.translate("You are out of topaz! Would you like to recharge?"),
-                         kTopazStoreCode);
+        offerTopaz(game);
         return;
     }
-    game.cash -= price;
-    java_cashHistory(cashHistoryRecord(CashReason::InstaAlba, price, vending->id, game.cash));
-    game.setCoinAndCash();
+    payTopaz(game, price, CashReason::InstaAlba, vending->id);
     kiosk->state = kKioskPartTimeDone;
     kiosk->elapsed = 0;
     kiosk->duration = vending->duration;
