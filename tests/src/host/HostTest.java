@@ -54,6 +54,9 @@ public final class HostTest {
     private static Path launcher;
     private static Path work;
     private static final List<String> failures = new ArrayList<>();
+    // The server's sample news open over the shop at the start of a saved game; a case plays
+    // without them unless it asks for them.
+    private static boolean sampleNews;
 
     public static void main(String[] args) throws Exception {
         if (args.length != 2) {
@@ -173,6 +176,15 @@ public final class HostTest {
     }
 
     private static Run ok(String name, String... args) throws IOException, InterruptedException {
+        List<String> given = Arrays.asList(args);
+        int dir = given.indexOf("--server-dir");
+        if (!sampleNews && dir >= 0 && dir + 1 < args.length && !given.contains("--new-player")) {
+            Path social = Path.of(args[dir + 1]).resolve("social.txt");
+            if (!Files.exists(social)) {
+                Files.createDirectories(social.getParent());
+                Files.writeString(social, "");
+            }
+        }
         Run run = host(name, args);
         check(run.status == 0, name + ": exit 0, got " + run.status + "\n" + run.err);
         return run;
