@@ -54,8 +54,8 @@ public final class HostTest {
     private static Path launcher;
     private static Path work;
     private static final List<String> failures = new ArrayList<>();
-    // The server's sample news open over the shop at the start of a saved game; a case plays
-    // without them unless it asks for them.
+    // The server's sample news open over the shop at the start of a saved game: a case's
+    // server folder gets an empty social.txt unless the case asks for the samples.
     private static boolean sampleNews;
 
     public static void main(String[] args) throws Exception {
@@ -3342,7 +3342,10 @@ public final class HostTest {
         Files.writeString(save, shop);
         String application = "social_box=3|0|50000|0|2301|@SERVER@/tamberlodge_v2/profile/mina.jpg|Ana;";
         Path server = work.resolve("social-results-server");
-        socialServer(server, application + "\nsocial_box=99|0|50000|0|2302||Bo;\n");
+        // Besides the application, a record of Ana's of another kind about the same serial,
+        // and Bo's, which name nothing of the shop: the game shows neither.
+        String others = "social_box=3|2|50000|0|2301||Ana;social_box=99|0|50000|0|2302||Bo;";
+        socialServer(server, application + "\n" + others + "\n");
         String[] start = {"--save", save.toString(), "--screen", "1280x720", "--server-dir",
             server.toString()};
 
@@ -3366,15 +3369,15 @@ public final class HostTest {
         List<String> later = handedAfter(run, 6);
         String next = later.isEmpty() ? "" : later.get(0);
         check(next.contains("box=0:2:50000:2:5:"), "the next save holds the kiosk at work: " + next);
-        check(Files.readString(server.resolve("social.txt")).equals(
-                        "\nsocial_box=99|0|50000|0|2302||Bo;\n"),
-                "the answered record is gone from social.txt, the other stays: "
+        check(Files.readString(server.resolve("social.txt")).equals("\n" + others + "\n"),
+                "the answered record is gone from social.txt, the others stay: "
                         + Files.readString(server.resolve("social.txt")));
 
         Run again = ok("social-results-again", concat(start, "--seconds", "6", "--dump-tree", "5.5"));
         check(again.events("native").stream().anyMatch(
-                        l -> l.endsWith("friend_list=2301|30|Ana|;social_box=99|0|50000|0|2302||Bo;")),
-                "loadData hands the save, the friends and the record left");
+                        l -> l.contains(" nativeLoadData ")
+                                && l.endsWith("friend_list=2301|30|Ana|;" + others)),
+                "loadData hands the save, the friends and the records left");
         List<String> tree = at(again.log, "5.50");
         int shown = itemIndex(tree, "image/ko/apply_accept.png");
         check(shown < 0 || !shownInTree(tree, shown), "the answered news shows no more");
@@ -3408,9 +3411,8 @@ public final class HostTest {
                 .map(l -> l.substring(l.indexOf(' ') + 1)).toList();
         inOrder(lines, List.of("java social_action 2301::11::2::30001::0::",
                 "native nativeSetSocialActionResult steal_success", "java loadSocialData loadSocialData",
-                "native nativeSetLoadSocialData friend_list=2301|30|Ana|;"
-                        + "social_box=99|0|50000|0|2302||Bo;",
-                "native nativeSetSyncSocialData social_box=99|0|50000|0|2302||Bo;"),
+                "native nativeSetLoadSocialData friend_list=2301|30|Ana|;" + others,
+                "native nativeSetSyncSocialData " + others),
                 "the eat request and the way home");
         check(dishShown(at(visit.log, "12.40"), "image/ui/etc/smile.png"),
                 "OK turns the dish into the smile");

@@ -202,14 +202,16 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
         return social == null ? "" : social.records();
     }
 
-    // The server forgets a news entry once it is answered, so each shows once.
+    // The server forgets a news entry once it is answered, so each shows once. The request
+    // names it by friend, serial and kind, its first three fields.
     private void answerSocialAction(String request) {
         String token = socialResult != null ? socialResult : socialSuccess(request);
         text("nativeSetSocialActionResult", token, activity::nativeSetSocialActionResult);
         String[] fields = request.split("::", -1);
         if (social != null && !token.equals(SOCIAL_UNSERVED) && fields.length >= 5
                 && NEWS_STEPS.contains(fields[4])) {
-            social.remove(SocialFiles.number(fields[0]), SocialFiles.number(fields[1]));
+            social.remove(SocialFiles.number(fields[0]), SocialFiles.number(fields[1]),
+                    SocialFiles.number(fields[2]));
         }
     }
 

@@ -47,12 +47,12 @@ final class SocialFiles {
         return out.toString().replace(FriendFiles.SERVER_MARK, serverUrl);
     }
 
-    /** Takes every record of this friend about this serial out of the file. */
-    synchronized void remove(int friendId, int seq) {
+    /** Takes the records of this friend, serial and kind out of the file. */
+    synchronized void remove(int friendId, int seq, int kind) {
         String text = read();
         List<String> kept = new ArrayList<>();
         for (String piece : pieces(text)) {
-            if (!isAbout(piece.strip(), friendId, seq)) kept.add(piece);
+            if (!isAbout(piece.strip(), friendId, seq, kind)) kept.add(piece);
         }
         String rest = String.join(";", kept);
         if (rest.equals(text)) return;
@@ -63,10 +63,11 @@ final class SocialFiles {
         }
     }
 
-    private static boolean isAbout(String record, int friendId, int seq) {
+    private static boolean isAbout(String record, int friendId, int seq, int kind) {
         if (!record.startsWith(KEY)) return false;
         String[] fields = record.substring(KEY.length()).split("\\|", -1);
-        return fields.length >= 5 && number(fields[0]) == seq && number(fields[4]) == friendId;
+        return fields.length >= 5 && number(fields[0]) == seq && number(fields[1]) == kind
+                && number(fields[4]) == friendId;
     }
 
     // The records and, last, what follows the last ';'.
