@@ -54,6 +54,9 @@ public final class HostTest {
     private static Path launcher;
     private static Path work;
     private static final List<String> failures = new ArrayList<>();
+    // The server's sample news open over the shop at the start of a saved game: a case's
+    // server folder gets an empty social.txt unless the case asks for the samples.
+    private static boolean sampleNews;
 
     public static void main(String[] args) throws Exception {
         if (args.length != 2) {
@@ -117,6 +120,7 @@ public final class HostTest {
                 case "roulette_settings" -> rouletteSettings();
                 case "contest_minigame" -> contestMinigame();
                 case "promotion_test" -> promotionTest();
+                case "social_results" -> socialResults();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -173,6 +177,15 @@ public final class HostTest {
     }
 
     private static Run ok(String name, String... args) throws IOException, InterruptedException {
+        List<String> given = Arrays.asList(args);
+        int dir = given.indexOf("--server-dir");
+        if (!sampleNews && dir >= 0 && dir + 1 < args.length && !given.contains("--new-player")) {
+            Path social = Path.of(args[dir + 1]).resolve("social.txt");
+            if (!Files.exists(social)) {
+                Files.createDirectories(social.getParent());
+                Files.writeString(social, "");
+            }
+        }
         Run run = host(name, args);
         check(run.status == 0, name + ": exit 0, got " + run.status + "\n" + run.err);
         return run;
@@ -3316,6 +3329,191 @@ public final class HostTest {
         Run refused = host("social-bad-token", concat(common, "--social-result", "stolen"));
         check(refused.status == 2 && refused.err.contains("--social-result"),
                 "an unknown token is refused: " + refused.err);
+    }
+
+    // The server folder's social records on both ends: an application for the kiosk of
+    // serial 3 opens at the start, accepting it puts the part-timer on the kiosk and takes the
+    // record out of social.txt, so a second run shows it no more. In a friend's shop an eaten
+    // dish pays its coins at home once; a defended one shows the defense picture.
+    private static void socialResults() throws Exception {
+        String shop = playedShop().replace("totalSeq=2;", "box=0:2:50000:2:2:0:0:0:3;totalSeq=3;");
+        check(shop.contains("totalSeq=3;"), "the played shop's serial record");
+        Path save = work.resolve("social-results.txt");
+        Files.writeString(save, shop);
+        String application = "social_box=3|0|50000|0|2301|@SERVER@/tamberlodge_v2/profile/mina.jpg|Ana;";
+        Path server = work.resolve("social-results-server");
+        // Besides the application, a record of Ana's of another kind about the same serial,
+        // and Bo's, which name nothing of the shop: the game shows neither.
+        String others = "social_box=3|2|50000|0|2301||Ana;social_box=99|0|50000|0|2302||Bo;";
+        socialServer(server, application + "\n" + others + "\n");
+        String[] start = {"--save", save.toString(), "--screen", "1280x720", "--server-dir",
+            server.toString()};
+
+        Run look = ok("social-results-look", concat(start, "--seconds", "6", "--dump-tree", "5.5"));
+        String accept = itemAt(at(look.log, "5.50"), 3, "image/ko/apply_accept.png");
+        check(accept != null && shownInTree(at(look.log, "5.50"), itemIndex(at(look.log, "5.50"),
+                        "image/ko/apply_accept.png")),
+                "the application opens at the start:\n" + String.join("\n", at(look.log, "5.50")));
+        check(!partTimerShown(at(look.log, "5.50")), "no part-timer on the kiosk yet");
+        if (accept == null) return;
+
+        Path taps = work.resolve("social-results-accept.txt");
+        Files.writeString(taps, "6 " + accept + "\n");
+        Run run = ok("social-results-accept", concat(start, "--seconds", "9", "--taps",
+                taps.toString(), "--dump-tree", "8.5"));
+        List<String> untimed = withoutNodes(run.log).stream()
+                .map(l -> l.substring(l.indexOf(' ') + 1)).toList();
+        inOrder(untimed, List.of("java social_action 2301::3::0::50000::1::",
+                "native nativeSetSocialActionResult accept_success"), "the accept request");
+        check(partTimerShown(at(run.log, "8.50")), "the kiosk shows its part-timer");
+        List<String> later = handedAfter(run, 6);
+        String next = later.isEmpty() ? "" : later.get(0);
+        check(next.contains("box=0:2:50000:2:5:"), "the next save holds the kiosk at work: " + next);
+        check(Files.readString(server.resolve("social.txt")).equals("\n" + others + "\n"),
+                "the answered record is gone from social.txt, the others stay: "
+                        + Files.readString(server.resolve("social.txt")));
+
+        Run again = ok("social-results-again", concat(start, "--seconds", "6", "--dump-tree", "5.5"));
+        check(again.events("native").stream().anyMatch(
+                        l -> l.contains(" nativeLoadData ")
+                                && l.endsWith("friend_list=2301|30|Ana|;" + others)),
+                "loadData hands the save, the friends and the records left");
+        List<String> tree = at(again.log, "5.50");
+        int shown = itemIndex(tree, "image/ko/apply_accept.png");
+        check(shown < 0 || !shownInTree(tree, shown), "the answered news shows no more");
+
+        // A visit to Ana: the oven offers its dish, the eat button asks, OK takes the coins
+        // and the home button brings them home.
+        String[][] way = {
+            {"6.00", "12", "image/ui/cafe/menu_friend.png"},
+            {"6.50", "3", "image/ui/cafe/add_friend.png"},
+            {"9.50", "oven", ""},
+            {"10.50", "1", "image/ko/social_bt_eat.png"},
+            {"11.50", "2", "image/ko/popup_bt_ok.png"},
+            {"12.50", "9", "image/ui/cafe/bottom_mycafe.png"},
+        };
+        List<String> visitTaps = new ArrayList<>();
+        for (String[] step : way) {
+            Run before = socialRun("social-results-visit-" + visitTaps.size(), start, visitTaps, step[0]);
+            tree = at(before.log, step[0]);
+            String button = step[1].equals("oven") ? tapPoint(before, step[0], 30001)
+                                                  : itemAt(tree, Integer.parseInt(step[1]), step[2]);
+            check(button != null, step[0] + ": " + step[2] + ":\n" + String.join("\n", tree));
+            if (button == null) return;
+            if (step[0].equals("11.50")) {
+                check(tree.stream().anyMatch(l -> l.contains(" label ") && l.contains("visible=1")
+                        && l.endsWith("text=\"17\"")), "the popup shows the 17 coins eaten");
+            }
+            visitTaps.add(step[0] + " " + button);
+        }
+        Run visit = socialRun("social-results-visit", start, visitTaps, "12.40,16.00");
+        List<String> lines = withoutNodes(visit.log).stream()
+                .map(l -> l.substring(l.indexOf(' ') + 1)).toList();
+        inOrder(lines, List.of("java social_action 2301::11::2::30001::0::",
+                "native nativeSetSocialActionResult steal_success", "java loadSocialData loadSocialData",
+                "native nativeSetLoadSocialData friend_list=2301|30|Ana|;" + others,
+                "native nativeSetSyncSocialData " + others),
+                "the eat request and the way home");
+        check(dishShown(at(visit.log, "12.40"), "image/ui/etc/smile.png"),
+                "OK turns the dish into the smile");
+        List<String> atHome = handedAfter(visit, 12.5);
+        List<String> beforeVisit = handedOver(visit).stream()
+                .filter(t -> !atHome.contains(t)).toList();
+        check(!atHome.isEmpty() && !beforeVisit.isEmpty()
+                        && figure(atHome.get(0), "coin") == figure(last(beforeVisit), "coin") + 17,
+                "the first save at home holds the 17 coins eaten");
+        check(atHome.stream().allMatch(t -> figure(t, "coin") == figure(atHome.get(0), "coin")),
+                "and they arrive once");
+
+        List<String> defended = new ArrayList<>(visitTaps.subList(0, 4));
+        Run defense = socialRun("social-results-defense",
+                concat(start, "--social-result", "steal_defense"), defended, "11.50");
+        check(dishShown(at(defense.log, "11.50"), "image/ui/etc/defense.png"),
+                "a defended dish shows the defense picture");
+
+        // A server folder without social.txt gets the samples, their picture addresses the
+        // server's own.
+        sampleNews = true;
+        Path fresh = work.resolve("social-results-samples");
+        Run seeded = ok("social-results-samples", "--save", save.toString(), "--seconds", "3",
+                "--server-dir", fresh.toString());
+        check(Files.readString(fresh.resolve("social.txt"))
+                        .equals(Files.readString(project("assets/server/social.txt"))),
+                "social.txt seeded from the samples");
+        check(seeded.events("native").stream().anyMatch(l -> l.contains(" nativeLoadData ")
+                        && l.contains(";social_box=3|0|50000|0|1000002|http://127.0.0.1:")
+                        && l.endsWith("|Sora;")),
+                "loadData hands the samples after the friends: " + seeded.events("native"));
+    }
+
+    private static Run socialRun(String name, String[] start, List<String> taps, String seconds)
+            throws Exception {
+        Path tapFile = work.resolve(name + "-taps.txt");
+        Files.writeString(tapFile, String.join("\n", taps) + "\n");
+        String[] times = seconds.split(",");
+        double end = Double.parseDouble(times[times.length - 1]) + 0.5;
+        return ok(name, concat(start, "--taps", tapFile.toString(), "--seconds",
+                String.valueOf(end), "--dump-tree", seconds));
+    }
+
+    // The friend's oven shows this picture as its dish.
+    private static boolean dishShown(List<String> tree, String image) {
+        for (int i = 0; i < tree.size(); i++) {
+            if (tree.get(i).contains("image=\"" + image + "\"") && shownInTree(tree, i)) return true;
+        }
+        return false;
+    }
+
+    // A server folder with one friend, Ana, whose oven holds a batch of cake 2, and these
+    // social records.
+    private static void socialServer(Path server, String records) throws IOException {
+        Path friends = server.resolve("friends");
+        Files.createDirectories(friends);
+        Files.writeString(friends.resolve("list.txt"), "friend_list=2301|30|Ana|;");
+        Files.writeString(friends.resolve("2301.txt"), "friend_id=2301;login_session=0;is_friend=1;"
+                + "macAddress=02:00:00:00:23:01;level=30;exp=10;profileImgUrl=;cafeName=Ana's;"
+                + "mapSizeX=7;mapSizeY=7;foodPoint=50;decoPoint=20;timeStamp=0;door=1:130000;"
+                + plainFloor(7) + "box=5:0:30001:2:3:0:10002:0:11;box=3:3:10001:2:0:0:0:0;");
+        Files.writeString(server.resolve("social.txt"), records);
+    }
+
+    // The index in a dump of the first item showing this picture, -1 for none.
+    private static int itemIndex(List<String> tree, String image) {
+        for (int i = 0; i < tree.size(); i++) {
+            if (tree.get(i).contains(" item ") && tree.get(i).contains("image=\"" + image + "\"")) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // The kiosk's part-timer frame on screen: a shown child of the kiosk's sprite.
+    private static boolean partTimerShown(List<String> tree) {
+        Pattern node = Pattern.compile("^\\S+ node (\\d+) ");
+        for (int i = 0; i < tree.size(); i++) {
+            Matcher kiosk = node.matcher(tree.get(i));
+            if (!kiosk.find() || !tree.get(i).contains(" tag=50000 ")) continue;
+            int depth = Integer.parseInt(kiosk.group(1));
+            for (int j = i + 1; j < tree.size(); j++) {
+                Matcher child = node.matcher(tree.get(j));
+                if (!child.find() || Integer.parseInt(child.group(1)) <= depth) break;
+                if (Integer.parseInt(child.group(1)) == depth + 1
+                        && tree.get(j).contains("image=\"image/ui/popup/profile_1_74.jpg\"")) {
+                    return shownInTree(tree, j);
+                }
+            }
+        }
+        return false;
+    }
+
+    /** The texts the game handed over after this game time, in order. */
+    private static List<String> handedAfter(Run run, double seconds) {
+        List<String> out = new ArrayList<>();
+        for (String line : run.events("java")) {
+            Matcher m = Pattern.compile("[0-9.]+ java (?:setData|syncData) (.*)").matcher(line);
+            if (m.matches() && time(line) > seconds) out.add(m.group(1));
+        }
+        return out;
     }
 
     // The floor records of a square shop of this side, all of the plain tile.

@@ -31,6 +31,8 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
             "steal_defense", "restore_success", "restore_login", "apply_success", "apply_fail",
             "accept_success", "refuse_success", "reward_success", "reward_check_success",
             "present_fail", "present_check_success", "present_check_fail");
+    // The steps that answer a news entry: accept, refuse, confirm a job, take a gift.
+    private static final Set<String> NEWS_STEPS = Set.of("1", "4", "5", "8");
 
     private final HostLog log;
     private final TamberLodgeQK activity = new TamberLodgeQK();
@@ -42,6 +44,7 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     private String lastHandedSave;
     private boolean saveWriteFailed;
     private FriendFiles friends;
+    private SocialFiles social;
     private String socialResult;  // null: each request gets its row's success
 
     AppJavaSide(HostLog log, String lang, boolean newMember, String startSave, Path keptSave,
@@ -57,6 +60,11 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     /** The friends the game server keeps; until they are given, no friend is served. */
     synchronized void serveFriends(FriendFiles friends) {
         this.friends = friends;
+    }
+
+    /** The social records the game server keeps; until they are given, there are none. */
+    synchronized void serveSocialRecords(SocialFiles social) {
+        this.social = social;
     }
 
     /** Every social request is answered with this token from now on. */
@@ -137,7 +145,7 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
                 keep(argument);
                 break;
             case "loadData":
-                text("nativeLoadData", withFriendList(startSave), activity::nativeLoadData);
+                text("nativeLoadData", withServerRecords(startSave), activity::nativeLoadData);
                 break;
             case "doPayment":
                 number("nativeSetCash", -1, activity::nativeSetCash);  // no purchase took place
@@ -150,15 +158,20 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
                 text("nativeSetSyncFriendList", orElse(friendList(), "friend_list_fail"),
                         activity::nativeSetSyncFriendList);
                 break;
-            case "loadSocialData":
-                // The way home rebuilds the friend list from this text.
-                text("nativeSetLoadSocialData", orElse(friendList(), NO_DATA),
+            case "loadSocialData": {
+                // The way home rebuilds the friend list and the part-timers from this text,
+                // and the news from the same records in the sync.
+                String records = socialRecords();
+                String answer = joined(orElse(friendList(), ""), records);
+                text("nativeSetLoadSocialData", answer.isEmpty() ? NO_DATA : answer,
                         activity::nativeSetLoadSocialData);
+                if (!records.isEmpty()) {
+                    text("nativeSetSyncSocialData", records, activity::nativeSetSyncSocialData);
+                }
                 break;
+            }
             case "social_action":
-                text("nativeSetSocialActionResult",
-                        socialResult != null ? socialResult : socialSuccess(argument),
-                        activity::nativeSetSocialActionResult);
+                answerSocialAction(argument);
                 break;
             case "inviteFriend":
                 number("nativeSetInviteResult", -1, activity::nativeSetInviteResult);
@@ -185,15 +198,38 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
         return friends == null ? null : friends.list();
     }
 
+    private String socialRecords() {
+        return social == null ? "" : social.records();
+    }
+
+    // The server forgets a news entry once it is answered, so each shows once. The request
+    // names it by friend, serial and kind, its first three fields.
+    private void answerSocialAction(String request) {
+        String token = socialResult != null ? socialResult : socialSuccess(request);
+        text("nativeSetSocialActionResult", token, activity::nativeSetSocialActionResult);
+        String[] fields = request.split("::", -1);
+        if (social != null && !token.equals(SOCIAL_UNSERVED) && fields.length >= 5
+                && NEWS_STEPS.contains(fields[4])) {
+            social.remove(SocialFiles.number(fields[0]), SocialFiles.number(fields[1]),
+                    SocialFiles.number(fields[2]));
+        }
+    }
+
     private static String orElse(String text, String fallback) {
         return text == null ? fallback : text;
     }
 
-    // A server merges the friend list into the save it hands over; a new player has none.
-    private String withFriendList(String save) {
-        String list = friendList();
-        if (save.equals(NO_DATA) || list == null || list.isEmpty()) return save;
-        return save.isEmpty() || save.endsWith(";") ? save + list : save + ";" + list;
+    // A server merges the friend list and the pending social records into the save it hands
+    // over; a new player has neither.
+    private String withServerRecords(String save) {
+        if (save.equals(NO_DATA)) return save;
+        return joined(save, joined(orElse(friendList(), ""), socialRecords()));
+    }
+
+    // Two record texts as one, a ';' between them where the first lacks its end.
+    private static String joined(String first, String more) {
+        if (first.isEmpty() || more.isEmpty()) return first + more;
+        return first.endsWith(";") ? first + more : first + ";" + more;
     }
 
     // "KIND::VALUE": kind 0 is a guest, any other a member by phone number. Every login

@@ -97,6 +97,7 @@ public final class HostMain {
             created.addAll(makeFolder(plan.serverDir, "server folder"));
             created.addAll(makeFolder(plan.snapshotDir, "snapshot folder"));
             FriendFiles.seed(plan.serverDir, plan.project.resolve("assets/server"), created);
+            SocialFiles.seed(plan.serverDir, plan.project.resolve("assets/server"), created);
             log = openLog(options.log);
         } catch (HostOptions.UsageException e) {
             server.close();
@@ -132,6 +133,7 @@ public final class HostMain {
         AppJavaSide javaSide = new AppJavaSide(log, options.lang, options.newMember, plan.startSave,
                 plan.keptSave, options.rouletteOdds);
         javaSide.serveFriends(new FriendFiles(plan.serverDir, server.url()));
+        javaSide.serveSocialRecords(new SocialFiles(plan.serverDir, server.url()));
         if (options.socialResult != null) javaSide.answerSocialActionsWith(options.socialResult);
         server.servePictures(plan.serverDir.resolve(FriendFiles.PICTURES));
         // Whole frames covering the time asked, so every accepted dump and snapshot time is met.
