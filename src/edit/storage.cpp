@@ -308,10 +308,10 @@ void showNode(engine::Node* node, bool shown) {
 void offerStoredResale(Game& game, int itemId) {
     const std::optional<TradeRow> row = tradeRowForId(game, itemId);
     if (!row) return;
-    game.openConfirm(
-        game.translate("Re-sale"),
-        game.translateFormat("Do you want to sell %s for %icoins?", {row->name, resaleValue(*row)}),
-        kConfirmResell);
+    game.openConfirm(game.translate("Re-sale"),
+                     game.translateFormat("Do you want to sell %s for %icoins?",
+                                          {row->name, storedResaleValue(game, itemId)}),
+                     kConfirmResell);
     game.confirmView->setTag(itemId);
 }
 
