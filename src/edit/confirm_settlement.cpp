@@ -31,7 +31,6 @@ constexpr int kConfirmInstantContest = 203;
 constexpr int kCounterShopTab = 2;
 constexpr int kContestPopupId = 13;
 constexpr int kContestEntryPopupId = 14;
-constexpr int kStoredList = 0;
 // From this many resales on, each one is reported to the achievements.
 constexpr int kSellbacksReported = 100;
 
@@ -65,17 +64,16 @@ void countResale(Game& game, int value) {
 // One piece of the entry the storage's resell button asked about, from the tab shown. An id
 // the list no longer holds sells nothing.
 void resellStored(Game& game) {
-    engine::Array<StorageItem>* list =
-        game.storageTab == kStoredList ? game.storageItems.get() : game.presentItems.get();
+    engine::Array<StorageItem>& list =
+        *storageListOf(game, game.storageTab == kStoredList ? kStoredList : kPresentList);
     const int itemId = game.confirmView ? game.confirmView->tag() : 0;
-    if (!list) return;
-    for (size_t i = 0; i < list->count(); ++i) {
-        StorageItem* entry = list->at(i);
+    for (size_t i = 0; i < list.count(); ++i) {
+        StorageItem* entry = list.at(i);
         if (!entry || entry->itemId != itemId) continue;
         if (entry->count > 1) {
             --entry->count;
         } else {
-            list->removeAt(i);
+            list.removeAt(i);
         }
         game.refreshStorage();
         const int value = storedResaleValue(game, itemId);

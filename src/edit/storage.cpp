@@ -37,8 +37,6 @@ enum StorageButton : int {
     kLock = 100,
 };
 
-constexpr int kStoredList = 0;
-constexpr int kPresentList = 1;
 constexpr int kSlots = 4;
 constexpr int kGiftFromServer = 2;
 
