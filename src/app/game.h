@@ -677,13 +677,28 @@ class Game : public engine::Layer {
 
     // --- Premium store (src/edit/premium_store.cpp) ---
     bool isPaying = false;  // a Topaz package purchase awaits Java's result
-    // Builds the store hidden; fills it for storeTab and storePage. Nothing happens yet.
+    // Builds the store hidden on its first tab and page, once; fills it for storeTab and
+    // storePage, clamping the page, and never shows it.
     void initStoreView();
     void refreshStore();
 
-    engine::Sprite* storeView = nullptr;  // null while not built
+    engine::Sprite* storeView = nullptr;  // null while not built; never torn down
     int storeTab = 0;                     // 0 Topaz, 1 coins, 2 hearts, 3 thief-alert tickets
-    int storePage = 0;
+    int storePage = 0;                    // 0 or 1
+    // Its nodes: the arrows (tags 1, 2), the tabs (tags 3 to 6), and per product slot, left
+    // to right, its button, texts and pictures; each bonus badge holds its bonus label.
+    static constexpr int kStoreSlots = 3;
+    engine::MenuItemImage* storePageArrows[2] = {};
+    engine::MenuItemImage* storeTabButtons[4] = {};
+    engine::MenuItemImage* storeProductButtons[kStoreSlots] = {};
+    engine::Label* storeTitleLabels[kStoreSlots] = {};
+    engine::Label* storePriceLabels[kStoreSlots] = {};
+    engine::Label* storeAmountLabels[kStoreSlots] = {};
+    engine::Sprite* storeAmountImages[kStoreSlots] = {};
+    engine::Sprite* storePriceBacks[kStoreSlots] = {};
+    engine::Sprite* storeEventBacks[kStoreSlots] = {};
+    engine::Sprite* storeBonusBadges[kStoreSlots] = {};
+    engine::Label* storeBonusLabels[kStoreSlots] = {};
 
     // --- The edit nodes, built once by the shop set-up ---
     // The panel over the picked object and the marker under it, on the map layer, hidden

@@ -9,6 +9,7 @@
 #include "app/ui_rules.h"
 #include "bridge/java_requests.h"
 #include "cafe/cafe_screen.h"
+#include "edit/premium_store.h"
 #include "engine/actions/actions.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
@@ -46,8 +47,6 @@ enum TopTag : int {
     kFirstCounter = 5,
     kLastCounter = 7,
 };
-
-enum StoreTab : int { kTopazTab = 0, kHeartsTab = 2, kTicketsTab = 3 };
 
 constexpr int kQuestSteps[] = {2, 9, 15, 28, 37, 43};
 // The steps that have the player buy tables and chairs, and the one a kiosk.
@@ -153,15 +152,6 @@ void openStorage(Game& game) {
     }
     show(game.storageView);
     game.setIsAdmobView(true);
-}
-
-// The store keeps the page it was left on.
-void openStore(Game& game, int tab) {
-    show(game.popupCover);
-    if (!game.storeView) game.initStoreView();
-    game.storeTab = tab;
-    game.refreshStore();
-    show(game.storeView);
 }
 
 void goHome(Game& game) {
@@ -284,7 +274,7 @@ void heartsInFriendShop(Game& game) {
         java_inviteFriend(game.friendId);
         game.isInvitePending = true;
     } else {
-        openStore(game, kTopazTab);
+        openStore(game, kStoreTopazTab);
     }
 }
 
@@ -317,25 +307,21 @@ void runTopTag(Game& game, int tag) {
     }
     switch (tag) {
         case kTopaz:
-            openStore(game, kTopazTab);
+            openStore(game, kStoreTopazTab);
             break;
         case kHearts:
             if (game.isFriendCafe) {
                 heartsInFriendShop(game);
             } else {
-                openStore(game, kHeartsTab);
+                openStore(game, kStoreHeartTab);
             }
             break;
         case kProfile:
             openPopup(game, &Game::profileView, &Game::initProfileView);
             break;
         case kTickets:
-            if (!game.storeView) game.initStoreView();
-            game.storeTab = kTicketsTab;
             game.storePage = 0;
-            game.refreshStore();
-            show(game.popupCover);
-            show(game.storeView);
+            openStore(game, kStoreTicketTab);
             break;
         default:
             break;

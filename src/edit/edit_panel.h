@@ -31,6 +31,10 @@ void removeFromShop(Game& game, Box& box);
 // leaves edit mode on.
 void endPlacing(Game& game);
 
+// The edited object leaves the shop for good: its cell freed when it stood on the floor, the
+// object gone and no longer edited, edit mode as endPlacing leaves it.
+void takeEditedAway(Game& game);
+
 // Stores the edited object at once: the storage entry, its cell freed when it stood on the
 // floor, the object gone, edit mode as endPlacing leaves it, then the save and the quests.
 void putEditedInStorage(Game& game);

@@ -91,14 +91,21 @@ void putEditedInStorage(Game& game) {
     const int storageId = storageIdOf(*box);
     if (storageId < 0) return;
     addToStorage(game, storageId);
+    takeEditedAway(game);
+    hooks::saveData(game);
+    hooks::questCheck(game, "storage", 2, 1);
+}
+
+void takeEditedAway(Game& game) {
+    engine::RefPtr<Box> box = game.editBox;
+    if (!box) return;
+    // The slot a moved object held is the one it was picked up from, as it faced then.
     if (game.editMode == EditMode::moving)
         markCell(game, *box, static_cast<int>(box->cell.x), static_cast<int>(box->cell.y),
                  game.editStartDir, 0);
     removeFromShop(game, *box);
     game.editBox = nullptr;
     endPlacing(game);
-    hooks::saveData(game);
-    hooks::questCheck(game, "storage", 2, 1);
 }
 
 void offerResale(Game& game) {

@@ -37,8 +37,6 @@ enum StorageButton : int {
     kLock = 100,
 };
 
-constexpr int kStoredList = 0;
-constexpr int kPresentList = 1;
 constexpr int kSlots = 4;
 constexpr int kGiftFromServer = 2;
 
@@ -308,10 +306,10 @@ void showNode(engine::Node* node, bool shown) {
 void offerStoredResale(Game& game, int itemId) {
     const std::optional<TradeRow> row = tradeRowForId(game, itemId);
     if (!row) return;
-    game.openConfirm(
-        game.translate("Re-sale"),
-        game.translateFormat("Do you want to sell %s for %icoins?", {row->name, resaleValue(*row)}),
-        kConfirmResell);
+    game.openConfirm(game.translate("Re-sale"),
+                     game.translateFormat("Do you want to sell %s for %icoins?",
+                                          {row->name, storedResaleValue(game, itemId)}),
+                     kConfirmResell);
     game.confirmView->setTag(itemId);
 }
 

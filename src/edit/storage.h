@@ -1,11 +1,21 @@
-// What the storage popup shares with the piece it puts on the edit cursor: the level's
-// limits on placed equipment, and the way back into storage when that piece is cancelled.
+// What the storage popup shares with the piece it puts on the edit cursor and with the
+// confirm popup: its two lists, the level's limits on placed equipment, and the way back into
+// storage when that piece is cancelled.
 #pragma once
 
+#include "engine/base/array.h"
+
 class Game;
+class StorageItem;
 
 // The confirm code of the lock slot: one more storage slot.
 inline constexpr int kConfirmStorageSlot = 100;
+
+// Game::storageTab's values: the stored items or the event box.
+inline constexpr int kStoredList = 0;
+inline constexpr int kPresentList = 1;
+// The stored items for kStoredList, else the event box; made empty when missing.
+engine::Array<StorageItem>* storageListOf(Game& game, int list);
 
 // The alert title's key when the placed coffee machines and ovens, or counters, as the
 // storage last counted them, have reached the player's level limit for a piece of this

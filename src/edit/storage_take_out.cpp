@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kStoredList = 0;
-constexpr int kPresentList = 1;
 constexpr int kFacing = 2;  // towards the room, on the x wall for a decoration
 constexpr int kStartX = 5;
 constexpr int kStartY = 5;
@@ -30,13 +28,6 @@ constexpr int kCursorZ = 499;
 
 void show(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
-}
-
-engine::Array<StorageItem>* listOf(Game& game, int list) {
-    engine::RefPtr<engine::Array<StorageItem>>& held =
-        list == kStoredList ? game.storageItems : game.presentItems;
-    if (!held) held = engine::makeRef<engine::Array<StorageItem>>();
-    return held.get();
 }
 
 // The first entry of the id in the list, or -1.
@@ -102,6 +93,13 @@ void handOver(Game& game, Box& box, int x, int y) {
 
 }  // namespace
 
+engine::Array<StorageItem>* storageListOf(Game& game, int list) {
+    engine::RefPtr<engine::Array<StorageItem>>& held =
+        list == kStoredList ? game.storageItems : game.presentItems;
+    if (!held) held = engine::makeRef<engine::Array<StorageItem>>();
+    return held.get();
+}
+
 const char* reachedLimit(const Game& game, int kind) {
     const Level* level = game.levels && game.level >= 1
                              ? game.levels->at(static_cast<size_t>(game.level - 1))
@@ -124,7 +122,7 @@ void Game::storageButtonCallback(engine::Node* sender) {
     // Only a piece the shop can build comes out, and only from an entry that holds it.
     if (kind < 0 || !tradeRowForId(*this, itemId)) return;
     const int list = storageTab == kStoredList ? kStoredList : kPresentList;
-    engine::Array<StorageItem>& entries = *listOf(*this, list);
+    engine::Array<StorageItem>& entries = *storageListOf(*this, list);
     const int index = entryIndex(entries, itemId);
     if (index < 0) return;
 
@@ -164,7 +162,7 @@ void returnToStorage(Game& game) {
     if (from.list < 0 || from.itemId != storageId) {
         if (storageId >= 0) addToStorage(game, storageId);
     } else {
-        engine::Array<StorageItem>& entries = *listOf(game, from.list);
+        engine::Array<StorageItem>& entries = *storageListOf(game, from.list);
         const auto at = static_cast<size_t>(std::max(from.index, 0));
         StorageItem* entry = entries.at(at);
         if (from.removed || !entry || entry->itemId != from.itemId) {

@@ -61,6 +61,12 @@ int resaleValue(const TradeRow& row) {
     return static_cast<int>(coins);
 }
 
+int storedResaleValue(const Game& game, int itemId) {
+    if (itemCategory(itemId) == kCategoryExpansion) return 0;
+    const std::optional<TradeRow> row = tradeRowForId(game, itemId);
+    return row ? resaleValue(*row) : 0;
+}
+
 void addToStorage(Game& game, int storageId) {
     if (StorageItem* entry = storedEntry(game, storageId)) {
         if (entry->count < INT_MAX) ++entry->count;

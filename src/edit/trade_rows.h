@@ -34,6 +34,10 @@ int storageIdOf(const Box& box);
 // coin price with the rest dropped.
 int resaleValue(const TradeRow& row);
 
+// What one stored piece of the item id sells back for; 0 for an id of no row, and for a shop
+// expansion, which is no object.
+int storedResaleValue(const Game& game, int itemId);
+
 // One more piece under the storage id: its entry counts one more, or a new entry (id, 1,
 // stored object) goes at the end. The capacity is the caller's to check.
 void addToStorage(Game& game, int storageId);

@@ -20,6 +20,7 @@
 #include "data/item.h"
 #include "data/news.h"
 #include "data/states.h"
+#include "edit/premium_store.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
@@ -103,13 +104,6 @@ constexpr ModeLook kModes[] = {
 };
 constexpr ModeLook kGiftOffer = {
     kFirstGift, 3, "send_present_message", "popup_bt_send", "popup_bt_cancle", kFirstGift};
-
-// The six packages, largest first: what a gift pays, and its price in dollars or, in the
-// store that sells in won, in won.
-constexpr int kGiftTopaz[] = {1500, 650, 375, 120, 55, 20};
-constexpr const char* kDollarPrices[] = {"$99.99", "$49.99", "$29.99", "$9.99", "$4.99", "$1.99"};
-constexpr const char* kWonPrices[] = {"100,000", "50,000", "30,000", "10,000", "5,000", "2,000"};
-constexpr const char* kWonStore = "skt";
 
 // The eaten dish's worth: a tenth of the batch's sales with the machine's quantity bonus,
 // the tenth taken in single precision.
@@ -207,8 +201,8 @@ void creditEatenDish(Game& game) {
 
 std::string giftMessage(Game& game, int mode) {
     const int package = mode - kFirstGift;
-    const bool inWon = getStoreInfo() == kWonStore;
-    const char* price = inWon ? kWonPrices[package] : kDollarPrices[package];
+    const bool inWon = sellsInWon();
+    const char* price = topazPackagePrice(package);
     const char* suffix = game.language != "ko" ? "" : inWon ? "원에" : "에";
     const int amount = game.paymentTopaz[package];
     if (game.language == "ko")
@@ -314,7 +308,7 @@ void sendGift(Game& game, int tag) {
     if (game.isPresentPaying) return;
     java_setIsPresent(1);
     java_setFriendId(game.friendId);
-    java_doPayment(kGiftTopaz[tag - kFirstGift]);
+    java_doPayment(kTopazPackages[tag - kFirstGift]);
     game.isPresentPaying = true;
 }
 

@@ -32,6 +32,8 @@ using ::testing::IsEmpty;
 constexpr const char* kBackground = "image/ui/etc/popup_bg.png";
 constexpr int kBackgroundWidth = 600;
 constexpr int kBackgroundHeight = 400;
+// A confirm code the settlement has no case for: its OK only closes the popup.
+constexpr int kUnsettledCode = 999;
 
 class PopupsTest : public testkit::GameFixture {
   protected:
@@ -213,7 +215,7 @@ TEST_F(PopupsTest, BuildingAgainKeepsTheAlertAndReplacesTheConfirmPopup) {
               "멍멍이 꼬마자동차를 팔시겠습니까?");
 
     // The new popup works as the old one did.
-    g->openConfirm("Buy coins", "", 20);
+    g->openConfirm("Question", "", kUnsettledCode);
     EXPECT_TRUE(g->confirmView->isVisible());
     g->confirmViewParts.confirmOkButton->activate();
     EXPECT_FALSE(g->confirmView->isVisible());
@@ -463,7 +465,7 @@ TEST_F(PopupsTest, BothConfirmButtonsCloseThePopupAndItsCover) {
     for (engine::Node* button : menu->children()) {
         SCOPED_TRACE(button->tag());
         engine::AudioEngine::shared().clearCalls();
-        g->openConfirm("Buy coins", "", 20);
+        g->openConfirm("Question", "", kUnsettledCode);
         static_cast<engine::MenuItem*>(button)->activate();
         EXPECT_FALSE(g->confirmView->isVisible());
         EXPECT_FALSE(g->alertCover->isVisible());

@@ -121,6 +121,7 @@ public final class HostTest {
                 case "contest_minigame" -> contestMinigame();
                 case "promotion_test" -> promotionTest();
                 case "social_results" -> socialResults();
+                case "store_purchase" -> storePurchase();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -3104,6 +3105,151 @@ public final class HostTest {
 
     private static double time(String line) {
         return Double.parseDouble(line.substring(0, line.indexOf(' ')));
+    }
+
+    // The played shop with 500 Topaz and 300,000 coins at 1280 x 720: the Topaz "+" opens the
+    // store, whose coins tab, first product and question's OK buy 5,000 coins for 10 Topaz with
+    // its history record and a sync; past the alert, the Topaz tab's second page and its
+    // smallest package go to Java, which grants its 20 Topaz with --payments ok and refuses
+    // without; with 25 posted for that package the store shows the "+5" badge and credits 25.
+    // In a friend's shop the same package is a gift and credits nothing. Each button is tapped
+    // where the run before shows it; malformed values of both options are refused.
+    private static void storePurchase() throws Exception {
+        Path save = work.resolve("store_purchase.txt");
+        Files.writeString(save, playedShop() + "cash=500;coin=300000;");
+        String[] start = {"--save", save.toString(), "--screen", "1280x720", "--payments", "ok"};
+        Object[][] steps = {
+            {"6.00", 0, "image/ui/top/top_bt_add.png"},
+            {"7.00", 4, "image/ui/popup/store_tab_coin_off.png"},
+            {"8.00", 20, "image/ui/popup/store_coin_1.png"},
+            {"9.00", 20, "image/en/popup_bt_ok.png"},
+            {"10.00", 0, "image/en/popup_bt_ok.png"},  // the alert's
+            {"11.00", 3, "image/ui/popup/store_tab_cash_off.png"},
+            {"12.00", 2, "image/ui/popup/bt_right.png"},
+            {"13.00", 15, "image/ui/popup/store_cash_6.png"},
+            {"14.00", 15, "image/en/popup_bt_ok.png"},
+        };
+        List<String> taps = tapSteps("store_purchase", start, steps);
+        if (taps == null) return;
+
+        Run run = tappedRun("store_purchase", start, taps, "10.00,15.00");
+        List<String> lines = withoutNodes(run.log);
+        check(alertShown(at(run.log, "10.00"), "Coins have been recharged"),
+                "the coins' alert:\n" + String.join("\n", at(run.log, "10.00")));
+        check(alertShown(at(run.log, "15.00"), "Topazs have been recharged"),
+                "the Topaz alert:\n" + String.join("\n", at(run.log, "15.00")));
+        List<String> order = new ArrayList<>();
+        for (String line : lines) {
+            String event = line.replaceFirst("^[0-9.]+ ", "");
+            if (event.startsWith("java cashHistory ") || event.startsWith("java setIsPresent ")
+                    || event.startsWith("java setFriendId ") || event.startsWith("java doPayment ")
+                    || event.startsWith("native nativeSetCash ")) {
+                order.add(event);
+            }
+        }
+        check(order.equals(List.of("java cashHistory 10::1::5000::coin::490", "java setIsPresent 0",
+                        "java setFriendId 0", "java doPayment 20", "native nativeSetCash 20")),
+                "the purchases in order: " + order);
+        List<String> syncs = requests(run, "syncData");
+        check(syncs.stream().anyMatch(t -> t.contains("coin=305000;") && t.contains("cash=490;")),
+                "a sync after the coins: " + syncs);
+        check(!syncs.isEmpty() && syncs.get(syncs.size() - 1).contains("cash=510;"),
+                "the last sync with the package: " + syncs);
+
+        // Refused, the package credits nothing.
+        String[] refused = {"--save", save.toString(), "--screen", "1280x720"};
+        run = tappedRun("store_purchase-refused", refused, taps, "15.00");
+        check(withoutNodes(run.log).stream().anyMatch(l -> l.matches("[0-9.]+ native nativeSetCash -1")),
+                "the refusal posted");
+        check(requests(run, "syncData").stream().noneMatch(t -> t.contains("cash=510;")),
+                "no Topaz credited without --payments ok");
+        check(!alertShown(at(run.log, "15.00"), "Topazs have been recharged"), "no Topaz alert");
+
+        // A bonus of 5 on the smallest package.
+        String[] bonus = concat(start, "--topaz-packages", "1500:650:375:120:55:25");
+        run = tappedRun("store_purchase-bonus", bonus, taps, "13.00,15.00");
+        List<String> page = at(run.log, "13.00");
+        boolean badge = false;
+        for (int i = 0; i < page.size(); i++) {
+            badge |= page.get(i).contains(" label ") && page.get(i).endsWith("text=\"+5\"")
+                    && shownInTree(page, i);
+        }
+        check(badge, "the +5 badge:\n" + String.join("\n", page));
+        check(withoutNodes(run.log).stream().anyMatch(l -> l.matches("[0-9.]+ native nativeSetCash 25")),
+                "the bonus package granted");
+        List<String> bonusSyncs = requests(run, "syncData");
+        check(!bonusSyncs.isEmpty() && bonusSyncs.get(bonusSyncs.size() - 1).contains("cash=515;"),
+                "the bonus credited: " + bonusSyncs);
+
+        storeGift();
+
+        refused("store_purchase-bad-payments", "--payments takes ok or cancel", "--payments", "yes");
+        for (String packages : List.of("1500:650", "1500:650:375:120:55:x", "1:2:3:4:5:6:7",
+                "1500:650:375:120:55:9999999999")) {
+            refused("store_purchase-bad-packages", "--topaz-packages takes six amounts",
+                    "--topaz-packages", packages);
+        }
+        Run usage = host("store_purchase-help", "--help");
+        String text = Files.readString(work.resolve("store_purchase-help/stdout"));
+        check(usage.status == 0 && text.contains("--payments ok|cancel")
+                && text.contains("--topaz-packages A:B:C:D:E:F"), "--help tells of both options");
+    }
+
+    // Visiting a friend, the hearts' "+" opens the store's Topaz tab; its smallest package
+    // opens the gift popup, whose send button pays it for the friend: the host grants it, the
+    // game says the gift went, and, the store closed, the shop saved at home has the Topaz it
+    // had.
+    private static void storeGift() throws Exception {
+        Path save = work.resolve("store_gift.txt");
+        Files.writeString(save, playedShop());
+        // Mina, the first of the sample friends after the built-in one.
+        String[] start = {"--save", save.toString(), "--screen", "1280x720", "--payments", "ok"};
+        Object[][] steps = {
+            {"6.00", 12, "image/ui/cafe/menu_friend.png"},
+            {"6.50", 3, "image/ui/cafe/add_friend.png"},
+            {"9.50", 1, "image/ui/top/top_bt_add.png"},
+            {"10.50", 2, "image/ui/popup/bt_right.png"},
+            {"11.50", 15, "image/ui/popup/store_cash_6.png"},
+            {"12.50", 15, "image/en/popup_bt_send.png"},
+            {"13.50", 0, "image/en/popup_bt_ok.png"},
+            {"14.00", 0, "image/ui/popup/bt_close.png"},
+            {"14.50", 9, "image/ui/cafe/bottom_mycafe.png"},
+        };
+        List<String> taps = tapSteps("store_gift", start, steps);
+        if (taps == null) return;
+        Run run = tappedRun("store_gift", start, taps, "13.25,22.00");
+        List<String> lines = withoutNodes(run.log);
+        for (String event : List.of("java setIsPresent 1", "java setFriendId 1000002",
+                "java doPayment 20", "native nativeSetCash 20")) {
+            check(lines.stream().anyMatch(l -> l.matches("[0-9.]+ " + Pattern.quote(event))), event);
+        }
+        List<String> tree = at(run.log, "13.25");
+        check(alertShown(tree, "The gift has been delivered safely"),
+                "the gift's alert:\n" + String.join("\n", tree));
+        // Home again, the shop is saved with the Topaz it had.
+        List<String> saves = requests(run, "setData");
+        check(!saves.isEmpty() && saves.get(saves.size() - 1).contains("cash=5;")
+                && run.events("java").stream().anyMatch(l -> l.matches("(1[5-9]|2[0-2])\\.[0-9]+ java setData .*")),
+                "a save at home with the Topaz unchanged: " + saves);
+    }
+
+    /**
+     * The taps of the steps, each found in a run with the taps before it dumped at the step's
+     * time: {time, tag, picture}; null, with a failed check, when a button is not on screen.
+     */
+    private static List<String> tapSteps(String name, String[] start, Object[][] steps)
+            throws Exception {
+        List<String> taps = new ArrayList<>();
+        for (Object[] step : steps) {
+            String seconds = (String) step[0];
+            List<String> tree = at(tappedRun(name, start, taps, seconds).log, seconds);
+            String point = itemAt(tree, (Integer) step[1], (String) step[2]);
+            check(point != null, name + ": " + step[2] + " tag " + step[1] + " at " + seconds
+                    + ":\n" + String.join("\n", tree));
+            if (point == null) return null;
+            taps.add(seconds + " " + point);
+        }
+        return taps;
     }
 
     private static String[] concat(String[] first, String... more) {

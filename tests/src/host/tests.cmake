@@ -20,7 +20,7 @@ set(host_cases startup saves shop shared-nodes chef tick touch visit social-reco
     bad-taps bad-writable bad-snapshot-dir answers bad-answers hud-bars
     day day-twice new-player-save-none bad-away achievement-banner edit-mode edit_panel item_shop
     storage quests tutorial level_up contest_entry friend_visit collection_staff social_request
-    roulette_settings contest_minigame promotion_test social_results)
+    roulette_settings contest_minigame promotion_test social_results store_purchase)
 foreach(case ${host_cases})
   add_test(NAME host_${case}
     COMMAND ${Java_JAVA_EXECUTABLE}

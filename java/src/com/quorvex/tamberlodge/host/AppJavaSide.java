@@ -46,6 +46,8 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     private FriendFiles friends;
     private SocialFiles social;
     private String socialResult;  // null: each request gets its row's success
+    private String topazPackages = TOPAZ_PACKAGES;
+    private boolean paymentsPass;  // false: every payment is refused (-1)
 
     AppJavaSide(HostLog log, String lang, boolean newMember, String startSave, Path keptSave,
             String rouletteOdds) {
@@ -65,6 +67,26 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     /** The social records the game server keeps; until they are given, there are none. */
     synchronized void serveSocialRecords(SocialFiles social) {
         this.social = social;
+    }
+
+    /**
+     * The six package amounts posted at start, and whether a payment passes: a passed one is
+     * answered with the Topaz its package grants, a gift as an own purchase.
+     */
+    synchronized void sellTopaz(String packages, boolean pass) {
+        topazPackages = packages;
+        paymentsPass = pass;
+    }
+
+    /**
+     * The Topaz a payment of this package code grants: the amount at the code's place among
+     * the default packages, taken from the posted list; -1, no purchase, for any other code.
+     */
+    static int granted(String code, String defaults, String posted) {
+        List<String> places = List.of(defaults.split(":"));
+        int place = places.indexOf(code);
+        String[] amounts = posted.split(":");
+        return place < 0 || place >= amounts.length ? -1 : Integer.parseInt(amounts[place]);
     }
 
     /** Every social request is answered with this token from now on. */
@@ -102,7 +124,7 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
         text("nativeSetStoreInfo", "host", activity::nativeSetStoreInfo);
         text("nativeSetCurVersion", APP_VERSION, activity::nativeSetCurVersion);
         text("nativeSetNewVersion", APP_VERSION, activity::nativeSetNewVersion);
-        text("nativeSetTopazData", TOPAZ_PACKAGES, activity::nativeSetTopazData);
+        text("nativeSetTopazData", topazPackages, activity::nativeSetTopazData);
         number("nativeSetNoticeNum", 0, activity::nativeSetNoticeNum);
         text("nativeSetUpdateVersion", ITEM_VERSION, activity::nativeSetUpdateVersion);
         text("nativeSetUpdateList", updateList(packs), activity::nativeSetUpdateList);
@@ -148,7 +170,8 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
                 text("nativeLoadData", withServerRecords(startSave), activity::nativeLoadData);
                 break;
             case "doPayment":
-                number("nativeSetCash", -1, activity::nativeSetCash);  // no purchase took place
+                number("nativeSetCash", paymentsPass ? granted(argument, TOPAZ_PACKAGES,
+                        topazPackages) : -1, activity::nativeSetCash);
                 break;
             case "visitFriend":
                 text("nativeSetFriendData", orElse(friends == null ? null : friends.shop(argument),

@@ -135,6 +135,7 @@ public final class HostMain {
         javaSide.serveFriends(new FriendFiles(plan.serverDir, server.url()));
         javaSide.serveSocialRecords(new SocialFiles(plan.serverDir, server.url()));
         if (options.socialResult != null) javaSide.answerSocialActionsWith(options.socialResult);
+        javaSide.sellTopaz(options.topazPackages, options.payments);
         server.servePictures(plan.serverDir.resolve(FriendFiles.PICTURES));
         // Whole frames covering the time asked, so every accepted dump and snapshot time is met.
         int planned = (int) Math.ceil(options.seconds / FRAME_SECONDS - EPSILON);

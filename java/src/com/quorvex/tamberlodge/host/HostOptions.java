@@ -58,6 +58,14 @@ final class HostOptions {
             "                         nativeRouletteValance, as the server sends them: ten",
             "                         percentages separated by ':' (default " + DEFAULT_ODDS + ");",
             "                         \"none\" posts none",
+            "  --payments ok|cancel   answer every payment (doPayment N, own or gift) with the",
+            "                         Topaz its package grants (ok), or as refused, -1 (cancel,",
+            "                         the default)",
+            "  --topaz-packages A:B:C:D:E:F",
+            "                         the six Topaz package amounts posted at start, largest",
+            "                         first (default " + AppJavaSide.TOPAZ_PACKAGES + "); with",
+            "                         --payments ok, doPayment N is answered with the amount at",
+            "                         N's place in the default list",
             "  --port N               port of the game server (default: a free one)",
             "  --writable DIR         the app's writable folder (default: a fresh temporary",
             "                         folder, removed at the end)",
@@ -93,6 +101,9 @@ final class HostOptions {
 
     static final int MAX_SIDE = 16384;
     private static final Pattern SCREEN = Pattern.compile("([0-9]{1,5})x([0-9]{1,5})");
+    // Six amounts of one to nine digits, so each fits the game's int.
+    private static final Pattern TOPAZ_PACKAGES =
+            Pattern.compile("[0-9]{1,9}(:[0-9]{1,9}){5}");
 
     boolean help;
     int width = 960;
@@ -110,6 +121,8 @@ final class HostOptions {
     Path taps;
     Path answers;
     String rouletteOdds = DEFAULT_ODDS;  // null: none posted
+    boolean payments;  // false: every payment refused
+    String topazPackages = AppJavaSide.TOPAZ_PACKAGES;
     int port;  // 0: a free one
     Path writable;  // null: a fresh temporary folder
     Path saveOut;
@@ -209,6 +222,24 @@ final class HostOptions {
                                 + DEFAULT_ODDS + ", or " + NO_ODDS);
                     }
                     o.rouletteOdds = v.equals(NO_ODDS) ? null : v;
+                    break;
+                }
+                case "--payments": {
+                    String v = value(args, ++i, arg);
+                    if (!v.equals("ok") && !v.equals("cancel")) {
+                        throw new UsageException("--payments takes ok or cancel; got \"" + v + "\"");
+                    }
+                    o.payments = v.equals("ok");
+                    break;
+                }
+                case "--topaz-packages": {
+                    String v = value(args, ++i, arg);
+                    if (!TOPAZ_PACKAGES.matcher(v).matches()) {
+                        throw new UsageException("--topaz-packages takes six amounts separated by"
+                                + " ':', such as " + AppJavaSide.TOPAZ_PACKAGES + "; got \"" + v
+                                + "\"");
+                    }
+                    o.topazPackages = v;
                     break;
                 }
                 case "--port": {
