@@ -77,8 +77,8 @@ bool labelled(engine::Node* node, const std::string& text) {
 
 class ContestGiftPlaceTest : public scenario_test::PlayFixture {
   protected:
-    // At level 8 the shop may hold a third counter. Null unless the prize came onto the
-    // edit cursor.
+    // The played shop's two counters are all that level 1 allows; from level 8 a third may
+    // stand. Null unless the prize came onto the edit cursor.
     Game* playToTheCursor() {
         Game* g = startShop("level=8;");
         if (!g) return nullptr;

@@ -27,8 +27,9 @@ class PlayFixture : public testkit::ShopFixture {
     void SetUp() override;
     void TearDown() override;
 
-    // The sample catalogue with the English rows rewritten by `edit` (whole rows, old for new),
-    // then the played shop with these records after it, run on until its tick has started.
+    // The sample catalogue with each first text of `edit` in its English rows replaced by
+    // the second, then the played shop with these records after it, run on until its tick
+    // has started.
     Game* startShop(const std::string& extraRecords,
                     const std::vector<std::pair<std::string, std::string>>& edit = {});
 

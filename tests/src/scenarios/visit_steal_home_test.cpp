@@ -53,15 +53,15 @@ std::string friendShop(int now) {
     return text + "box=5:0:30000:2:3:0:10001:0:" + std::to_string(kOvenSerial) + ";";
 }
 
-class VisitStealHomeTest : public scenario_test::PlayFixture {
-  protected:
-    std::string friendRecord() const { return g_->userDefault->getString("fdata"); }
-    Game* g_ = nullptr;
-};
+// The friend daily record, with the gains that wait to be brought home.
+std::string friendRecord(const Game* g) {
+    return g->userDefault->getString("fdata");
+}
+
+class VisitStealHomeTest : public scenario_test::PlayFixture {};
 
 TEST_F(VisitStealHomeTest, AnEatenDishIsPaidOnceTheHomeShopIsBack) {
-    g_ = startShop("friend_list=777|12|Mina||x;", kCatalogueEdit);
-    Game* g = g_;
+    Game* g = startShop("friend_list=777|12|Mina||x;", kCatalogueEdit);
     ASSERT_NE(g, nullptr);
     const int coinsAtHome = g->coin;
 
@@ -69,6 +69,7 @@ TEST_F(VisitStealHomeTest, AnEatenDishIsPaidOnceTheHomeShopIsBack) {
     tapOn(g->friendListButton);
     stepSeconds(0.5);
     ASSERT_TRUE(g->isFriendListOpen);
+    ASSERT_EQ(g->friendSlots.buttons[1]->tag(), 3);
     tapOn(g->friendSlots.buttons[1]);
     EXPECT_THAT(sent("visitFriend"), ElementsAre(std::to_string(kFriend)));
 
@@ -96,7 +97,7 @@ TEST_F(VisitStealHomeTest, AnEatenDishIsPaidOnceTheHomeShopIsBack) {
     EXPECT_TRUE(shown(g->socialPopupViewParts.coinIcon));
     EXPECT_EQ(g->socialPopupViewParts.coinLabel->string(), std::to_string(kEatenCoins));
     EXPECT_EQ(g->fCoin, kEatenCoins);
-    EXPECT_THAT(friendRecord(), HasSubstr(";fCoin=" + std::to_string(kEatenCoins) + ";"));
+    EXPECT_THAT(friendRecord(g), HasSubstr(";fCoin=" + std::to_string(kEatenCoins) + ";"));
     EXPECT_EQ(g->coin, coinsAtHome) << "nothing is paid in the friend's shop";
     // One dish a day from this friend, fifteen from all of them.
     EXPECT_EQ(g->friendStealLeft, 0);
@@ -116,7 +117,7 @@ TEST_F(VisitStealHomeTest, AnEatenDishIsPaidOnceTheHomeShopIsBack) {
     ASSERT_TRUE(waitFor([&] { return !g->isFriendCafe && g->fCoin == 0; }));
     EXPECT_EQ(g->coin, coinsAtHome + kEatenCoins);
     EXPECT_EQ(g->coinLabel->string(), g->numberFormat(coinsAtHome + kEatenCoins));
-    EXPECT_THAT(friendRecord(), HasSubstr(";fExp=0;fCoin=0;fHeart=0;"));
+    EXPECT_THAT(friendRecord(g), HasSubstr(";fExp=0;fCoin=0;fHeart=0;"));
     // The own shop as it was left: the oven idle at the friend's oven's cell.
     ASSERT_EQ(g->boxes->count(), 8u);
     Box* ownOven = scenario_test::objectOn(g, kOvenCell);
@@ -130,10 +131,11 @@ TEST_F(VisitStealHomeTest, AnEatenDishIsPaidOnceTheHomeShopIsBack) {
     ticks(10);
     EXPECT_EQ(g->coin, coinsAtHome + kEatenCoins);
     EXPECT_EQ(g->fCoin, 0);
-    EXPECT_THAT(friendRecord(), HasSubstr(";fExp=0;fCoin=0;fHeart=0;"));
+    EXPECT_THAT(friendRecord(g), HasSubstr(";fExp=0;fCoin=0;fHeart=0;"));
     const std::vector<std::string> saves = savedTexts();
     ASSERT_FALSE(saves.empty()) << "the home shop is saved again";
-    EXPECT_THAT(saves.back(), HasSubstr("coin=" + std::to_string(coinsAtHome + kEatenCoins) + ";"));
+    EXPECT_THAT(scenario_test::recordsOf(saves.back(), "coin"),
+                ElementsAre(std::to_string(coinsAtHome + kEatenCoins)));
 }
 
 }  // namespace
