@@ -2462,8 +2462,8 @@ public final class HostTest {
     // and the prize. Each button is tapped where the run before shows it.
     private static void contestMinigame() throws Exception {
         Path save = work.resolve("contest-minigame.txt");
-        Files.writeString(save, contestShop(""));
-        String[] start = {"--save", save.toString(), "--screen", "1280x720"};
+        Files.writeString(save, contestShop(FIXED_START));
+        String[] start = {"--save", save.toString(), "--screen", "1280x720", "--away", "0"};
         List<String> taps = new ArrayList<>();
         String[][] way = {
             {"5.50", "8", "image/ui/cafe/bottom_menu_test_ani_01.png"},
@@ -2523,8 +2523,8 @@ public final class HostTest {
     // Each button is tapped where the run before shows it.
     private static void promotionTest() throws Exception {
         Path save = work.resolve("promotion-test.txt");
-        Files.writeString(save, contestShop("foodData=1:1:5:0;"));
-        String[] start = {"--save", save.toString(), "--screen", "1280x720"};
+        Files.writeString(save, contestShop("foodData=1:1:5:0;" + FIXED_START));
+        String[] start = {"--save", save.toString(), "--screen", "1280x720", "--away", "0"};
         List<String> taps = new ArrayList<>();
         String[][] way = {
             {"6.00", "11", "image/ui/cafe/menu_view_up.png"},
@@ -2572,6 +2572,10 @@ public final class HostTest {
     }
 
     /** The played shop at level 7 with 300,000 coins and 60 hearts, and more records. */
+    // The mini-games count their seconds off the clock's last digit; a run started at the wall
+    // clock would start them anywhere in a second, so these runs start at one fixed time.
+    private static final String FIXED_START = "timeStamp=1767225600;";
+
     private static String contestShop(String more) throws IOException {
         String shop = playedShop().replace("level=1;", "level=7;").replace("coin=30000;", "coin=300000;")
                 .replace("action=20;", "action=60;");
