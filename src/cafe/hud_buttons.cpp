@@ -102,18 +102,13 @@ void openThenFill(Game& game, engine::Sprite* Game::*root, void (Game::*init)(),
     (game.*refresh)();
 }
 
-// The item shop on the tab the tutorial needs, its first page, every other tab pressable.
+// The item shop on the tab the tutorial needs, on its first page.
 void openShopForTutorial(Game& game, int tab) {
     show(game.popupCover);
     if (!game.shopView) game.initShopView();
     game.shopTab = tab;
     game.shopPage = 0;
     game.refreshShop();
-    for (engine::MenuItemImage* button : game.shopTabButtons)
-        if (button) button->setEnabled(true);
-    const auto open = static_cast<size_t>(tab);
-    if (open < game.shopTabButtons.size() && game.shopTabButtons[open])
-        game.shopTabButtons[open]->setEnabled(false);
     show(game.shopView);
     game.setIsAdmobView(true);
 }

@@ -442,10 +442,15 @@ void Game::initShopView() {
 }
 
 void Game::refreshShop() {
-    if (!shopView || !shopItemLayer) return;
-    shopItemLayer->removeAllChildren(true);
+    if (!shopView) return;
     const int tab = std::clamp(shopTab, 0, kShopTabCount - 1);
     shopTab = tab;
+    // Whoever picked the tab (a tab press, the tutorial, the counter question), only the shown
+    // one is held down.
+    for (size_t t = 0; t < shopTabButtons.size(); ++t)
+        if (shopTabButtons[t]) shopTabButtons[t]->setEnabled(static_cast<int>(t) != tab);
+    if (!shopItemLayer) return;
+    shopItemLayer->removeAllChildren(true);
     const std::vector<ShopRow> walk = shopTabWalk(*this, tab);
     const bool anyListed = std::any_of(walk.begin(), walk.end(), isListed);
     const int lastPage = shopLastPage(walk);
@@ -496,7 +501,5 @@ void Game::shopCallback(engine::Node* sender) {
         shopTab = tag - 1;
         shopPage = 0;
         refreshShop();
-        for (engine::MenuItemImage* button : shopTabButtons) button->setEnabled(true);
-        shopTabButtons[static_cast<size_t>(shopTab)]->setEnabled(false);
     }
 }

@@ -299,10 +299,15 @@ TEST_F(SettlementFixture, TheStoreCodesOpenTheirTabAndTwoTheCounterShop) {
         EXPECT_FALSE(shown(g->alertCover));
         tap(&Game::storeCallback, 0);
     }
+    // The shop was last left on its first tab; the counter tab is the one held down now.
+    g->initShopView();
+    ASSERT_EQ(g->shopTab, 0);
     ok(2);
     EXPECT_TRUE(shown(g->shopView));
     EXPECT_TRUE(shown(g->popupCover));
     EXPECT_EQ(g->shopTab, 2);
+    for (size_t t = 0; t < g->shopTabButtons.size(); ++t)
+        EXPECT_EQ(g->shopTabButtons[t]->isEnabled(), t != 2) << "tab " << t;
 }
 
 TEST_F(SettlementFixture, AnInstantEntryOnlyChecksTheTopazTheContestScreenCharges) {
