@@ -43,6 +43,8 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     private boolean saveWriteFailed;
     private FriendFiles friends;
     private String socialResult;  // null: each request gets its row's success
+    private boolean pickerPhoto;  // the image picker uploads the server's photo
+    private String serverUrl = "";
 
     AppJavaSide(HostLog log, String lang, boolean newMember, String startSave, Path keptSave,
             String rouletteOdds) {
@@ -57,6 +59,11 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     /** The friends the game server keeps; until they are given, no friend is served. */
     synchronized void serveFriends(FriendFiles friends) {
         this.friends = friends;
+    }
+
+    /** The image picker answers with the photo the server keeps instead of "cancel". */
+    synchronized void answerImagePickerWithPhoto() {
+        pickerPhoto = true;
     }
 
     /** Every social request is answered with this token from now on. */
@@ -88,6 +95,7 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
 
     /** Before the surface exists, as the app does while its activity starts. */
     synchronized void postStartup(String serverUrl, List<String> packs) {
+        this.serverUrl = serverUrl;
         text("nativeSetDeviceId", "host-device-0001", activity::nativeSetDeviceId);
         text("nativeSetMacAddress", "02:00:00:00:00:01", activity::nativeSetMacAddress);
         text("nativeSetLang", lang, activity::nativeSetLang);
@@ -164,7 +172,9 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
                 number("nativeSetInviteResult", -1, activity::nativeSetInviteResult);
                 break;
             case "showImagePicker":
-                text("nativeQvmUploadedProfileImgUrl", "cancel",
+                text("nativeQvmUploadedProfileImgUrl",
+                        pickerPhoto ? serverUrl + UpdateServer.PROFILE_PATH + FriendFiles.PICKER_PHOTO
+                                    : "cancel",
                         activity::nativeQvmUploadedProfileImgUrl);
                 break;
             case "qvmSetAgreement":

@@ -38,7 +38,10 @@ final class HostOptions {
             "                         (origin bottom left, as the scene places its nodes); or a",
             "                         drag \"SECONDS X Y X2 Y2 DURATION\": the finger goes down",
             "                         at X Y, moves every frame along the line to X2 Y2, there",
-            "                         after DURATION seconds, and lifts on the next frame",
+            "                         after DURATION seconds, and lifts on the next frame; or",
+            "                         \"SECONDS text TEXT\": TEXT, the rest of the line (UTF-8),",
+            "                         replaces the text of the field the on-screen keyboard is",
+            "                         open for, as typed after clearing it (no field: nothing)",
             "  --answers FILE         Java's unasked answers, one per line \"SECONDS NATIVE",
             "                         VALUE\": game time, one of the natives the game's tick polls",
             "                         (nativeSetCash, nativeSetCashBonus, nativeSetCoinBonus,",
@@ -58,6 +61,10 @@ final class HostOptions {
             "                         nativeRouletteValance, as the server sends them: ten",
             "                         percentages separated by ':' (default " + DEFAULT_ODDS + ");",
             "                         \"none\" posts none",
+            "  --picker-photo         the image picker uploads the photo the server keeps,",
+            "                         answering with its address .../profile/photo_74.jpg",
+            "                         (photo_74.jpg and photo_150.jpg in the server folder's",
+            "                         pictures/) instead of \"cancel\"",
             "  --port N               port of the game server (default: a free one)",
             "  --writable DIR         the app's writable folder (default: a fresh temporary",
             "                         folder, removed at the end)",
@@ -107,6 +114,7 @@ final class HostOptions {
     String socialResult;  // null: each social request gets its own success
     double seconds = 60;
     boolean realtime;
+    boolean pickerPhoto;
     Path taps;
     Path answers;
     String rouletteOdds = DEFAULT_ODDS;  // null: none posted
@@ -135,6 +143,9 @@ final class HostOptions {
                     break;
                 case "--realtime":
                     o.realtime = true;
+                    break;
+                case "--picker-photo":
+                    o.pickerPhoto = true;
                     break;
                 case "--screen": {
                     String v = value(args, ++i, arg);
