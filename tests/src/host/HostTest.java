@@ -2446,7 +2446,8 @@ public final class HostTest {
                 "with 9 hearts the button does not animate:\n" + String.join("\n", tree));
     }
 
-    // The played shop at level 7 with its ratings: the profile button opens the card with the
+    // The played shop at level 7 with its ratings (typing before any field is open goes
+    // nowhere): the profile button opens the card with the
     // level and both rates; its edit button, the name plate, a typed name with separators and
     // the save button rename the shop and sync, and the top bar shows the cleaned name; a name
     // of separators only brings the "Cafe Name" alert and no sync. With --picker-photo the
@@ -2456,7 +2457,8 @@ public final class HostTest {
         Path save = work.resolve("profile.txt");
         Files.writeString(save, playedShop() + "level=7;foodPoint=55;decoPoint=35;");
         String[] start = {"--save", save.toString(), "--screen", "1280x720"};
-        List<String> taps = new ArrayList<>();
+        // Typed while no field has the keyboard: it goes nowhere.
+        List<String> taps = new ArrayList<>(List.of("5.00 text Nobody"));
         String edit = "image/en/popup_info_bt_edit.png";
         String plate = "image/ui/popup/profile_name.png";
         String saveButton = "image/en/payment_bt_ok_1.png";
@@ -2472,6 +2474,7 @@ public final class HostTest {
         int food = figure(first, "foodPoint");
         int deco = figure(first, "decoPoint");
         check(food == 55, "the food points kept: " + first);
+        check(run.log.stream().noneMatch(l -> l.contains("Nobody")), "the early typing went nowhere");
         for (String text : new String[] {"Lv. 7", "Food rate 60%",
                      "Customer rate " + (deco + food + 10) / 20 * 10 + "%", "Tamber Lodge"}) {
             check(labelAt(card, text) != null, "the card shows " + text + ":\n" + String.join("\n", card));
