@@ -868,12 +868,18 @@ class Game : public engine::Layer {
     LottoViewParts lottoViewParts = {};
 
     // --- Profile and profile edit (src/screens/profile.cpp) ---
-    // Builds the profile popup hidden; nothing happens yet.
+    // The card of the shop on screen, the own or a friend's, built hidden; the ratings are
+    // clamped to 0..100 in place and the stars taken from them.
     void initProfileView();
+    // The edit popup over the profile, which must exist, built hidden with the name field
+    // holding cafeName.
+    void initProfileEditView();
 
-    int profileCharacter = 0;  // the chosen character picture 1 to 13; 0 the player's photo
-    int profileID = 0;
-    engine::Sprite* profileView = nullptr;      // id 2
+    // The character picture picked in the edit popup, 1 to 12, until a save applies it or an
+    // uploaded photo replaces it; 0 none.
+    int profileCharacter = 0;
+    int profileID = 0;                      // the picture number the next sync reports; 0 otherwise
+    engine::Sprite* profileView = nullptr;  // id 2
     engine::Sprite* profileEditView = nullptr;  // id 3
     ProfileViewParts profileViewParts = {};
 

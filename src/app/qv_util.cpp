@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -528,6 +529,12 @@ void QvUtil::remoteFileSize(const std::string& url) {
         length >= 0) {
         GameStatus::sharedObject()->totalBytes.fetch_add(static_cast<double>(length));
     }
+}
+
+std::string largeProfileImageUrl(const std::string& url) {
+    constexpr std::string_view kSmallEnd = "_74.jpg";
+    if (!url.ends_with(kSmallEnd)) return url;
+    return url.substr(0, url.size() - kSmallEnd.size()) + "_150.jpg";
 }
 
 void QvUtil::qvmProfileImage(engine::Sprite* sprite, const std::string& url,

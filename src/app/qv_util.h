@@ -22,6 +22,10 @@ bool isPlainPackName(std::string_view name);
 // The name with anything unprintable masked, for the log.
 std::string printableName(std::string_view name);
 
+// The address of a member picture's 150-pixel size: an address of the 74-pixel picture, ending
+// in "_74.jpg", with that ending as "_150.jpg"; any other address names both sizes as it is.
+std::string largeProfileImageUrl(const std::string& url);
+
 class QvUtil {
   public:
     // How long a transfer may stall before it is given up.

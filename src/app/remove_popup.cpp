@@ -135,6 +135,7 @@ void Game::removePopup(int id) {
             Teardown()
                 .part(profileViewParts.profileNode)
                 .part(profileViewParts.profilePicture)
+                .part(profileViewParts.nameLabel)
                 .run(profileView);
             return;
         case 3:

@@ -1,6 +1,6 @@
 // The engine's Java side as a desktop host needs it: where the files are, seeded draws, a
-// clock that follows the frames, and a text view of the screen (the loading bar and the
-// scene tree).
+// clock that follows the frames, the keyboard's typing, and a text view of the screen (the
+// loading bar and the scene tree).
 #include <jni.h>
 
 #include <optional>
@@ -13,6 +13,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/random.h"
+#include "engine/ui/text_field.h"
 
 namespace {
 
@@ -72,6 +73,25 @@ Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeDumpTree(JNIEnv* env, jcl
         text += '\n';
     }
     return bytes(env, text);
+}
+
+// As a player clears the field key by key and types the text.
+JNIEXPORT jboolean JNICALL
+Java_com_quorvex_tamberlodge_engine_EngineBridge_nativeReplaceKeyboardText(JNIEnv* env,
+                                                                           jclass /*cls*/,
+                                                                           jbyteArray utf8) {
+    engine::TextField* field = engine::TextField::keyboardField();
+    if (field == nullptr || utf8 == nullptr) return JNI_FALSE;
+    const jsize size = env->GetArrayLength(utf8);
+    std::string text(static_cast<size_t>(size), '\0');
+    env->GetByteArrayRegion(utf8, 0, size, reinterpret_cast<jbyte*>(text.data()));
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        return JNI_FALSE;
+    }
+    while (!field->string().empty()) field->deleteBackward();
+    field->insertText(text);
+    return JNI_TRUE;
 }
 
 JNIEXPORT jboolean JNICALL

@@ -32,8 +32,6 @@ namespace {
 
 constexpr const char* kCancelledUpload = "cancel";
 constexpr const char* kPhotoFrame = "image/ui/popup/profile_1_74.jpg";
-constexpr std::string_view kSmallPhotoEnd = "_74.jpg";
-constexpr const char* kLargePhotoEnd = "_150.jpg";
 constexpr int kPurchaseCancelled = -1;
 constexpr int kGiftFromJava = 2;
 constexpr char kOddsSeparator = ':';
@@ -56,12 +54,6 @@ void show(engine::Node* node, bool visible) {
 
 // --- The uploaded photo ---
 
-// Only an address of the small picture names its large one; any other is used as it is.
-std::string largePhotoUrl(const std::string& url) {
-    if (!url.ends_with(kSmallPhotoEnd)) return url;
-    return url.substr(0, url.size() - kSmallPhotoEnd.size()) + kLargePhotoEnd;
-}
-
 void showUploadedPhoto(Game& game, const std::string& url) {
     engine::TextureCache& cache = engine::TextureCache::shared();
     const std::string folder = game.writeablePath + "/profile/";
@@ -75,7 +67,8 @@ void showUploadedPhoto(Game& game, const std::string& url) {
 
     ProfileViewParts& profile = game.profileViewParts;
     if (!profile.profileEditPicture) return;
-    util.qvmProfileImage(profile.profileEditPicture, largePhotoUrl(url), game.memberId + "_150");
+    util.qvmProfileImage(profile.profileEditPicture, largeProfileImageUrl(url),
+                         game.memberId + "_150");
     if (profile.profilePicture)
         profile.profilePicture->setTexture(profile.profileEditPicture->texture());
 }

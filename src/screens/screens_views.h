@@ -13,8 +13,9 @@ class TextField;
 
 // The profile (root Game::profileView, popup 2) and its edit popup (Game::profileEditView, 3).
 struct ProfileViewParts {
-    engine::Node* profileNode = nullptr;
+    engine::Node* profileNode = nullptr;  // the profile's picture in its outline
     engine::Sprite* profilePicture = nullptr;
+    engine::Label* nameLabel = nullptr;  // the profile's
     engine::Sprite* profileEditPicture = nullptr;
     engine::TextField* cafeNameField = nullptr;
 };

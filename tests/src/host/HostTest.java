@@ -122,6 +122,8 @@ public final class HostTest {
                 case "promotion_test" -> promotionTest();
                 case "social_results" -> socialResults();
                 case "store_purchase" -> storePurchase();
+                case "profile" -> profile();
+                case "tutorial_complete" -> tutorialComplete();
                 default -> check(false, "no case " + args[1]);
             }
         } finally {
@@ -1383,6 +1385,8 @@ public final class HostTest {
             check(usage.contains(option), "--help tells of " + option);
         }
         check(usage.contains("SECONDS X Y X2 Y2 DURATION"), "--help tells of drags");
+        check(usage.contains("SECONDS text TEXT"), "--help tells of typing");
+        check(usage.contains("--picker-photo"), "--help tells of --picker-photo");
         check(!Files.exists(work.resolve("help/log")), "--help writes nothing");
     }
 
@@ -1460,7 +1464,8 @@ public final class HostTest {
 
     private static void badTaps() throws Exception {
         String[] bad = {"1 2", "a 1 2", "1 2 3 4", "1,2,3", "-1 2 3", "1 2 y", "1 2 3 4 5",
-                        "1 2 3 4 5 -1", "1 2 3 4 y 1", "1 2 3 4 5 6 7"};
+                        "1 2 3 4 5 -1", "1 2 3 4 y 1", "1 2 3 4 5 6 7", "a text abc", "-1 text abc",
+                        "1 texts abc", "text 1 2"};
         for (int i = 0; i < bad.length; i++) {
             Path taps = work.resolve("taps-" + i + ".txt");
             Files.writeString(taps, "0.5 10 10\n\n" + bad[i] + "\n");
@@ -2453,6 +2458,205 @@ public final class HostTest {
         check(itemAt(tree, 8, "image/ui/cafe/bottom_menu_test_ani_01.png") != null
                         && !contestIconShown(tree),
                 "with 9 hearts the button does not animate:\n" + String.join("\n", tree));
+    }
+
+    // The played shop at level 7 with its ratings (typing before any field is open goes
+    // nowhere): the profile button opens the card with the
+    // level and both rates; its edit button, the name plate, a typed name with separators and
+    // the save button rename the shop and sync, and the top bar shows the cleaned name; a name
+    // of separators only brings the "Cafe Name" alert and no sync. With --picker-photo the
+    // photo button puts the server's photo on the profile button. Each button is tapped where
+    // the run before shows it.
+    private static void profile() throws Exception {
+        Path save = work.resolve("profile.txt");
+        Files.writeString(save, playedShop() + "level=7;foodPoint=55;decoPoint=35;");
+        String[] start = {"--save", save.toString(), "--screen", "1280x720"};
+        // Typed while no field has the keyboard: it goes nowhere.
+        List<String> taps = new ArrayList<>(List.of("5.00 text Nobody"));
+        String edit = "image/en/popup_info_bt_edit.png";
+        String plate = "image/ui/popup/profile_name.png";
+        String saveButton = "image/en/payment_bt_ok_1.png";
+        if (!tapThrough("profile", start, taps,
+                    new String[][] {{"5.50", "3", "image/ui/popup/profile_1_74.jpg"}})) {
+            return;
+        }
+        Run run = tappedRun("profile", start, taps, "6.00");
+        List<String> card = subtreeOf(at(run.log, "6.00"), BARE_POPUP);
+        // The loader takes the decoration points from the placed objects; the rates follow
+        // the points the shop holds.
+        String first = requests(run, "setData").get(0);
+        int food = figure(first, "foodPoint");
+        int deco = figure(first, "decoPoint");
+        check(food == 55, "the food points kept: " + first);
+        check(run.log.stream().noneMatch(l -> l.contains("Nobody")), "the early typing went nowhere");
+        for (String text : new String[] {"Lv. 7", "Food rate 60%",
+                     "Customer rate " + (deco + food + 10) / 20 * 10 + "%", "Tamber Lodge"}) {
+            check(labelAt(card, text) != null, "the card shows " + text + ":\n" + String.join("\n", card));
+        }
+
+        if (!tapThrough("profile", start, taps, new String[][] {{"6.00", "1", edit}, {"6.50", "1", plate}})) {
+            return;
+        }
+        taps.add("7.00 text 케이크:가게;|=");
+        if (!tapThrough("profile", start, taps, new String[][] {{"7.50", "2", saveButton}})) return;
+        run = tappedRun("profile", start, taps, "8.50");
+        check(requests(run, "setCafeName").contains("케이크가게"), "java setCafeName 케이크가게");
+        check(run.events("java").stream().anyMatch(l -> time(l) >= 7.5 && l.contains(" java syncData ")),
+                "the rename syncs");
+        List<String> tree = at(run.log, "8.50");
+        card = subtreeOf(tree, BARE_POPUP);
+        List<String> rest = new ArrayList<>(tree);
+        rest.removeAll(card);
+        check(labelAt(rest, "케이크가게") != null && labelAt(card, "케이크가게") != null,
+                "the top bar and the card show the new name:\n" + String.join("\n", tree));
+
+        if (!tapThrough("profile", start, taps, new String[][] {{"8.50", "1", edit}, {"9.00", "1", plate}})) {
+            return;
+        }
+        taps.add("9.50 text ::;;||==");
+        if (!tapThrough("profile", start, taps, new String[][] {{"10.00", "2", saveButton}})) return;
+        run = tappedRun("profile", start, taps, "10.50");
+        tree = at(run.log, "10.50");
+        check(alertShown(tree, "The name is too long or short.") && labelAt(tree, "Cafe Name") != null,
+                "the name alert:\n" + String.join("\n", tree));
+        check(run.events("java").stream().noneMatch(l -> time(l) >= 10 && l.contains(" java syncData ")),
+                "a refused name syncs nothing");
+        check(requests(run, "setCafeName").stream().allMatch(n -> !n.isEmpty()),
+                "the name is never stored empty");
+
+        // The photo the server keeps, uploaded through the image picker.
+        String[] photoStart = concat(start, "--picker-photo");
+        List<String> photoTaps = new ArrayList<>();
+        if (!tapThrough("profile-photo", photoStart, photoTaps, new String[][] {
+                    {"5.50", "3", "image/ui/popup/profile_1_74.jpg"}, {"6.00", "1", edit},
+                    {"6.50", "3", "image/en/popup_info_myphoto.png"}})) {
+            return;
+        }
+        run = tappedRun("profile-photo", photoStart, photoTaps, "8.00");
+        check(requests(run, "showImagePicker").equals(List.of("1")), "the image picker asked once");
+        check(run.events("native").stream().anyMatch(l -> l.matches(
+                        "[0-9.]+ native nativeQvmUploadedProfileImgUrl http://127\\.0\\.0\\.1:[0-9]+"
+                                + "/tamberlodge_v2/profile/photo_74\\.jpg")),
+                "the picker answers with the served photo:\n" + String.join("\n", withoutNodes(run.log)));
+        tree = at(run.log, "8.00");
+        check(tree.stream().anyMatch(l -> l.matches(".* item z=\\S+ tag=3 .* visible=1 image=\".*"
+                        + "/profile/1000001\\.jpg\"")),
+                "the photo on the profile button:\n" + String.join("\n", tree));
+        check(tree.stream().anyMatch(l -> l.matches(".* sprite .* visible=1 image=\".*"
+                        + "/profile/1000001_150\\.jpg\"")),
+                "its large size on the profile views:\n" + String.join("\n", tree));
+    }
+
+    /** One input of the tutorial: the shown item or placed object with this tag and picture. */
+    private record TutorialInput(double after, boolean object, int tag, String picture, String typed) {
+        static TutorialInput item(double after, int tag, String picture) {
+            return new TutorialInput(after, false, tag, picture, null);
+        }
+    }
+
+    // A new player plays the whole tutorial in the host at 1280 x 720, every input found by
+    // its picture and tag in a tree dump of the run before; nothing is saved until the end,
+    // whose first save is followed by the friend list request.
+    private static void tutorialComplete() throws Exception {
+        String ok = "image/en/popup_bt_ok.png";
+        String quest = "image/ui/cafe/menu_quest.png";
+        String close = "image/ui/popup/bt_close.png";
+        String editOk = "image/ui/etc/edit_bt_ok.png";
+        String anyPicture = ".*";
+        TutorialInput questButton = TutorialInput.item(1, 21, quest);
+        TutorialInput questClose = TutorialInput.item(1, 0, close);
+        TutorialInput completionOk = TutorialInput.item(3, 6, ok);
+        TutorialInput shopButton = TutorialInput.item(1, 2, "image/ui/cafe/bottom_menu_shop.png");
+        TutorialInput oven = new TutorialInput(1, true, 30000, anyPicture, null);
+        TutorialInput coffee = new TutorialInput(1, true, 60000, anyPicture, null);
+        TutorialInput cook = TutorialInput.item(1, 20, "image/en/menu_bt_make.png");
+        TutorialInput finish = TutorialInput.item(1, 1, "image/en/cooking_bt_info_imme.png");
+        List<TutorialInput> inputs = List.of(
+                TutorialInput.item(5, 0, ok),  // 1
+                questButton, questClose,
+                TutorialInput.item(1, 3, "image/ui/popup/profile_1_74.jpg"),
+                TutorialInput.item(1, 1, "image/en/popup_info_bt_edit.png"),  // 5
+                TutorialInput.item(1, 1, "image/ui/popup/profile_name.png"),
+                new TutorialInput(1, false, 2, "image/en/payment_bt_ok_1.png", "케이크:가게"),
+                completionOk, questButton, questClose,  // 8-10
+                TutorialInput.item(1, 11, "image/ui/cafe/menu_view_up.png"),
+                TutorialInput.item(1, 6, "image/ui/cafe/bottom_menu_employ.png"),
+                TutorialInput.item(1, 1, "image/en/character_employ_bt.png"),  // 13
+                completionOk, questButton, questClose,
+                oven, cook,  // 17, 18
+                new TutorialInput(15, true, 30000, anyPicture, null), finish, oven,  // 19-21
+                coffee, new TutorialInput(20, false, 20, "image/en/menu_bt_make.png", null),  // 22, 23
+                new TutorialInput(15, true, 60000, anyPicture, null), finish, coffee,  // 24-26
+                completionOk, questButton, questClose, shopButton,  // 27-30
+                TutorialInput.item(1, 10001, anyPicture), TutorialInput.item(1, 2, editOk),  // 31, 32
+                shopButton, TutorialInput.item(1, 20001, anyPicture), TutorialInput.item(1, 2, editOk),
+                completionOk, questButton, questClose, shopButton,  // 36-39
+                TutorialInput.item(1, 50000, anyPicture), TutorialInput.item(1, 2, editOk),  // 40, 41
+                completionOk, questButton, questClose,  // 42-44
+                TutorialInput.item(1, 8, "image/ui/cafe/bottom_menu_test.*"),  // 45
+                TutorialInput.item(1, 2, "image/en/contest_01.png"),
+                TutorialInput.item(1, 7, "image/en/contest_bt_ok.png"),
+                TutorialInput.item(1, 1, "image/ui/contest/bt_shake.png"),  // 48
+                TutorialInput.item(16, 6, "image/ui/contest/contest_gift_boxopen.png"),
+                TutorialInput.item(6, 1, close),  // 50: the rewards
+                completionOk);  // 51
+        String[] start = {"--new-player", "--screen", "1280x720"};
+        List<String> taps = new ArrayList<>();
+        double t = 0;
+        int step = 0;
+        TutorialInput levelUpOk = TutorialInput.item(1, 0, "image/en/levelup_bt_ok.png");
+        for (TutorialInput input : inputs) {
+            step++;
+            t += input.after();
+            String seconds = String.format(Locale.ROOT, "%.2f", t);
+            List<String> tree = at(tappedRun("tutorial-complete", start, taps, seconds).log, seconds);
+            // A level reached on the way shows its popup first; its OK takes it down.
+            for (String levelUp; (levelUp = tutorialTarget(tree, levelUpOk)) != null; ) {
+                taps.add(seconds + " " + levelUp);
+                t += 1;
+                seconds = String.format(Locale.ROOT, "%.2f", t);
+                tree = at(tappedRun("tutorial-complete", start, taps, seconds).log, seconds);
+            }
+            String where = tutorialTarget(tree, input);
+            check(where != null, "step " + step + ": tag " + input.tag() + " " + input.picture()
+                    + " at " + seconds + " after the taps\n" + String.join("\n", taps) + "\n"
+                    + String.join("\n", tree));
+            if (where == null) return;
+            if (input.typed() != null) taps.add(seconds + " text " + input.typed());
+            taps.add(seconds + " " + where);
+        }
+        final double end = t;
+        Run run = tappedRun("tutorial-complete", start, taps, String.format(Locale.ROOT, "%.2f", end + 2));
+        List<String> saves = new ArrayList<>();
+        for (String line : withoutNodes(run.log)) {
+            if (line.matches("[0-9.]+ java (setData|syncData|syncFriendList) .*")) saves.add(line);
+        }
+        check(!saves.isEmpty() && saves.stream().allMatch(l -> time(l) >= end),
+                "nothing saved before the last step:\n" + String.join("\n", saves));
+        List<String> kinds = new ArrayList<>();
+        for (String line : saves) kinds.add(line.split(" ")[2]);
+        check(kinds.indexOf("syncData") >= 0 && kinds.indexOf("syncFriendList") > kinds.indexOf("syncData"),
+                "the first save, then the friend list: " + kinds);
+        String first = requests(run, "syncData").isEmpty() ? "" : requests(run, "syncData").get(0);
+        check(first.contains(";tutorialStep=0;") && figure(first, "level") >= 1,
+                "the first save is past the tutorial: " + first);
+        check(requests(run, "setCafeName").contains("케이크가게"), "the tutorial's name saved");
+        check(!last(run.log).endsWith(" save none 0"), "the run ends with a save: " + last(run.log));
+    }
+
+    /**
+     * "X Y" of the input's target in a dump, on screen with all its parents: an item, or a
+     * placed object's picture; null when none is shown.
+     */
+    private static String tutorialTarget(List<String> tree, TutorialInput input) {
+        String kind = input.object() ? "sprite" : "item";
+        Pattern p = Pattern.compile(" " + kind + " z=\\S+ tag=" + input.tag()
+                + " x=(\\S+) y=(\\S+) visible=1 image=\"" + input.picture() + "\"");
+        for (int i = 0; i < tree.size(); i++) {
+            Matcher m = p.matcher(tree.get(i));
+            if (m.find() && shownInTree(tree, i)) return m.group(1) + " " + m.group(2);
+        }
+        return null;
     }
 
     // The played shop at level 7 with coins and hearts to spare: the contest button, the first

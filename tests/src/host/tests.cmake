@@ -20,7 +20,8 @@ set(host_cases startup saves shop shared-nodes chef tick touch visit social-reco
     bad-taps bad-writable bad-snapshot-dir answers bad-answers hud-bars
     day day-twice new-player-save-none bad-away achievement-banner edit-mode edit_panel item_shop
     storage quests tutorial level_up contest_entry friend_visit collection_staff social_request
-    roulette_settings contest_minigame promotion_test social_results store_purchase)
+    roulette_settings contest_minigame promotion_test social_results store_purchase profile
+    tutorial_complete)
 foreach(case ${host_cases})
   add_test(NAME host_${case}
     COMMAND ${Java_JAVA_EXECUTABLE}
@@ -31,3 +32,5 @@ foreach(case ${host_cases})
   list(APPEND host_tests host_${case})
 endforeach()
 set_tests_properties(${host_tests} PROPERTIES LABELS "host" TIMEOUT 180)
+# Fifty runs, each one input further into the tutorial.
+set_tests_properties(host_tutorial_complete PROPERTIES TIMEOUT 600)

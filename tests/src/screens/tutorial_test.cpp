@@ -22,6 +22,7 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text_field.h"
 #include "save/new_player_text.h"
 #include "testkit/image_files.h"
 #include "testkit/shop_fixture.h"
@@ -30,6 +31,7 @@ namespace {
 
 using engine::Node;
 using engine::Point;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -226,7 +228,9 @@ enum class Holder {
     cookingMenu,
     cookInfo,
     editPanel,
-    staffPopup
+    staffPopup,
+    profilePopup,
+    profileEditor
 };
 enum class Motion { bob, swing };
 
@@ -278,6 +282,10 @@ engine::Node* holderOf(Game* g, Holder holder) {
             return g->editPanel;
         case Holder::staffPopup:
             return g->employView;
+        case Holder::profilePopup:
+            return g->profileView;
+        case Holder::profileEditor:
+            return g->profileEditView;
     }
     return nullptr;
 }
@@ -297,6 +305,9 @@ TEST_F(TutorialTest, EveryStepsArrowHasItsTurnMotionHolderAndDepth) {
         {2, Holder::hud, 90, side, questButton},
         {3, Holder::questPopup, 180, bob, close},
         {4, Holder::hud, 180, bob, questButton, true},
+        {5, Holder::profilePopup, 0, bob, button(&Game::profileView, 1)},
+        {6, Holder::profileEditor, 180, bob, button(&Game::profileEditView, 1)},
+        {7, Holder::profileEditor, 0, bob, button(&Game::profileEditView, 2)},
         {9, Holder::hud, 90, side, questButton},
         {10, Holder::questPopup, 180, bob, close},
         {11, Holder::hud, 0, bob, toggleButton},
@@ -333,6 +344,8 @@ TEST_F(TutorialTest, EveryStepsArrowHasItsTurnMotionHolderAndDepth) {
     g->initQuestView();
     g->initMenuView();
     g->initEmployView();
+    g->initProfileView();
+    g->initProfileEditView();
 
     for (const ArrowCase& c : cases) {
         SCOPED_TRACE(c.step);
@@ -598,13 +611,13 @@ TEST_F(TutorialTest, TheEndLetsTheArrowGoAndSavesAndSyncsForTheFirstTime) {
 
 // --- The whole tutorial ---
 
-// What the player does at a step. A shortcut stands for a screen built elsewhere: it sets
-// the step as that screen's handler does.
+// What the player does at a step: a tap on a button, or on an object's cell; before the tap
+// a name may be typed into the field the keyboard is open for.
 struct Input {
-    enum Kind { tapButton, tapObject, shortcut } kind;
+    enum Kind { tapButton, tapObject } kind;
     std::function<Node*(Game*)> button = {};
     Point cell = {};
-    int shortcutTo = 0;
+    std::string typed = {};
 };
 
 Input tapButtonOf(std::function<Node*(Game*)> find) {
@@ -613,8 +626,8 @@ Input tapButtonOf(std::function<Node*(Game*)> find) {
 Input tapObject(Point cell) {
     return {Input::tapObject, {}, cell};
 }
-Input shortcutTo(int step) {
-    return {Input::shortcut, {}, {}, step};
+Input typeThenTap(std::string name, std::function<Node*(Game*)> find) {
+    return {Input::tapButton, std::move(find), {}, std::move(name)};
 }
 
 struct RunRow {
@@ -663,9 +676,9 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         {2, tapButtonOf(questButton), 3},
         {3, tapButtonOf(questClose), 4},
         {4, tapButtonOf(profileButton), 5},
-        {5, shortcutTo(6), 6},  // the profile's edit button
-        {6, shortcutTo(7), 7},  // the name field
-        {7, shortcutTo(8), 8},  // a valid name saved
+        {5, tapButtonOf(button(&Game::profileView, 1)), 6},      // edit
+        {6, tapButtonOf(button(&Game::profileEditView, 1)), 7},  // the name plate
+        {7, typeThenTap("케이크:가게", button(&Game::profileEditView, 2)), 8},
         {8, tapButtonOf(completionOk), 9},
         {9, tapButtonOf(questButton), 10},
         {10, tapButtonOf(questClose), 11},
@@ -716,8 +729,6 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
     for (const RunRow& row : rows) {
         SCOPED_TRACE(row.step);
         ASSERT_EQ(g->tutorialStep, row.step);
-        // Popups the shortcuts stand for close as their handlers would.
-        if (row.input.kind == Input::shortcut) g->popupCover->setVisible(false);
 
         // What the step does not wait for changes nothing: another cell, another button.
         tapObjectOn(Point(2, 0));  // a counter
@@ -732,6 +743,14 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
             const std::vector<std::string> before = java.methods();
             EXPECT_EQ(std::count(before.begin(), before.end(), "setData"), 0);
             EXPECT_EQ(std::count(before.begin(), before.end(), "syncData"), 0);
+        }
+        if (row.step >= 5 && row.step <= 7) {
+            // The arrow on the profile's buttons, on their popup.
+            const Node* target = row.input.button(g);
+            ASSERT_NE(target, nullptr);
+            ASSERT_NE(g->tutorialArrow, nullptr);
+            EXPECT_EQ(g->tutorialArrow->parent(), target->parent()->parent());
+            EXPECT_NEAR(g->tutorialArrow->position().x, target->position().x, 0.5);
         }
         if (row.step == 31 || row.step == 34 || row.step == 40) {
             // The arrow hangs over the card the step waits for.
@@ -764,19 +783,28 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
                 // A popup's OK waits until it has come to rest.
                 auto* item = dynamic_cast<engine::MenuItem*>(button);
                 for (int i = 0; item && i < 100 && !item->isEnabled(); ++i) stepFrames(1);
+                if (!row.input.typed.empty()) {
+                    engine::TextField* field = engine::TextField::keyboardField();
+                    ASSERT_NE(field, nullptr);
+                    while (!field->string().empty()) field->deleteBackward();
+                    field->insertText(row.input.typed);
+                }
                 tapOn(button);
                 break;
             }
             case Input::tapObject:
                 tapObjectOn(row.input.cell);
                 break;
-            case Input::shortcut:
-                g->tutorialStep = row.input.shortcutTo;
-                g->refreshTutorial();
-                break;
         }
         waitForStepAfter(row.step);
         EXPECT_EQ(g->tutorialStep, row.next);
+        if (row.step == 7) {
+            // Both profile popups gone, the new name on the top bar, nothing synced.
+            EXPECT_EQ(g->profileView, nullptr);
+            EXPECT_EQ(g->profileEditView, nullptr);
+            EXPECT_EQ(g->cafeName, "케이크가게");
+            EXPECT_EQ(g->cafeNameLabel->string(), "케이크가게");
+        }
         if (row.step == 47) {
             // The first contest's entry, paid.
             EXPECT_TRUE(g->isContestEntered);
@@ -797,7 +825,11 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
         for (int i = 0; i < 4 && g->levelUpView && g->levelUpView->isVisible(); ++i)
             tapOn(buttonUnder(g->levelUpView, 0));
     }
+    EXPECT_EQ(g->tutorialStep, 0);
     EXPECT_THAT(std::vector<int>(g->questList, g->questList + 4), ElementsAre(6, 7, 8, 9));
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(g->questInSlot(slot)->id, 2001 + slot) << slot;
+    // The first contest won: its first stage waits.
+    EXPECT_EQ(g->contests->at(0)->state, 3);
     // The three purchases from the shop's cards stand where the edit panel's OK put them.
     for (const auto& [cell, itemId] : {std::pair(Point(4, 3), 10001), std::pair(Point(4, 2), 20001),
                                        std::pair(Point(0, 2), 50000)}) {
@@ -817,6 +849,7 @@ TEST_F(TutorialTest, ThePlayerIsLedFromTheWelcomeToTheEnd) {
     const auto sync = std::find(methods.begin(), methods.end(), "syncData");
     EXPECT_NE(sync, methods.end());
     EXPECT_NE(std::find(sync, methods.end(), "syncFriendList"), methods.end());
+    EXPECT_THAT(java.calls(), Contains(JavaCall{"setCafeName", "케이크가게", false}));
 }
 
 TEST_F(TutorialTest, ClosingTheQuestPopupWhileTheOvenWaitsDoesNothing) {

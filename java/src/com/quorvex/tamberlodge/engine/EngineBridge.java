@@ -42,6 +42,12 @@ public final class EngineBridge {
     /** The running scene, one line per node in drawing order (UTF-8, "\n" after each). */
     public static native byte[] nativeDumpTree();
 
+    /**
+     * The on-screen keyboard's field takes this text (UTF-8) in place of its own, as typed
+     * after clearing it; false when no field has the keyboard.
+     */
+    public static native boolean nativeReplaceKeyboardText(byte[] utf8);
+
     /** True while the game's item download worker runs. */
     public static native boolean nativeItemDownloadRunning();
 

@@ -48,6 +48,8 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
     private String socialResult;  // null: each request gets its row's success
     private String topazPackages = TOPAZ_PACKAGES;
     private boolean paymentsPass;  // false: every payment is refused (-1)
+    private boolean pickerPhoto;  // the image picker uploads the server's photo
+    private String serverUrl = "";
 
     AppJavaSide(HostLog log, String lang, boolean newMember, String startSave, Path keptSave,
             String rouletteOdds) {
@@ -89,6 +91,11 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
         return place < 0 || place >= amounts.length ? -1 : Integer.parseInt(amounts[place]);
     }
 
+    /** The image picker answers with the photo the server keeps instead of "cancel". */
+    synchronized void answerImagePickerWithPhoto() {
+        pickerPhoto = true;
+    }
+
     /** Every social request is answered with this token from now on. */
     synchronized void answerSocialActionsWith(String token) {
         socialResult = token;
@@ -118,6 +125,7 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
 
     /** Before the surface exists, as the app does while its activity starts. */
     synchronized void postStartup(String serverUrl, List<String> packs) {
+        this.serverUrl = serverUrl;
         text("nativeSetDeviceId", "host-device-0001", activity::nativeSetDeviceId);
         text("nativeSetMacAddress", "02:00:00:00:00:01", activity::nativeSetMacAddress);
         text("nativeSetLang", lang, activity::nativeSetLang);
@@ -200,7 +208,9 @@ final class AppJavaSide implements TamberLodgeQK.RequestHandler {
                 number("nativeSetInviteResult", -1, activity::nativeSetInviteResult);
                 break;
             case "showImagePicker":
-                text("nativeQvmUploadedProfileImgUrl", "cancel",
+                text("nativeQvmUploadedProfileImgUrl",
+                        pickerPhoto ? serverUrl + UpdateServer.PROFILE_PATH + FriendFiles.PICKER_PHOTO
+                                    : "cancel",
                         activity::nativeQvmUploadedProfileImgUrl);
                 break;
             case "qvmSetAgreement":

@@ -1,7 +1,9 @@
 // The player's friends as the game server keeps them, in the server folder: friends/list.txt
 // holds the friend list text, friends/ID.txt the shop text of friend ID, and pictures/ the
 // photos the server hands out itself. Both folders are seeded from the project's samples
-// when missing and never overwritten, so a user can edit the friends between runs.
+// when missing and never overwritten, so a user can edit the friends between runs; the photo
+// the image picker uploads (--picker-photo) is added to pictures/ in both its sizes whenever
+// it is missing there.
 package com.quorvex.tamberlodge.host;
 
 import java.awt.Color;
@@ -25,6 +27,10 @@ final class FriendFiles {
     // The sample photo, drawn when pictures/ is seeded: the project keeps no picture files.
     static final String SAMPLE_PHOTO = "mina.jpg";
     private static final int PHOTO_SIDE = 74;
+    // The uploaded photo's address names its 74-pixel picture; the game asks for its twin.
+    static final String PICKER_PHOTO = "photo_74.jpg";
+    static final String PICKER_PHOTO_LARGE = "photo_150.jpg";
+    private static final int LARGE_PHOTO_SIDE = 150;
     // A friend id as the game sends it; nothing that could leave the friends folder.
     private static final Pattern FRIEND_ID = Pattern.compile("-?[0-9]{1,10}");
 
@@ -50,8 +56,10 @@ final class FriendFiles {
                 made.add(Files.createDirectory(pictures));
                 Path photo = pictures.resolve(SAMPLE_PHOTO);
                 made.add(photo);
-                drawSamplePhoto(photo);
+                drawPhoto(photo, PHOTO_SIDE, new Color(0xf4, 0xa4, 0x60));
             }
+            drawIfMissing(pictures.resolve(PICKER_PHOTO), PHOTO_SIDE, made);
+            drawIfMissing(pictures.resolve(PICKER_PHOTO_LARGE), LARGE_PHOTO_SIDE, made);
         } catch (IOException | RuntimeException e) {
             throw new HostOptions.UsageException("cannot seed the friends in " + serverDir + ": "
                     + e.getMessage());
@@ -91,13 +99,20 @@ final class FriendFiles {
         }
     }
 
-    private static void drawSamplePhoto(Path file) throws IOException {
-        BufferedImage image = new BufferedImage(PHOTO_SIDE, PHOTO_SIDE, BufferedImage.TYPE_INT_RGB);
+    private static void drawIfMissing(Path file, int side, List<Path> made) throws IOException {
+        if (Files.exists(file)) return;
+        made.add(file);
+        drawPhoto(file, side, new Color(0x7c, 0xc4, 0xe8));
+    }
+
+    // A face on a plain ground.
+    private static void drawPhoto(Path file, int side, Color ground) throws IOException {
+        BufferedImage image = new BufferedImage(side, side, BufferedImage.TYPE_INT_RGB);
         Graphics2D g = image.createGraphics();
-        g.setColor(new Color(0xf4, 0xa4, 0x60));
-        g.fillRect(0, 0, PHOTO_SIDE, PHOTO_SIDE);
+        g.setColor(ground);
+        g.fillRect(0, 0, side, side);
         g.setColor(new Color(0x8b, 0x45, 0x13));
-        g.fillOval(PHOTO_SIDE / 4, PHOTO_SIDE / 6, PHOTO_SIDE / 2, PHOTO_SIDE / 2);
+        g.fillOval(side / 4, side / 6, side / 2, side / 2);
         g.dispose();
         if (!ImageIO.write(image, "jpg", file.toFile())) throw new IOException("no jpeg writer");
     }

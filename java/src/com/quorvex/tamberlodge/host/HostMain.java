@@ -132,6 +132,7 @@ public final class HostMain {
 
         AppJavaSide javaSide = new AppJavaSide(log, options.lang, options.newMember, plan.startSave,
                 plan.keptSave, options.rouletteOdds);
+        if (options.pickerPhoto) javaSide.answerImagePickerWithPhoto();
         javaSide.serveFriends(new FriendFiles(plan.serverDir, server.url()));
         javaSide.serveSocialRecords(new SocialFiles(plan.serverDir, server.url()));
         if (options.socialResult != null) javaSide.answerSocialActionsWith(options.socialResult);
@@ -241,7 +242,13 @@ public final class HostMain {
             }
             down = stay;
             while (nextTap < plan.taps.size() && plan.taps.get(nextTap).seconds <= now + EPSILON) {
-                Finger finger = new Finger(nextId++, plan.taps.get(nextTap++), now, options.height);
+                TapScript.Tap tap = plan.taps.get(nextTap++);
+                if (tap.text != null) {
+                    // No field open: the keys go nowhere.
+                    EngineBridge.nativeReplaceKeyboardText(tap.text.getBytes(StandardCharsets.UTF_8));
+                    continue;
+                }
+                Finger finger = new Finger(nextId++, tap, now, options.height);
                 finger.down();
                 down.add(finger);
             }

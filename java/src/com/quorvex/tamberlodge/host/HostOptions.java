@@ -38,7 +38,10 @@ final class HostOptions {
             "                         (origin bottom left, as the scene places its nodes); or a",
             "                         drag \"SECONDS X Y X2 Y2 DURATION\": the finger goes down",
             "                         at X Y, moves every frame along the line to X2 Y2, there",
-            "                         after DURATION seconds, and lifts on the next frame",
+            "                         after DURATION seconds, and lifts on the next frame; or",
+            "                         \"SECONDS text TEXT\": TEXT, the rest of the line (UTF-8),",
+            "                         replaces the text of the field the on-screen keyboard is",
+            "                         open for, as typed after clearing it (no field: nothing)",
             "  --answers FILE         Java's unasked answers, one per line \"SECONDS NATIVE",
             "                         VALUE\": game time, one of the natives the game's tick polls",
             "                         (nativeSetCash, nativeSetCashBonus, nativeSetCoinBonus,",
@@ -66,6 +69,10 @@ final class HostOptions {
             "                         first (default " + AppJavaSide.TOPAZ_PACKAGES + "); with",
             "                         --payments ok, doPayment N is answered with the amount at",
             "                         N's place in the default list",
+            "  --picker-photo         the image picker uploads the photo the server keeps,",
+            "                         answering with its address .../profile/photo_74.jpg",
+            "                         (photo_74.jpg and photo_150.jpg in the server folder's",
+            "                         pictures/) instead of \"cancel\"",
             "  --port N               port of the game server (default: a free one)",
             "  --writable DIR         the app's writable folder (default: a fresh temporary",
             "                         folder, removed at the end)",
@@ -118,6 +125,7 @@ final class HostOptions {
     String socialResult;  // null: each social request gets its own success
     double seconds = 60;
     boolean realtime;
+    boolean pickerPhoto;
     Path taps;
     Path answers;
     String rouletteOdds = DEFAULT_ODDS;  // null: none posted
@@ -148,6 +156,9 @@ final class HostOptions {
                     break;
                 case "--realtime":
                     o.realtime = true;
+                    break;
+                case "--picker-photo":
+                    o.pickerPhoto = true;
                     break;
                 case "--screen": {
                     String v = value(args, ++i, arg);

@@ -1,5 +1,6 @@
 // Taps and drags to play, read whole before the run: lines "SECONDS X Y", game time and a
-// point, or "SECONDS X Y X2 Y2 DURATION", a finger drawn from one point to the other.
+// point, "SECONDS X Y X2 Y2 DURATION", a finger drawn from one point to the other, or
+// "SECONDS text TEXT", what the player types into the field the keyboard is open for.
 package com.quorvex.tamberlodge.host;
 
 import java.io.IOException;
@@ -10,6 +11,8 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Comparator;
 import java.util.List;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 
 final class TapScript {
     /** A finger put down at a time: a tap, lifted on the next frame, or a drag, moved first. */
@@ -21,6 +24,7 @@ final class TapScript {
         final float toY;
         final double duration;
         final boolean drags;
+        final String text;  // null for a finger
 
         Tap(double seconds, float x, float y) {
             this(seconds, x, y, x, y, 0, false);
@@ -28,6 +32,17 @@ final class TapScript {
 
         Tap(double seconds, float x, float y, float toX, float toY, double duration,
                 boolean drags) {
+            this(seconds, x, y, toX, toY, duration, drags, null);
+        }
+
+        /** The field's text replaced by this, as a player who clears it and types. */
+        static Tap typing(double seconds, String text) {
+            return new Tap(seconds, 0, 0, 0, 0, 0, false, text);
+        }
+
+        private Tap(double seconds, float x, float y, float toX, float toY, double duration,
+                boolean drags, String text) {
+            this.text = text;
             this.seconds = seconds;
             this.x = x;
             this.y = y;
@@ -49,6 +64,9 @@ final class TapScript {
         }
     }
 
+    // The rest of the line after "text" and one blank is the text, as it stands.
+    private static final Pattern TYPING = Pattern.compile("\\s*(\\S+)[ \t]+text(?:[ \t](.*))?");
+
     private TapScript() {}
 
     /** The lines of a script file; what names it in a message, such as "taps file". */
@@ -62,19 +80,30 @@ final class TapScript {
         }
     }
 
-    /** Blank lines are skipped; any other line must be three numbers or six. In time order. */
+    /**
+     * Blank lines are skipped; any other line must be three numbers or six, or a time and
+     * "text". In time order; lines of one time keep their order.
+     */
     static List<Tap> read(Path file) throws HostOptions.UsageException {
         List<String> lines = readLines(file, "taps file");
         List<Tap> taps = new ArrayList<>();
         for (int i = 0; i < lines.size(); i++) {
             String line = lines.get(i).trim();
             if (line.isEmpty()) continue;
-            String[] f = line.split("[ \t]+");
-            Tap tap = f.length == 3 || f.length == 6 ? parse(f) : null;
+            Matcher typing = TYPING.matcher(lines.get(i));
+            Tap tap;
+            if (typing.matches()) {
+                double t = HostOptions.number(typing.group(1));
+                String text = typing.group(2) == null ? "" : typing.group(2);
+                tap = Double.isNaN(t) ? null : Tap.typing(t, text);
+            } else {
+                String[] f = line.split("[ \t]+");
+                tap = f.length == 3 || f.length == 6 ? parse(f) : null;
+            }
             if (tap == null) {
                 throw new HostOptions.UsageException("taps file " + file + " line " + (i + 1)
-                        + ": expected \"SECONDS X Y\" or \"SECONDS X Y X2 Y2 DURATION\""
-                        + " (numbers), got \"" + lines.get(i) + "\"");
+                        + ": expected \"SECONDS X Y\", \"SECONDS X Y X2 Y2 DURATION\" (numbers)"
+                        + " or \"SECONDS text TEXT\", got \"" + lines.get(i) + "\"");
             }
             taps.add(tap);
         }
