@@ -12,6 +12,7 @@
 #include "app/ui_rules.h"
 #include "cafe/effect_stages.h"
 #include "cafe/hook_calls.h"
+#include "cafe/payments.h"
 #include "cafe/reward_drops.h"
 #include "cafe/time_texts.h"
 #include "data/states.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int kInsufficientHeartsCode = 202;
 constexpr int kCollectButtonTag = 9;
 constexpr const char* kCollectSound = "sound/itemdrop.wav";
 
@@ -124,8 +124,7 @@ void collectRound(Game& game, Box& kiosk) {
     const Vending* vending = vendingOf(game, kiosk);
     if (!vending) return;
     if (game.action < 1) {
-        game.openConfirm(game.translate("Insufficient hearts"),
-                         game.translate("Insufficient_hearts_info"), kInsufficientHeartsCode);
+        offerHearts(game);
         playClickSound(game);
         return;
     }

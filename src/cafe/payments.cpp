@@ -20,3 +20,8 @@ void offerCoins(Game& game) {
     game.openConfirm(game.translate("Insufficient Coins"),
                      game.translate("You are out of coin. Purchase more coins"), kConfirmCoinStore);
 }
+
+void offerHearts(Game& game) {
+    game.openConfirm(game.translate("Insufficient hearts"),
+                     game.translate("Insufficient_hearts_info"), kConfirmHeartStore);
+}

@@ -6,14 +6,17 @@
 
 class Game;
 
-// The confirm codes whose OK opens the premium store on the Topaz or the coins tab.
+// The confirm codes whose OK opens the premium store on the Topaz, the coins or the hearts
+// tab.
 inline constexpr int kConfirmTopazStore = 200;
 inline constexpr int kConfirmCoinStore = 201;
+inline constexpr int kConfirmHeartStore = 202;
 
 // Takes the price from the Topaz, tells Java's history the balance left, and redraws the
 // money.
 void payTopaz(Game& game, int price, CashReason reason, int id);
 
-// The confirm popup over the alert cover, offering the store's Topaz or coins.
+// The confirm popup over the alert cover, offering the store's Topaz, coins or hearts.
 void offerTopaz(Game& game);
 void offerCoins(Game& game);
+void offerHearts(Game& game);

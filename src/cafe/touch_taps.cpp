@@ -7,6 +7,7 @@
 #include "app/ui_rules.h"
 #include "cafe/effect_stages.h"
 #include "cafe/hook_calls.h"
+#include "cafe/payments.h"
 #include "cafe/reward_drops.h"
 #include "cafe/touch_steps.h"
 #include "data/item_id.h"
@@ -32,7 +33,6 @@ constexpr float kArrowReach = 40;
 constexpr float kArrowRise = 10;
 
 constexpr const char* kItemDropSound = "sound/itemdrop.wav";
-constexpr int kNoHeartsCode = 202;  // the confirm's OK opens the store on its hearts tab
 
 // A gift's drops leave from half the body's height above it, less this much.
 constexpr float kGiftDropLift = 20;
@@ -73,8 +73,7 @@ void dropFromGuest(Game& game, const std::string& picture, engine::Point at, int
 
 void refuseWithoutHearts(Game& game) {
     playClickSound(game);
-    game.openConfirm(game.translate("Insufficient hearts"),
-                     game.translate("Insufficient_hearts_info"), kNoHeartsCode);
+    offerHearts(game);
 }
 
 // One heart buys the gift: a coin or two at once, now and then a collection piece, both

@@ -39,7 +39,6 @@ enum ContestTag : int {
 };
 
 constexpr int kJoinContestCode = 203;
-constexpr int kHeartStoreCode = 202;
 
 constexpr int kChooseStep = 46;
 constexpr int kEnterStep = 47;
@@ -174,11 +173,6 @@ void drawCard(Game& game, NodeKit& kit, int contest) {
 
 Contest* chosenStage(const Game& game) {
     return contestStageRecord(game, game.contestIndex, game.contestStage);
-}
-
-void offerHearts(Game& game) {
-    game.openConfirm(game.translate("Insufficient hearts"),
-                     game.translate("Insufficient_hearts_info"), kHeartStoreCode);
 }
 
 // The hearts, coins and money labels after an entry was paid.

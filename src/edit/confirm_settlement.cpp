@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kConfirmCounterShop = 2;
-constexpr int kConfirmHeartStore = 202;
 constexpr int kConfirmInstantContest = 203;
 
 constexpr int kCounterShopTab = 2;

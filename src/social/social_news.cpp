@@ -60,7 +60,6 @@ constexpr int kCollectStep = 3;
 constexpr int kRefuseStep = 4;
 constexpr int kConfirmStep = 5;
 
-constexpr int kHeartStoreCode = 202;
 constexpr int kSecondsPerTopaz = 3600;
 
 constexpr const char* kBackground = "image/ui/popup/popup_bg.png";
@@ -335,8 +334,7 @@ void apply(Game& game) {
 void collect(Game& game) {
     if (game.action < 1) {
         show(game.partTimeCompleteView, false);
-        game.openConfirm(game.translate("Insufficient hearts"),
-                         game.translate("Insufficient_hearts_info"), kHeartStoreCode);
+        offerHearts(game);
         return;
     }
     const Box* kiosk = liveSelectedBox(game, SelectedKind::kiosk);
