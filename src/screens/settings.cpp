@@ -17,6 +17,7 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
+#include "screens/paging.h"
 
 namespace {
 
@@ -144,12 +145,8 @@ void showDots(const Game& game, bool visible) {
 
 void showHelpPage(Game& game) {
     SettingViewParts& p = game.settingViewParts;
-    show(p.helpArrows[0], game.helpPage > 0);
-    show(p.helpArrows[1], game.helpPage < kLastHelpPage);
-    for (int page = 0; page < SettingViewParts::kHelpPages; ++page)
-        if (engine::Sprite* dot = p.helpPageDots[page])
-            dot->setTexture(engine::TextureCache::shared().addImage(
-                page == game.helpPage ? kCurrentDot : kOtherDot));
+    showPageArrows(p.helpArrows[0], p.helpArrows[1], game.helpPage, kLastHelpPage);
+    showPageDots(p.helpPageDots, game.helpPage);
     if (!p.helpPicture) return;
     const std::string picture =
         languagePicture(game.language, "help_" + std::to_string(game.helpPage + 1) + ".jpg");

@@ -20,6 +20,7 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
+#include "social/social_requests.h"
 
 namespace {
 
@@ -207,14 +208,10 @@ std::string kept(const Entry& entry) {
 
 // --- The bar and the bubbles ---
 
-void setCounter(engine::Label* label, int count) {
-    if (label) label->setString("x" + intToStr(count));
-}
-
 void showCounts(Game& game) {
-    setCounter(game.socialCountLabels[0], game.friendStealLeft);
-    setCounter(game.socialCountLabels[1], game.friendRestoreLeft);
-    setCounter(game.socialCountLabels[2], game.friendApplyLeft);
+    showSocialCounter(game, kEatCounter, game.friendStealLeft);
+    showSocialCounter(game, kRestoreCounter, game.friendRestoreLeft);
+    showSocialCounter(game, kApplyCounter, game.friendApplyLeft);
     if (game.socialCountBar) game.socialCountBar->setVisible(true);
     if (game.socialInfoSprite) game.socialInfoSprite->setVisible(false);
 }

@@ -57,20 +57,6 @@ enum : int {
     kLastTakeGift = 23,
 };
 
-// The modes that other screens open.
-enum : int {
-    kEatLimit = 0,
-    kEatOffer = 1,
-    kEatDone = 2,
-    kEatDefended = 3,
-    kRestoreOffer = 4,
-    kRestoreDone = 5,
-    kRestoreOwnerHere = 6,
-    kRestoreLimit = 7,
-    kEatOwnerHere = 9,
-    kGiftReceived = 17,
-};
-
 // The request kinds and steps of the server's social actions.
 constexpr int kEatKind = 2;
 constexpr int kRestoreKind = 3;
@@ -161,15 +147,6 @@ void setPictures(engine::MenuItemImage* button, const std::string& language,
         engine::Sprite::create(languagePicture(language, stem + "_on.png")).get());
 }
 
-void closePopup(Game& game) {
-    SocialPopupViewParts& parts = game.socialPopupViewParts;
-    show(game.alertCover, false);
-    show(game.socialPopupView, false);
-    show(parts.noButton, false);
-    show(parts.yesButton, false);
-    show(parts.okButton, false);
-}
-
 void showAmount(Game& game, const char* icon, const std::string& amount) {
     SocialPopupViewParts& parts = game.socialPopupViewParts;
     if (parts.coinIcon) {
@@ -227,24 +204,16 @@ void sendForSelected(Game& game, int kind) {
                       kFirstStep);
 }
 
-void setCounterLabel(Game& game, int index, int count) {
-    if (engine::Label* label = game.socialCountLabels[index])
-        label->setString("x" + intToStr(count));
-}
-
 void eat(Game& game) {
     if (game.friendStealLeft < 1 || game.stealLeft < 1) {
-        closePopup(game);
+        closeSocialPopup(game);
         game.refreshSocialPopupView(kEatLimit);
     } else if (game.friendId == kBuiltInFriend) {
-        --game.friendStealLeft;
-        --game.stealLeft;
-        game.setSocialActionLimitFromFriend();
-        setCounterLabel(game, 0, game.friendStealLeft);
-        closePopup(game);
+        countEat(game);
+        closeSocialPopup(game);
         game.refreshSocialPopupView(kEatDone);
     } else if (game.loginSession > 0) {
-        closePopup(game);
+        closeSocialPopup(game);
         game.refreshSocialPopupView(kEatOwnerHere);
     } else {
         sendForSelected(game, kEatKind);
@@ -253,16 +222,14 @@ void eat(Game& game) {
 
 void restore(Game& game) {
     if (game.friendRestoreLeft < 1) {
-        closePopup(game);
+        closeSocialPopup(game);
         game.refreshSocialPopupView(kRestoreLimit);
     } else if (game.friendId == kBuiltInFriend) {
-        closePopup(game);
-        --game.friendRestoreLeft;
-        setCounterLabel(game, 1, game.friendRestoreLeft);
-        game.setSocialActionLimitFromFriend();
+        closeSocialPopup(game);
+        countRestore(game);
         game.refreshSocialPopupView(kRestoreDone);
     } else if (game.loginSession > 0) {
-        closePopup(game);
+        closeSocialPopup(game);
         game.refreshSocialPopupView(kRestoreOwnerHere);
     } else {
         sendForSelected(game, kRestoreKind);
@@ -270,7 +237,7 @@ void restore(Game& game) {
 }
 
 void showEaten(Game& game) {
-    closePopup(game);
+    closeSocialPopup(game);
     Box* box = game.selectedBox.get();
     if (!box) return;
     box->state = kMachineStolen;
@@ -281,7 +248,7 @@ void showEaten(Game& game) {
 }
 
 void showRestored(Game& game) {
-    closePopup(game);
+    closeSocialPopup(game);
     Box* box = game.selectedBox.get();
     if (!box) return;
     box->elapsed = 0;
@@ -315,7 +282,7 @@ void sendGift(Game& game, int tag) {
 void takeGift(Game& game) {
     const News* news = firstNews(game);
     if (!news) {
-        closePopup(game);
+        closeSocialPopup(game);
         return;
     }
     sendSocialRequest(game, news->friendId, news->seq, kGiftKind, news->itemId, kTakeGiftStep);
@@ -414,7 +381,7 @@ void Game::socialActionCallback(engine::Node* sender) {
     }
     switch (tag) {
         case kClose:
-            closePopup(*this);
+            closeSocialPopup(*this);
             break;
         case kEat:
             eat(*this);

@@ -38,7 +38,6 @@ constexpr int kApplied = 0;
 constexpr int kNotAccepted = 0;
 constexpr int kJobDone = 3;
 constexpr int kGiftSent = 7;
-constexpr int kGiftMode = 17;
 
 // The buttons' tags.
 enum : int {
@@ -265,7 +264,7 @@ bool showNews(Game& game, News& news) {
         return true;
     }
     if (news.kind == kGiftNews && news.status == kGiftSent) {
-        game.refreshSocialPopupView(kGiftMode);
+        game.refreshSocialPopupView(kGiftReceived);
         return true;
     }
     engine::log("news: kind %d, step %d is unknown; dropped", news.kind, news.status);

@@ -1,11 +1,16 @@
 #include "social/social_requests.h"
 
 #include "app/game.h"
+#include "app/text_helpers.h"
 #include "bridge/java_requests.h"
 #include "data/box.h"
 #include "data/item_id.h"
 #include "data/news.h"
 #include "data/vending.h"
+#include "engine/scene/color_layer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/menu_item.h"
+#include "engine/ui/sprite.h"
 
 void sendSocialRequest(Game& game, int friendId, int serial, int kind, int itemId, int step,
                        const std::string& text) {
@@ -42,4 +47,34 @@ Box* liveSelectedBox(const Game& game, SelectedKind kind) {
     const bool isKiosk = box->kind == kBoxKiosk;
     const bool isMachine = box->kind == kBoxOven || box->kind == kBoxCoffeeMachine;
     return (kind == SelectedKind::kiosk ? isKiosk : isMachine) ? box : nullptr;
+}
+
+void closeSocialPopup(Game& game) {
+    const auto hide = [](engine::Node* node) {
+        if (node) node->setVisible(false);
+    };
+    const SocialPopupViewParts& parts = game.socialPopupViewParts;
+    hide(game.alertCover);
+    hide(game.socialPopupView);
+    hide(parts.noButton);
+    hide(parts.yesButton);
+    hide(parts.okButton);
+}
+
+void showSocialCounter(Game& game, SocialCounter counter, int count) {
+    if (engine::Label* label = game.socialCountLabels[counter])
+        label->setString("x" + intToStr(count));
+}
+
+void countEat(Game& game) {
+    --game.friendStealLeft;
+    --game.stealLeft;
+    game.setSocialActionLimitFromFriend();
+    showSocialCounter(game, kEatCounter, game.friendStealLeft);
+}
+
+void countRestore(Game& game) {
+    --game.friendRestoreLeft;
+    game.setSocialActionLimitFromFriend();
+    showSocialCounter(game, kRestoreCounter, game.friendRestoreLeft);
 }

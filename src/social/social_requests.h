@@ -1,5 +1,6 @@
 // What the social requests share: the one way a social action or part-time step goes to the
-// server, and the checked look-ups of what a request or a news entry names.
+// server, the checked look-ups of what a request or a news entry names, the social popup's
+// modes and the day's counters that an action lowers.
 #pragma once
 
 #include <string>
@@ -27,3 +28,31 @@ enum class SelectedKind { kiosk, machine };
 // Game::selectedBox while it still stands in the shown shop and is of that kind; null after
 // a rebuild or for another object.
 Box* liveSelectedBox(const Game& game, SelectedKind kind);
+
+// The modes of the social popup (Game::refreshSocialPopupView) opened by its own buttons,
+// the answers and the news; modes 10 to 15 offer the Topaz packages as gifts.
+enum SocialPopupMode : int {
+    kEatLimit = 0,
+    kEatOffer = 1,
+    kEatDone = 2,
+    kEatDefended = 3,
+    kRestoreOffer = 4,
+    kRestoreDone = 5,
+    kRestoreOwnerHere = 6,
+    kRestoreLimit = 7,
+    kEatOwnerHere = 9,
+    kGiftReceived = 17,
+};
+
+// Hides the alert cover, the social popup and its three buttons.
+void closeSocialPopup(Game& game);
+
+// The visit screen's counters of what is left today with this friend
+// (Game::socialCountLabels), shown as "x<count>".
+enum SocialCounter : int { kEatCounter = 0, kRestoreCounter = 1, kApplyCounter = 2 };
+void showSocialCounter(Game& game, SocialCounter counter, int count);
+
+// One eat (with this friend and with all) or one restore fewer today, written back to the
+// day record and shown on its counter.
+void countEat(Game& game);
+void countRestore(Game& game);

@@ -18,6 +18,7 @@
 #include "cafe/kiosk_taps.h"
 #include "cafe/machines.h"
 #include "cafe/reward_drops.h"
+#include "data/achieve.h"
 #include "data/box.h"
 #include "data/item_id.h"
 #include "data/news.h"
@@ -25,7 +26,6 @@
 #include "data/vending.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
-#include "engine/ui/label.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 #include "save/save_data.h"
@@ -33,19 +33,6 @@
 
 namespace {
 
-// The social popup's answer modes.
-constexpr int kEatDone = 2;
-constexpr int kEatDefended = 3;
-constexpr int kRestoreDone = 5;
-constexpr int kRestoreOwnerHere = 6;
-constexpr int kEatOwnerHere = 9;
-
-// The visit screen's counters: eats, restores, applications.
-constexpr int kEatCounter = 0;
-constexpr int kRestoreCounter = 1;
-constexpr int kApplyCounter = 2;
-
-constexpr int kApplicationsAchievement = 7;
 constexpr float kReleaseSeconds = 0.01f;
 constexpr const char* kDefendedDish = "image/ui/etc/defense.png";
 constexpr const char* kHeartMinus = "image/ui/etc/item_-_heart.png";
@@ -56,28 +43,11 @@ void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-bool isShown(const engine::Node* node) {
-    return node && node->isVisible();
-}
-
 void hideRequestPopups(Game& game) {
-    if (isShown(game.alertCover)) show(game.alertCover, false);
-    if (isShown(game.socialPopupView)) {
-        SocialPopupViewParts& parts = game.socialPopupViewParts;
-        show(game.socialPopupView, false);
-        show(parts.noButton, false);
-        show(parts.yesButton, false);
-        show(parts.okButton, false);
-    }
+    closeSocialPopup(game);
     for (engine::Node* popup :
-         {game.partTimeRewardView, game.partTimeApplyView, game.partTimeCompleteView}) {
-        if (isShown(popup)) show(popup, false);
-    }
-}
-
-void setCounterLabel(Game& game, int index, int count) {
-    if (engine::Label* label = game.socialCountLabels[index])
-        label->setString("x" + intToStr(count));
+         {game.partTimeRewardView, game.partTimeApplyView, game.partTimeCompleteView})
+        show(popup, false);
 }
 
 int addClamped(int total, int amount) {
@@ -128,7 +98,7 @@ void applied(Game& game) {
     --game.friendApplyLeft;
     --game.applyLeft;
     game.setSocialActionLimitFromFriend();
-    setCounterLabel(game, kApplyCounter, game.friendApplyLeft);
+    showSocialCounter(game, kApplyCounter, game.friendApplyLeft);
     if (game.friendApplyLeft < 1 && game.boxes) {
         for (Box* box : *game.boxes) {
             if (box->kind != kBoxKiosk) continue;
@@ -138,8 +108,7 @@ void applied(Game& game) {
         }
     }
     hooks::questCheck(game, "apply", 2, 1);
-    if (game.achieveData[kApplicationsAchievement] >= 0)
-        ++game.achieveData[kApplicationsAchievement];
+    game.raiseAchieveCounter(kAchieveApplications);
 }
 
 void applyTaken(Game& game) {
@@ -243,13 +212,6 @@ bool prepareMachine(Game& game) {
     return machineFood(game, *machine) != nullptr;
 }
 
-void countEat(Game& game) {
-    --game.friendStealLeft;
-    --game.stealLeft;
-    game.setSocialActionLimitFromFriend();
-    setCounterLabel(game, kEatCounter, game.friendStealLeft);
-}
-
 void eaten(Game& game) {
     if (!prepareMachine(game)) return;
     game.refreshSocialPopupView(kEatDone);
@@ -271,9 +233,7 @@ void eatDefended(Game& game) {
 
 void restored(Game& game) {
     if (!prepareMachine(game)) return;
-    --game.friendRestoreLeft;
-    game.setSocialActionLimitFromFriend();
-    setCounterLabel(game, kRestoreCounter, game.friendRestoreLeft);
+    countRestore(game);
     game.refreshSocialPopupView(kRestoreDone);
 }
 
