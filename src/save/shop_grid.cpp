@@ -61,7 +61,7 @@ constexpr int kCounterEmpty = 0;
 // A paid order waits for the chef again, drawn faded as when it was placed.
 constexpr uint8_t kOrderedOpacity = 150;
 // Far beyond any job, and far enough from the int limit that the timers can add to it.
-constexpr int kMaxElapsed = 1'000'000'000;
+constexpr int64_t kMaxElapsed = 1'000'000'000;
 
 constexpr const char* kInfoBalloon = "image/ui/etc/info.png";
 constexpr const char* kRestoredBalloon = "image/ui/etc/info_rebirth.png";
@@ -111,10 +111,6 @@ BoxRecord readBoxRecord(std::string_view value) {
 // A saved food below the unit is the cake of its last two digits; 0 becomes the bare 10000.
 int rebasedFood(int food) {
     return food < kItemIdUnit ? food % 100 + kItemIdUnit : food;
-}
-
-int keptElapsed(int elapsed) {
-    return std::clamp(elapsed, 0, kMaxElapsed);
 }
 
 engine::Point objectPosition(const Game& game, const BoxRecord& r, const engine::Sprite& sprite,
@@ -351,6 +347,10 @@ WallRecord readWallRecord(std::string_view value) {
 }
 
 }  // namespace
+
+int keptElapsed(int64_t elapsed) {
+    return static_cast<int>(std::clamp<int64_t>(elapsed, 0, kMaxElapsed));
+}
 
 int idleMachineFood(int kind) {
     return kind == kBoxOven ? rebasedFood(0) : 0;

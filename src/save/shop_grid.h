@@ -2,6 +2,7 @@
 // back walls, the door and the placed objects, each with its sprites on the map layer.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 class Box;
@@ -13,6 +14,9 @@ class Game;
 // as at start-up, but nobody cooks there for the visitor: a paid order stands idle, and a
 // kiosk shows no round's coins, only the apply mark of a friend's running kiosk.
 enum class ShopReading { startUp, returnHome, friendVisit };
+
+// An object's seconds of work as every shop loader keeps them: from 0 to far beyond any job.
+int keptElapsed(int64_t elapsed);
 
 // The food of a coffee machine or oven without a dish as every shop loader gives it: the
 // oven's bare cake id, nothing for a coffee machine.

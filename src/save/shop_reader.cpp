@@ -146,34 +146,41 @@ void applyShopRules(ShopRecordLoop& loop, std::string_view text,
     }
 }
 
-std::optional<int> shopTextSide(std::string_view text) {
-    std::optional<int> sizeX;
-    ShopRecordCutter cutter(text);
-    ShopRecord record;
-    while (cutter.next(record)) {
-        if (record.key == "mapSizeX") sizeX = shopNumber(record.value);
-    }
-    if (!sizeX) return std::nullopt;
-    return std::clamp(*sizeX, kSmallestShop, Game::kGridSide);
-}
+namespace {
 
-std::optional<int> shopTextMapSize(std::string_view text) {
+// What the size checks read of a text before any record applies.
+struct ShopSizeRecords {
     bool hasLevel = false;
     bool hasSizeY = false;
-    std::optional<int> sizeX;
+    std::optional<int> sizeX;  // the last one, within 6..16
+};
+
+ShopSizeRecords shopSizeRecords(std::string_view text) {
+    ShopSizeRecords found;
     ShopRecordCutter cutter(text);
     ShopRecord record;
     while (cutter.next(record)) {
         if (record.key == "level") {
-            hasLevel = true;
+            found.hasLevel = true;
         } else if (record.key == "mapSizeX") {
-            sizeX = shopNumber(record.value);
+            found.sizeX = std::clamp(shopNumber(record.value), kSmallestShop, Game::kGridSide);
         } else if (record.key == "mapSizeY") {
-            hasSizeY = true;
+            found.hasSizeY = true;
         }
     }
-    if (!hasLevel || !hasSizeY || !sizeX) return std::nullopt;
-    return std::clamp(*sizeX, kSmallestShop, Game::kGridSide);
+    return found;
+}
+
+}  // namespace
+
+std::optional<int> shopTextSide(std::string_view text) {
+    return shopSizeRecords(text).sizeX;
+}
+
+std::optional<int> shopTextMapSize(std::string_view text) {
+    const ShopSizeRecords found = shopSizeRecords(text);
+    if (!found.hasLevel || !found.hasSizeY) return std::nullopt;
+    return found.sizeX;
 }
 
 void readShopRecords(Game& game, std::string_view text, ShopReading reading) {

@@ -1,6 +1,7 @@
 // What friends did while the player was away, applied at load: news, a part-timer at a
-// kiosk, and dishes stolen or restored. Every catalogue row is found through the placed
-// object the record names, never through the record's own item id.
+// kiosk, and dishes stolen or restored. At home every catalogue row is found through the
+// placed object the record names, never through the record's own item id; in a friend's
+// shop the record's item names the kiosk row and the kind of food.
 #include "save/social_records.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "engine/platform/clock.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/sprite.h"
+#include "save/shop_grid.h"
 #include "save/shop_text.h"
 
 namespace {
@@ -48,8 +50,6 @@ constexpr int kCakeKind = 1;
 constexpr const char* kStolenPicture = "image/ui/etc/smile.png";
 constexpr const char* kRestoredPicture = "image/ui/etc/info_rebirth.png";
 constexpr int kKioskApplied = 4;
-// As the grid keeps it: far from the int limit, so the timers can still add to it.
-constexpr int kMaxElapsed = 1'000'000'000;
 
 bool isNewsOnly(const SocialRecord& r) {
     return (r.kind == kOwnPartTimeElsewhere &&
@@ -133,7 +133,7 @@ bool hasPassedSinceTheSave(Game& game, const Box& machine, bool withKeeping) {
 // The same on a friend's machine, which keeps the seconds added.
 bool hasPassedKeepingTheTime(Game& game, Box& machine, const Food& food, bool withKeeping) {
     const int64_t elapsed = int64_t{machine.elapsed} + noteTimeAway(game);
-    machine.elapsed = static_cast<int>(std::clamp<int64_t>(elapsed, 0, kMaxElapsed));
+    machine.elapsed = keptElapsed(elapsed);
     return static_cast<double>(elapsed) >= dishSpan(game, machine, food, withKeeping);
 }
 

@@ -6,12 +6,11 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "app/game.h"
 #include "data/item_id.h"
+#include "engine/platform/file_utils.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/ui/sprite.h"
@@ -265,10 +264,9 @@ std::vector<HostileRow> hostileRows(uint16_t port) {
 
 const std::string& playedShop() {
     static const std::string text = [] {
-        std::ifstream file(TL_SOURCE_DIR "/tests/testkit/played_shop.txt");
-        std::ostringstream all;
-        all << file.rdbuf();
-        std::string read = all.str();
+        std::string read = engine::FileUtils::shared()
+                               .read(TL_SOURCE_DIR "/tests/testkit/played_shop.txt")
+                               .value_or("");
         while (!read.empty() && (read.back() == '\n' || read.back() == '\r')) read.pop_back();
         return read;
     }();

@@ -1379,7 +1379,8 @@ public final class HostTest {
         check(run.status == 0, "--help exits 0");
         for (String option : List.of("--screen", "--lang", "--server-dir", "--save ", "--new-player",
                      "--new-member", "--seconds", "--realtime", "--taps", "--answers", "--port",
-                     "--writable", "--away", "--seed",
+                     "--writable", "--away", "--seed", "--social-result", "--roulette-odds",
+                     "--payments", "--topaz-packages",
                      "--save-out", "--log", "--dump-tree", "--snapshot ", "--snapshot-dir",
                      "--help")) {
             check(usage.contains(option), "--help tells of " + option);
