@@ -3,8 +3,6 @@
 #include "cafe/kiosk_taps.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <string>
 
 #include "app/game.h"
@@ -48,11 +46,6 @@ void show(engine::Node* node, bool visible = true) {
 
 void setText(engine::Label* label, const std::string& text) {
     if (label) label->setString(text);
-}
-
-int addClamped(int total, int amount) {
-    return static_cast<int>(
-        std::clamp<int64_t>(static_cast<int64_t>(total) + amount, INT_MIN, INT_MAX));
 }
 
 // The kiosk's catalogue row; null for an index outside the list, and the tap does nothing.
@@ -115,7 +108,7 @@ void collectRound(Game& game, Box& kiosk) {
         return;
     }
     const int credited = creditCoins(game.coin, vending->coin);
-    game.exp = addClamped(game.exp, vending->exp);
+    creditFigure(game.exp, vending->exp);
     kiosk.state = kKioskRunning;
     kiosk.elapsed = 0;
     show(kiosk.infoSprite, false);
