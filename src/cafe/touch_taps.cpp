@@ -14,7 +14,6 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/random.h"
 #include "engine/scene/color_layer.h"
-#include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 #include "save/save_data.h"
 
@@ -194,11 +193,6 @@ void openExpansionAt(Game& game, engine::Point w) {
     if (!game.shopView) game.initShopView();
     game.shopTab = Game::kShopExpansionTab;
     game.refreshShop();
-    for (engine::MenuItemImage* tab : game.shopTabButtons)
-        if (tab) tab->setEnabled(true);
-    const auto shown = static_cast<size_t>(game.shopTab);
-    if (shown < game.shopTabButtons.size() && game.shopTabButtons[shown])
-        game.shopTabButtons[shown]->setEnabled(false);
     if (game.popupCover) game.popupCover->setVisible(true);
     if (game.shopView) game.shopView->setVisible(true);
     resetTouchState(game);
