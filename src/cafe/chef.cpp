@@ -10,7 +10,6 @@
 
 #include "app/game.h"
 #include "app/ui_rules.h"
-#include "cafe/effect_stages.h"
 #include "cafe/hook_calls.h"
 #include "cafe/reward_drops.h"
 #include "cafe/walking.h"
@@ -51,8 +50,6 @@ constexpr const char* kIdleBalloon = "image/ui/etc/info.png";
 constexpr const char* kExpDropPicture = "image/ui/cafe/light_lv.png";
 constexpr engine::Point kExpDropAt(-25, 50);
 constexpr engine::Point kExpDropJump(-20, -30);
-constexpr float kExpDropJumpHeight = 70;
-constexpr float kExpDropJumpSeconds = 0.3f;
 
 bool isMachine(const Box& box) {
     return box.kind == kBoxCoffeeMachine || box.kind == kBoxOven;
@@ -156,13 +153,8 @@ void showIdle(Box& machine) {
 
 void dropExperience(Game& game, const Box& machine, const Food& food) {
     if (!machine.sprite) return;
-    engine::Sprite* drop =
-        addRewardDrop(game, kExpDropPicture, machine.sprite->positionInPixels() + kExpDropAt,
-                      kBatchDropTag + food.exp);
-    if (!drop) return;
-    drop->runAction(engine::Sequence::create(
-        engine::JumpBy::create(kExpDropJumpSeconds, kExpDropJump, kExpDropJumpHeight, 1),
-        engine::Call::withData(&game, &Game::doNextEffect, kEffectDropHop)));
+    throwRewardDrop(game, kExpDropPicture, machine.sprite->positionInPixels() + kExpDropAt,
+                    kBatchDropTag + food.exp, kExpDropJump);
 }
 
 void countForAchievement(Game& game, int counter, const char* key) {

@@ -3,20 +3,16 @@
 #include "cafe/kiosk_taps.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <string>
 
 #include "app/game.h"
 #include "app/node_kit.h"
 #include "app/ui_rules.h"
-#include "cafe/effect_stages.h"
 #include "cafe/hook_calls.h"
 #include "cafe/payments.h"
 #include "cafe/reward_drops.h"
 #include "cafe/time_texts.h"
 #include "data/states.h"
-#include "engine/actions/actions.h"
 #include "engine/platform/random.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
@@ -34,8 +30,6 @@ constexpr const char* kCollectSound = "sound/itemdrop.wav";
 constexpr const char* kExpDropPicture = "image/ui/cafe/light_lv.png";
 constexpr const char* kCoinDropPicture = "image/ui/cafe/light_coin.png";
 constexpr const char* kHeartMinus = "image/ui/etc/heart_minus.png";
-constexpr float kDropJumpSeconds = 0.3f;
-constexpr float kDropJumpHeight = 70;
 
 // A round of an hour or more gives a collection piece one time in four, a shorter one in
 // eight; the piece is drawn among the 24.
@@ -52,11 +46,6 @@ void show(engine::Node* node, bool visible = true) {
 
 void setText(engine::Label* label, const std::string& text) {
     if (label) label->setString(text);
-}
-
-int addClamped(int total, int amount) {
-    return static_cast<int>(
-        std::clamp<int64_t>(static_cast<int64_t>(total) + amount, INT_MIN, INT_MAX));
 }
 
 // The kiosk's catalogue row; null for an index outside the list, and the tap does nothing.
@@ -84,25 +73,15 @@ void showKioskPopup(Game& game, const Box& kiosk) {
     playClickSound(game);
 }
 
-// A drop jumps out of the kiosk once, then hops on along the chain.
-void dropReward(Game& game, const char* picture, engine::Point at, int tag, engine::Point jump,
-                float height) {
-    engine::Sprite* drop = addRewardDrop(game, picture, at, tag);
-    if (!drop) return;
-    drop->runAction(engine::Sequence::create(
-        engine::JumpBy::create(kDropJumpSeconds, jump, height, 1),
-        engine::Call::withData(&game, &Game::doNextEffect, kEffectDropHop)));
-}
-
 void dropExpAndCoins(Game& game, const Box& kiosk, const Vending& vending) {
     if (!kiosk.sprite) return;
     const engine::Point at = kiosk.sprite->positionInPixels();
     const float scale = game.layoutScale;
     // The jumps follow the layout's scale; where the drops start does not.
-    dropReward(game, kExpDropPicture, at + engine::Point(-25, 50), kExpDropTag + vending.exp,
-               engine::Point(-50, -20) * scale, kDropJumpHeight * scale);
-    dropReward(game, kCoinDropPicture, at + engine::Point(25, 50), kCoinDropTag + vending.coin,
-               engine::Point(50, -20) * scale, kDropJumpHeight * scale);
+    throwRewardDrop(game, kExpDropPicture, at + engine::Point(-25, 50), kExpDropTag + vending.exp,
+                    engine::Point(-50, -20), scale);
+    throwRewardDrop(game, kCoinDropPicture, at + engine::Point(25, 50), kCoinDropTag + vending.coin,
+                    engine::Point(50, -20), scale);
 }
 
 void maybeDropPiece(Game& game, const Box& kiosk) {
@@ -111,9 +90,9 @@ void maybeDropPiece(Game& game, const Box& kiosk) {
     const int piece = kFirstPieceId + static_cast<int>(engine::Random::lrand48() % kPieceCount);
     if (kiosk.sprite) {
         const std::string picture = "image/collection/coll_small_" + std::to_string(piece) + ".png";
-        dropReward(game, picture.c_str(),
-                   kiosk.sprite->positionInPixels() + engine::Point(0, kPieceLift),
-                   kPieceDropTag + piece, engine::Point(20, -30), kDropJumpHeight);
+        throwRewardDrop(game, picture.c_str(),
+                        kiosk.sprite->positionInPixels() + engine::Point(0, kPieceLift),
+                        kPieceDropTag + piece, engine::Point(20, -30));
     }
     hooks::questCheck(game, "get", piece, 1);
 }
@@ -129,7 +108,7 @@ void collectRound(Game& game, Box& kiosk) {
         return;
     }
     const int credited = creditCoins(game.coin, vending->coin);
-    game.exp = addClamped(game.exp, vending->exp);
+    creditFigure(game.exp, vending->exp);
     kiosk.state = kKioskRunning;
     kiosk.elapsed = 0;
     show(kiosk.infoSprite, false);

@@ -29,11 +29,7 @@ constexpr int kMasteryBonusPercent = 3;
 constexpr int kFirstInstantStep = 20;
 constexpr int kSecondInstantStep = 25;
 
-// Achievement counters of the save, and the counts past which they are reported.
-constexpr int kCakesRestored = 2;
-constexpr int kDrinksRestored = 3;
-constexpr int kCakesThrownAway = 8;
-constexpr int kDrinksThrownAway = 9;
+// The counts from which the achievement counters are reported.
 constexpr int kDrinksRestoredFrom = 500;
 constexpr int kCakesRestoredFrom = 100;
 constexpr int kDrinksThrownAwayFrom = 200;
@@ -78,28 +74,26 @@ void backToIdle(Box& machine) {
     show(machine.badSprite, false);
 }
 
-// Counts one more dish toward its achievement, past the count where it is reported; a counter
-// set below 0 counts no more.
+// Counts one more dish toward its achievement, reported from the count given; a retired
+// counter reports nothing.
 void countDish(Game& game, int counter, int reportFrom, const char* key) {
-    int& count = game.achieveData[counter];
-    if (count < 0) return;
-    if (count < INT_MAX) ++count;
+    const int count = game.raiseAchieveCounter(counter);
     if (count >= reportFrom) hooks::achieveCheck(game, key, count);
 }
 
 void countThrownAway(Game& game, const Box& machine) {
     if (machine.kind == kBoxCoffeeMachine) {
-        countDish(game, kDrinksThrownAway, kDrinksThrownAwayFrom, "junk_drink");
+        countDish(game, kAchieveDrinksThrownAway, kDrinksThrownAwayFrom, "junk_drink");
     } else {
-        countDish(game, kCakesThrownAway, kCakesThrownAwayFrom, "junk_cake");
+        countDish(game, kAchieveCakesThrownAway, kCakesThrownAwayFrom, "junk_cake");
     }
 }
 
 void countRestored(Game& game, const Box& machine) {
     if (machine.kind == kBoxCoffeeMachine) {
-        countDish(game, kDrinksRestored, kDrinksRestoredFrom, "restore_drink");
+        countDish(game, kAchieveDrinksRestored, kDrinksRestoredFrom, "restore_drink");
     } else {
-        countDish(game, kCakesRestored, kCakesRestoredFrom, "restore_cake");
+        countDish(game, kAchieveCakesRestored, kCakesRestoredFrom, "restore_cake");
     }
 }
 

@@ -31,6 +31,8 @@ constexpr int kAmountUnit = 10000;
 constexpr int kPieceCount = 24;
 constexpr int kPiecesPerSet = CollectionBannerParts::kPieces;
 
+constexpr float kThrowSeconds = 0.3f;
+constexpr float kThrowHeight = 70;
 constexpr float kHopSeconds = 0.3f;
 constexpr float kHopHeight = 20;
 constexpr int kHops = 2;
@@ -243,6 +245,16 @@ engine::Sprite* addRewardDrop(Game& game, const char* picture, engine::Point at,
     game.mapLayer->addChild(drop.get(), kDropZ);
     if (game.rewardDrops) game.rewardDrops->append(drop.get());
     return drop.get();
+}
+
+engine::Sprite* throwRewardDrop(Game& game, const char* picture, engine::Point at, int tag,
+                                engine::Point jump, float scale) {
+    engine::Sprite* drop = addRewardDrop(game, picture, at, tag);
+    if (!drop) return nullptr;
+    drop->runAction(engine::Sequence::create(
+        engine::JumpBy::create(kThrowSeconds, jump * scale, kThrowHeight * scale, 1),
+        engine::Call::withData(&game, &Game::doNextEffect, kEffectDropHop)));
+    return drop;
 }
 
 std::vector<int> digitsOf(int n) {

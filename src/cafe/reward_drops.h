@@ -30,6 +30,10 @@ DropKind dropKindOf(int tag);
 // A new drop on the map layer at `at` in pixels, listed among the drops; its maker starts
 // its hops.
 engine::Sprite* addRewardDrop(Game& game, const char* picture, engine::Point at, int tag);
+// The same drop jumping once out of what earned it, by `jump` and 70 high, both times
+// `scale`, over 0.3 s; its hops follow.
+engine::Sprite* throwRewardDrop(Game& game, const char* picture, engine::Point at, int tag,
+                                engine::Point jump, float scale = 1);
 
 // The digits of n, the most significant first; none for 0 or less.
 std::vector<int> digitsOf(int n);

@@ -11,11 +11,9 @@
 #include "cafe/reward_drops.h"
 #include "cafe/touch_steps.h"
 #include "data/item_id.h"
-#include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/random.h"
 #include "engine/scene/color_layer.h"
-#include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
 #include "save/save_data.h"
 
@@ -36,8 +34,6 @@ constexpr const char* kItemDropSound = "sound/itemdrop.wav";
 
 // A gift's drops leave from half the body's height above it, less this much.
 constexpr float kGiftDropLift = 20;
-constexpr float kDropHopSeconds = 0.3f;
-constexpr float kDropHopHeight = 70;
 constexpr engine::Point kPieceHop(20, -30);
 constexpr engine::Point kCoinHop(50, -20);
 constexpr const char* kCoinDrop = "image/ui/cafe/light_coin.png";
@@ -58,17 +54,6 @@ void playEffect(const Game& game, const char* sound) {
 
 bool isShown(const engine::Node* node) {
     return node && node->isVisible();
-}
-
-// A drop that hops out of the guest and then waits to be tapped in turn.
-void dropFromGuest(Game& game, const std::string& picture, engine::Point at, int tag,
-                   engine::Point hop) {
-    engine::Sprite* drop = addRewardDrop(game, picture.c_str(), at, tag);
-    if (!drop) return;
-    const float unit = game.layoutScale;
-    drop->runAction(engine::Sequence::create(
-        engine::JumpBy::create(kDropHopSeconds, hop * unit, kDropHopHeight * unit, 1),
-        engine::Call::withData(&game, &Game::doNextEffect, kEffectDropHop)));
 }
 
 void refuseWithoutHearts(Game& game) {
@@ -94,15 +79,16 @@ void collectGift(Game& game, Avatar& guest) {
     const bool piece = (engine::Random::rand() & 3) == 0;
     if (piece && guest.faceSprite->tag() > kPieceGiftTag) {
         const int id = kFirstPieceId + engine::Random::rand() % kCollectionPieces;
-        dropFromGuest(game, "image/collection/coll_small_" + std::to_string(id) + ".png", dropAt,
-                      kPieceDropTag + id, kPieceHop);
+        const std::string picture = "image/collection/coll_small_" + std::to_string(id) + ".png";
+        throwRewardDrop(game, picture.c_str(), dropAt, kPieceDropTag + id, kPieceHop,
+                        game.layoutScale);
         hooks::questCheck(game, "get", id, 1);
     }
     // The coins are the player's at once, up to what a save accepts; the drop only shows
     // them.
     const int coins = 1 + engine::Random::rand() % 2;
     const int gained = creditCoins(game.coin, coins);
-    dropFromGuest(game, kCoinDrop, dropAt, kCoinDropTag + coins, kCoinHop);
+    throwRewardDrop(game, kCoinDrop, dropAt, kCoinDropTag + coins, kCoinHop, game.layoutScale);
 
     guest.faceSprite->setTag(0);
     guest.faceSprite->setVisible(false);
@@ -207,11 +193,6 @@ void openExpansionAt(Game& game, engine::Point w) {
     if (!game.shopView) game.initShopView();
     game.shopTab = Game::kShopExpansionTab;
     game.refreshShop();
-    for (engine::MenuItemImage* tab : game.shopTabButtons)
-        if (tab) tab->setEnabled(true);
-    const auto shown = static_cast<size_t>(game.shopTab);
-    if (shown < game.shopTabButtons.size() && game.shopTabButtons[shown])
-        game.shopTabButtons[shown]->setEnabled(false);
     if (game.popupCover) game.popupCover->setVisible(true);
     if (game.shopView) game.shopView->setVisible(true);
     resetTouchState(game);

@@ -124,187 +124,50 @@ TEST_P(CellValidityTest, TheCursorCellTakesTheObjectByItsKind) {
     EXPECT_EQ(box->sprite->position(), standingAt(g, c.at));
 }
 
-CellCase wallpaper(const char* name, Point at, bool valid) {
-    CellCase c{name, kBoxWallpaper, at};
-    c.valid = valid;
-    return c;
-}
-
-CellCase wallDeco(const char* name, Point at, bool valid) {
-    CellCase c{name, kBoxWallDeco, at};
-    c.valid = valid;
-    return c;
-}
-
-CellCase object(const char* name, int kind, Point at, bool valid) {
-    CellCase c{name, kind, at};
-    c.valid = valid;
-    return c;
-}
-
-template <typename F>
-CellCase with(CellCase c, F change) {
-    change(c);
-    return c;
-}
-
+// Only what differs from a free, newly bought object on a 6 × 6 floor is written out.
 const std::vector<CellCase>& cellCases() {
+    // clang-format off
     static const std::vector<CellCase> cases = {
-        with(wallpaper("WallpaperOnTheDoorCell", {1, 0}, true),
-             [](CellCase& c) {
-                 c.rotate = 0;
-                 c.turnedTo = 2;
-                 c.newPicture = "wallpaper/3_wall_1.png";
-             }),
-        with(wallpaper("WallpaperAtTheCorner", {0, 0}, true), [](CellCase& c) { c.rotate = 1; }),
-        with(wallpaper("WallpaperOnTheYWall", {0, 3}, true),
-             [](CellCase& c) {
-                 c.direction = 2;
-                 c.rotate = 0;
-                 c.turnedTo = 0;
-                 c.newPicture = "wallpaper/3_wall_7.png";
-             }),
-        with(wallpaper("WallpaperFacingItsWallAlready", {4, 0}, true),
-             [](CellCase& c) {
-                 c.direction = 2;
-                 c.rotate = 0;
-             }),
-        wallpaper("WallpaperOffTheWalls", {2, 2}, false),
-        with(wallpaper("WallpaperJustBeyondTheYWall", {-1, 3}, true),
-             [](CellCase& c) {
-                 c.cell = {0, 3};
-                 c.rotate = 0;
-             }),
-        with(wallpaper("WallpaperTwoBeyondTheYWall", {-2, 3}, false),
-             [](CellCase& c) {
-                 c.cell = {-2, 3};
-             }),
-        wallpaper("WallpaperPastTheShopsEnd", {6, 0}, false),
-        with(wallpaper("WallpaperOnTheLastPlaceOfABigShop", {15, 0}, true),
-             [](CellCase& c) {
-                 c.side = 16;
-                 c.rotate = 0;
-                 c.turnedTo = 2;
-                 c.newPicture = "wallpaper/3_wall_1.png";
-             }),
-        with(wallDeco("WallDecoOnTheDoorCell", {1, 0}, false), [](CellCase& c) { c.rotate = 0; }),
-        with(wallDeco("WallDecoOnTheXWall", {3, 0}, true),
-             [](CellCase& c) {
-                 c.rotate = 0;
-                 c.turnedTo = 2;
-                 c.newPicture = "wall_deco/3_walldeco_1.png";
-             }),
-        with(wallDeco("WallDecoOnATakenXPlace", {3, 0}, false),
-             [](CellCase& c) {
-                 c.rotate = 0;
-                 c.wallXTaken = 3;
-             }),
-        with(wallDeco("WallDecoMovedBackToItsXPlace", {3, 0}, true),
-             [](CellCase& c) {
-                 c.mode = 1;
-                 c.direction = 2;
-                 c.rotate = 0;
-                 c.wallXTaken = 3;
-                 c.ownCell = {3, 0};
-             }),
-        with(wallDeco("WallDecoOnTheYWall", {0, 4}, true),
-             [](CellCase& c) {
-                 c.direction = 2;
-                 c.rotate = 0;
-                 c.turnedTo = 0;
-                 c.newPicture = "wall_deco/3_walldeco_7.png";
-             }),
-        with(wallDeco("WallDecoOnATakenYPlace", {0, 4}, false),
-             [](CellCase& c) {
-                 c.direction = 2;
-                 c.rotate = 0;
-                 c.wallYTaken = 4;
-             }),
-        with(wallDeco("WallDecoMovedBackToItsYPlace", {0, 4}, true),
-             [](CellCase& c) {
-                 c.mode = 1;
-                 c.rotate = 0;
-                 c.wallYTaken = 4;
-                 c.ownCell = {0, 4};
-             }),
-        with(wallDeco("WallDecoAtACornerTakenOnItsXSide", {0, 0}, false),
-             [](CellCase& c) {
-                 c.direction = 2;
-                 c.rotate = 1;
-                 c.wallXTaken = 0;
-             }),
-        with(wallDeco("WallDecoBackAtItsCornerOnTheXSide", {0, 0}, true),
-             [](CellCase& c) {
-                 c.mode = 1;
-                 c.direction = 2;
-                 c.rotate = 1;
-                 c.wallXTaken = 0;
-                 c.ownCell = {0, 0};
-                 c.startDirection = 2;
-             }),
-        with(wallDeco("WallDecoTurnedAtItsCornerOntoATakenXSide", {0, 0}, false),
-             [](CellCase& c) {
-                 c.mode = 1;
-                 c.direction = 2;
-                 c.rotate = 1;
-                 c.wallXTaken = 0;
-                 c.ownCell = {0, 0};
-                 c.startDirection = 0;
-             }),
-        with(wallDeco("WallDecoAtACornerFreeOnItsYSide", {0, 0}, true),
-             [](CellCase& c) {
-                 c.rotate = 1;
-                 c.wallXTaken = 0;
-             }),
-        with(wallDeco("WallDecoJustAboveTheXWall", {3, -1}, true),
-             [](CellCase& c) {
-                 c.cell = {3, 0};
-                 c.rotate = 0;
-                 c.turnedTo = 2;
-                 c.newPicture = "wall_deco/3_walldeco_1.png";
-             }),
-        wallDeco("WallDecoOffTheWalls", {2, 2}, false),
-        with(wallDeco("WallDecoFarOff", {-30, 20}, false),
-             [](CellCase& c) {
-                 c.cell = {-30, 20};
-             }),
-        with(object("DoorOnTheDoorCellTaken", kBoxDoor, {1, 0}, true),
-             [](CellCase& c) {
-                 c.occupied = {{1, 0}};
-             }),
-        object("DoorBesideTheDoorCell", kBoxDoor, {2, 0}, false),
-        with(object("DoorJustBeyondItsCell", kBoxDoor, {1, -1}, true),
-             [](CellCase& c) {
-                 c.cell = {1, 0};
-             }),
-        with(object("FloorTileOnATakenCell", kBoxFloorTile, {2, 2}, true),
-             [](CellCase& c) {
-                 c.occupied = {{2, 2}};
-             }),
-        object("FloorTilePastTheShopsEnd", kBoxFloorTile, {6, 2}, false),
-        object("FloorTileJustOffTheFloor", kBoxFloorTile, {-1, 2}, false),
-        with(object("ObjectOnATakenCell", kBoxOven, {2, 2}, false),
-             [](CellCase& c) {
-                 c.occupied = {{2, 2}};
-             }),
-        with(object("ObjectMovedBackOntoItsOwnCell", kBoxOven, {2, 2}, true),
-             [](CellCase& c) {
-                 c.mode = 1;
-                 c.occupied = {{2, 2}};
-                 c.ownCell = {2, 2};
-             }),
-        with(object("PurchaseOnATakenCell", kBoxOven, {2, 2}, false),
-             [](CellCase& c) {
-                 c.occupied = {{2, 2}};
-             }),
-        object("ObjectOnTheDoorCell", kBoxCounter, {1, 0}, false),
-        object("ObjectJustOffTheFloor", kBoxTable, {-1, 2}, false),
-        with(object("ObjectOnTheLastCellOfABigShop", kBoxKiosk, {15, 15}, true),
-             [](CellCase& c) { c.side = 16; }),
-        with(object("ObjectPastTheLastCellOfABigShop", kBoxKiosk, {16, 15}, false),
-             [](CellCase& c) { c.side = 16; }),
-        object("ObjectFarOff", kBoxFloorDeco, {40, -7}, false),
+        {.name = "WallpaperOnTheDoorCell", .kind = kBoxWallpaper, .at = {1, 0}, .valid = true, .rotate = 0, .turnedTo = 2, .newPicture = "wallpaper/3_wall_1.png"},
+        {.name = "WallpaperAtTheCorner", .kind = kBoxWallpaper, .at = {0, 0}, .valid = true, .rotate = 1},
+        {.name = "WallpaperOnTheYWall", .kind = kBoxWallpaper, .at = {0, 3}, .direction = 2, .valid = true, .rotate = 0, .turnedTo = 0, .newPicture = "wallpaper/3_wall_7.png"},
+        {.name = "WallpaperFacingItsWallAlready", .kind = kBoxWallpaper, .at = {4, 0}, .direction = 2, .valid = true, .rotate = 0},
+        {.name = "WallpaperOffTheWalls", .kind = kBoxWallpaper, .at = {2, 2}},
+        {.name = "WallpaperJustBeyondTheYWall", .kind = kBoxWallpaper, .at = {-1, 3}, .valid = true, .cell = {0, 3}, .rotate = 0},
+        {.name = "WallpaperTwoBeyondTheYWall", .kind = kBoxWallpaper, .at = {-2, 3}},
+        {.name = "WallpaperPastTheShopsEnd", .kind = kBoxWallpaper, .at = {6, 0}},
+        {.name = "WallpaperOnTheLastPlaceOfABigShop", .kind = kBoxWallpaper, .at = {15, 0}, .side = 16, .valid = true, .rotate = 0, .turnedTo = 2, .newPicture = "wallpaper/3_wall_1.png"},
+        {.name = "WallDecoOnTheDoorCell", .kind = kBoxWallDeco, .at = {1, 0}, .rotate = 0},
+        {.name = "WallDecoOnTheXWall", .kind = kBoxWallDeco, .at = {3, 0}, .valid = true, .rotate = 0, .turnedTo = 2, .newPicture = "wall_deco/3_walldeco_1.png"},
+        {.name = "WallDecoOnATakenXPlace", .kind = kBoxWallDeco, .at = {3, 0}, .rotate = 0, .wallXTaken = 3},
+        {.name = "WallDecoMovedBackToItsXPlace", .kind = kBoxWallDeco, .at = {3, 0}, .mode = 1, .direction = 2, .valid = true, .rotate = 0, .wallXTaken = 3, .ownCell = {3, 0}},
+        {.name = "WallDecoOnTheYWall", .kind = kBoxWallDeco, .at = {0, 4}, .direction = 2, .valid = true, .rotate = 0, .turnedTo = 0, .newPicture = "wall_deco/3_walldeco_7.png"},
+        {.name = "WallDecoOnATakenYPlace", .kind = kBoxWallDeco, .at = {0, 4}, .direction = 2, .rotate = 0, .wallYTaken = 4},
+        {.name = "WallDecoMovedBackToItsYPlace", .kind = kBoxWallDeco, .at = {0, 4}, .mode = 1, .valid = true, .rotate = 0, .wallYTaken = 4, .ownCell = {0, 4}},
+        {.name = "WallDecoAtACornerTakenOnItsXSide", .kind = kBoxWallDeco, .at = {0, 0}, .direction = 2, .rotate = 1, .wallXTaken = 0},
+        {.name = "WallDecoBackAtItsCornerOnTheXSide", .kind = kBoxWallDeco, .at = {0, 0}, .mode = 1, .direction = 2, .valid = true, .rotate = 1, .wallXTaken = 0, .ownCell = {0, 0}, .startDirection = 2},
+        {.name = "WallDecoTurnedAtItsCornerOntoATakenXSide", .kind = kBoxWallDeco, .at = {0, 0}, .mode = 1, .direction = 2, .rotate = 1, .wallXTaken = 0, .ownCell = {0, 0}, .startDirection = 0},
+        {.name = "WallDecoAtACornerFreeOnItsYSide", .kind = kBoxWallDeco, .at = {0, 0}, .valid = true, .rotate = 1, .wallXTaken = 0},
+        {.name = "WallDecoJustAboveTheXWall", .kind = kBoxWallDeco, .at = {3, -1}, .valid = true, .cell = {3, 0}, .rotate = 0, .turnedTo = 2, .newPicture = "wall_deco/3_walldeco_1.png"},
+        {.name = "WallDecoOffTheWalls", .kind = kBoxWallDeco, .at = {2, 2}},
+        {.name = "WallDecoFarOff", .kind = kBoxWallDeco, .at = {-30, 20}},
+        {.name = "DoorOnTheDoorCellTaken", .kind = kBoxDoor, .at = {1, 0}, .valid = true, .occupied = {{1, 0}}},
+        {.name = "DoorBesideTheDoorCell", .kind = kBoxDoor, .at = {2, 0}},
+        {.name = "DoorJustBeyondItsCell", .kind = kBoxDoor, .at = {1, -1}, .valid = true, .cell = {1, 0}},
+        {.name = "FloorTileOnATakenCell", .kind = kBoxFloorTile, .at = {2, 2}, .valid = true, .occupied = {{2, 2}}},
+        {.name = "FloorTilePastTheShopsEnd", .kind = kBoxFloorTile, .at = {6, 2}},
+        {.name = "FloorTileJustOffTheFloor", .kind = kBoxFloorTile, .at = {-1, 2}},
+        // A placed object moved onto another object's cell.
+        {.name = "ObjectOnATakenCell", .kind = kBoxOven, .at = {2, 2}, .mode = 1, .occupied = {{2, 2}, {3, 3}}, .ownCell = {3, 3}},
+        {.name = "ObjectMovedBackOntoItsOwnCell", .kind = kBoxOven, .at = {2, 2}, .mode = 1, .valid = true, .occupied = {{2, 2}}, .ownCell = {2, 2}},
+        {.name = "PurchaseOnATakenCell", .kind = kBoxOven, .at = {2, 2}, .occupied = {{2, 2}}},
+        {.name = "ObjectOnTheDoorCell", .kind = kBoxCounter, .at = {1, 0}},
+        {.name = "ObjectJustOffTheFloor", .kind = kBoxTable, .at = {-1, 2}},
+        {.name = "ObjectOnTheLastCellOfABigShop", .kind = kBoxKiosk, .at = {15, 15}, .side = 16, .valid = true},
+        {.name = "ObjectPastTheLastCellOfABigShop", .kind = kBoxKiosk, .at = {16, 15}, .side = 16},
+        {.name = "ObjectFarOff", .kind = kBoxFloorDeco, .at = {40, -7}},
     };
+    // clang-format on
     return cases;
 }
 
