@@ -32,6 +32,7 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
+#include "save/save_data.h"
 
 const int contestGiftTable[4][kGiftColumns] = {
     {40000, 90005, 10002, 20002, 90000, 110003, 110000, 50030, 200000, 210000},
@@ -72,7 +73,6 @@ constexpr float kFailMusicVolume = 0.5f;
 constexpr int kPopupDepth = 340;
 constexpr float kPictureScale = 2;
 constexpr engine::Color3B kPlaceColour(255, 246, 0);
-constexpr engine::Color3B kWhite(255, 255, 255);
 constexpr float kLabelSize = 22;
 constexpr float kNameSize = 24;
 
@@ -311,14 +311,14 @@ void grantPrize(Game& game, const Prize& prize, NodeKit& kit, engine::Node* root
     };
     switch (prize.kind) {
         case Prize::Coins:
-            game.coin += kCoinPrize;
+            creditCoins(game.coin, kCoinPrize);
             game.setCoinAndCash();
             addIcon("image/ui/etc/item_+_coin.png", game.numberFormat(kCoinPrize));
             return;
         case Prize::Topaz: {
             const int amount =
                 game.contestIndex == kLastContest ? kLastContestTopazPocket : kTopazPocket;
-            game.cash += amount;
+            creditTopaz(game.cash, amount);
             java_cashHistory(cashHistoryRecord(CashReason::ContestReward, amount, 0, game.cash));
             game.setCoinAndCash();
             addIcon("image/ui/quest/quest_cash_plus.png", game.numberFormat(amount));
@@ -373,7 +373,7 @@ void showPrize(Game& game) {
             engine::Sequence::create(animate(kTwinkleAnimation, kFlashSeconds))));
     }
     grantPrize(game, prize, kit, root);
-    kit.label(root, prize.name, {kNameSize, kWhite}, kPrizeNameAt, 2);
+    kit.label(root, prize.name, {kNameSize, game.colorWhite}, kPrizeNameAt, 2);
     if (game.tutorialStep == kGiftBoxStep) {
         game.tutorialStep = kRewardStep;
         game.refreshTutorial();
@@ -418,9 +418,9 @@ void takeContestRewards(Game& game, bool won) {
     if (!won) engine::AudioEngine::shared().setMusicVolume(kFailMusicVolume);
     Contest* stage = reachedStage(game);
     if (!stage) return;
-    game.coin += stage->coin;
-    game.exp += stage->exp;
-    game.cash += stage->topaz;
+    creditCoins(game.coin, stage->coin);
+    creditFigure(game.exp, stage->exp);
+    creditTopaz(game.cash, stage->topaz);
     if (stage->topaz > 0) {
         java_cashHistory(cashHistoryRecord(CashReason::ContestReward, stage->topaz,
                                            won ? stage->id : 0, game.cash));
@@ -447,8 +447,8 @@ void takeContestRewards(Game& game, bool won) {
 void takeTutorialContestRewards(Game& game) {
     closeResult(game, true);
     if (Contest* stage = reachedStage(game)) {
-        game.coin += stage->coin;
-        game.exp += stage->exp;
+        creditCoins(game.coin, stage->coin);
+        creditFigure(game.exp, stage->exp);
         stage->state = ContestState::waiting;
         stage->elapsed = 0;
     }

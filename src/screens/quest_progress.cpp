@@ -153,7 +153,7 @@ void Game::completeQuest(int slot, int rewardRecordId) {
     const int reward = questExpReward(*quest, repeatCnt[slot]);
     showQuestCompleted(*quest, reward, true);
 
-    exp += reward;
+    creditFigure(exp, reward);
     creditCoins(coin, quest->coin);
     if (quest->topaz > 0) {
         creditTopaz(cash, quest->topaz);

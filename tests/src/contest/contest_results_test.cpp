@@ -21,6 +21,7 @@
 #include "engine/scene/color_layer.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
+#include "save/save_data.h"
 #include "testkit/shop_fixture.h"
 
 namespace {
@@ -170,6 +171,30 @@ TEST_F(ContestResultsTest, AFirstPlaceIsReportedOnceOnEitherPopup) {
         EXPECT_THAT(cashRecords(), ElementsAre("10::2::" + std::string(win ? "5" : "0") +
                                                "::contest_reward::" + std::to_string(g->cash)));
         EXPECT_EQ(calls("syncData"), 1);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ContestResultsTest, RewardsStopAtTheLimitsASaveAccepts) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        Game* g = start();
+        ASSERT_NE(g, nullptr);
+        score(g, 574);  // stage 4: 10 Topaz with its coins
+        g->coin = kSaveCoinLimit - 100;
+        g->cash = kSaveTopazLimit - 5;
+        if (win) {
+            won(g);
+            openBox(g, 19975);  // the coin pocket
+            EXPECT_EQ(g->coin, kSaveCoinLimit);
+            g->coin = kSaveCoinLimit - 100;
+        } else {
+            lost(g);
+        }
+        press(g, win ? 1 : 10);
+        EXPECT_EQ(g->coin, kSaveCoinLimit);
+        EXPECT_EQ(g->cash, kSaveTopazLimit);
         TearDown();
         SetUp();
     }

@@ -205,6 +205,15 @@ TEST_F(QuestProgressTest, EachCycleAddsHalfTheBaseExperience) {
     }
 }
 
+TEST_F(QuestProgressTest, ADamagedCycleCountLeavesTheExperienceAtItsLargest) {
+    Game* g = startShop();
+    ASSERT_TRUE(g);
+    setSlot(g, 0, kQuest2001, 1, 1, 0, 0, INT_MAX);
+    g->exp = 100;
+    g->questCompleteCheck();
+    EXPECT_EQ(g->exp, INT_MAX);
+}
+
 TEST_F(QuestProgressTest, AfterTheLastEntryTheOfferWrapsAndCountsACycle) {
     Game* g = startShop();
     ASSERT_TRUE(g);
