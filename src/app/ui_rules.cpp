@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/scene/color_layer.h"
 
 std::string smallScreenPicture(std::string_view path, int screenWidth) {
     std::string picture(path);
@@ -25,6 +26,14 @@ void playSound(const Game& game, const char* sound) {
 
 void playClickSound(const Game& game) {
     playSound(game, kClickSound);
+}
+
+bool anyCoverShown(const Game& game) {
+    for (const engine::ColorLayer* cover :
+         {game.popupCover, game.alertCover, game.questCover, game.sellInfoCover}) {
+        if (cover && cover->isVisible()) return true;
+    }
+    return false;
 }
 
 void playFinishSound(const Game& game) {

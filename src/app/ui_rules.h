@@ -62,6 +62,10 @@ inline constexpr int kMemberStartView = 0;
 inline constexpr int kMemberOverlayView = 280;
 }  // namespace depth
 
+// Whether one of the four covers (popup, alert, quest, sell-info) dims the shop: the HUD and
+// the floor take no input under them.
+bool anyCoverShown(const Game& game);
+
 // The shared popups' menus take touches before every ordinary menu, so the HUD under a popup
 // never takes its taps.
 inline constexpr int kFrontMenuPriority = -130;

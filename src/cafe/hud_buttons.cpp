@@ -74,16 +74,7 @@ void show(engine::Node* node, bool visible = true) {
     if (node) node->setVisible(visible);
 }
 
-bool shown(const engine::Node* node) {
-    return node && node->isVisible();
-}
-
 // While a cover dims the screen the bars take no press, not even its click.
-bool anyCoverShown(const Game& game) {
-    return shown(game.popupCover) || shown(game.alertCover) || shown(game.questCover) ||
-           shown(game.sellInfoCover);
-}
-
 // The cover, the popup built when it is not yet, filled, then shown.
 void openPopup(Game& game, engine::Sprite* Game::*root, void (Game::*init)(),
                void (Game::*refresh)() = nullptr) {

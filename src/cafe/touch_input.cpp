@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
+#include "app/ui_rules.h"
 #include "cafe/touch_steps.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/sprite.h"
@@ -36,11 +37,6 @@ bool isShown(const engine::Node* node) {
 
 bool isLoadingUp(const Game& game) {
     return isShown(game.loadingView);
-}
-
-bool isCoverUp(const Game& game) {
-    return isShown(game.popupCover) || isShown(game.alertCover) || isShown(game.questCover) ||
-           isShown(game.sellInfoCover);
 }
 
 engine::Point touchPoint(const Game& game) {
@@ -184,7 +180,7 @@ void Game::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
         isSingleTouch = true;
         setTouchPoint(*this, p);
     }
-    if (isCoverUp(*this)) return;
+    if (anyCoverShown(*this)) return;
 
     if (touches.size() == 1) {
         if (isSingleTouch) {
@@ -206,7 +202,7 @@ void Game::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
 }
 
 void Game::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-    if (isLoadingUp(*this) || isCoverUp(*this)) return;
+    if (isLoadingUp(*this) || anyCoverShown(*this)) return;
     if (touches.size() == 2) {
         const engine::Point p1 = touches[0]->location();
         const engine::Point p2 = touches[1]->location();
@@ -235,7 +231,7 @@ void Game::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     }
     // Any lifted finger ends the gesture, even while another stays down.
     resetTouchState(*this);
-    if (isCoverUp(*this) || touches.empty()) return;
+    if (anyCoverShown(*this) || touches.empty()) return;
 
     const engine::Point p = touches.front()->location();
     const engine::Point w = convertToGameViewPoint(p);

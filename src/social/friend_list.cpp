@@ -45,14 +45,6 @@ Friend* friendInSlot(const Game& game, int slot) {
     return game.friends->at(static_cast<size_t>(index));
 }
 
-bool anyCoverShown(const Game& game) {
-    for (const engine::ColorLayer* cover :
-         {game.popupCover, game.alertCover, game.questCover, game.sellInfoCover}) {
-        if (cover && cover->isVisible()) return true;
-    }
-    return false;
-}
-
 void showPhoto(engine::Sprite* photo, Friend& entry) {
     photo->removeAllChildren(true);
     if (entry.picture) {
