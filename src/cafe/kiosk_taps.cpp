@@ -49,11 +49,6 @@ void setText(engine::Label* label, const std::string& text) {
 }
 
 // The kiosk's catalogue row; null for an index outside the list, and the tap does nothing.
-const Vending* vendingOf(const Game& game, const Box& kiosk) {
-    if (!game.vendings || kiosk.itemIndex < 0) return nullptr;
-    return game.vendings->at(static_cast<size_t>(kiosk.itemIndex));
-}
-
 // --- The owner's round ---
 
 void showKioskPopup(Game& game, const Box& kiosk) {
@@ -100,7 +95,7 @@ void maybeDropPiece(Game& game, const Box& kiosk) {
 // The round's coins and exp are the owner's at once; the drops only show them on their way
 // to the HUD.
 void collectRound(Game& game, Box& kiosk) {
-    const Vending* vending = vendingOf(game, kiosk);
+    const Vending* vending = vendingOfKiosk(game, kiosk);
     if (!vending) return;
     if (game.action < 1) {
         offerHearts(game);
@@ -139,7 +134,7 @@ void offerPartTime(Game& game, const Box& kiosk) {
     if (game.friendApplyLeft <= 0 || game.applyLeft <= 0 || game.isFriend == 0 ||
         game.friendId == -1 || !game.partTimeRewardView)
         return;
-    const Vending* vending = vendingOf(game, kiosk);
+    const Vending* vending = vendingOfKiosk(game, kiosk);
     if (!vending) return;
     PartTimeRewardViewParts& parts = game.partTimeRewardViewParts;
     setText(parts.coinLabel, game.numberFormat(vending->partTimeCoin));
@@ -183,7 +178,7 @@ void showWorkPopup(Game& game, Box& kiosk) {
 
 void showJobDone(Game& game, Box& kiosk) {
     if (!game.partTimeCompleteView) return;
-    const Vending* vending = vendingOf(game, kiosk);
+    const Vending* vending = vendingOfKiosk(game, kiosk);
     if (!vending) return;
     lookUpWorker(game, kiosk);
     PartTimeCompleteViewParts& parts = game.partTimeCompleteViewParts;
@@ -261,4 +256,9 @@ void showWorkedShare(Game& game, const Box& kiosk) {
     const int percent = static_cast<int>(share);
     setText(parts.percentLabel, std::to_string(percent) + " %");
     if (parts.progressBar) parts.progressBar->setPercentage(static_cast<float>(percent));
+}
+
+const Vending* vendingOfKiosk(const Game& game, const Box& kiosk) {
+    if (!game.vendings || kiosk.itemIndex < 0) return nullptr;
+    return game.vendings->at(static_cast<size_t>(kiosk.itemIndex));
 }

@@ -6,6 +6,9 @@ class Box;
 class Game;
 class Vending;
 
+// The catalogue row of the kiosk; null when its index names none.
+const Vending* vendingOfKiosk(const Game& game, const Box& kiosk);
+
 // The kiosk branch of Game::boxCallback; Game::selectedBox holds the kiosk already.
 void tapKiosk(Game& game, Box& kiosk);
 

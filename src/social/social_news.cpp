@@ -13,6 +13,7 @@
 #include "app/ui_rules.h"
 #include "bridge/java_requests.h"
 #include "cafe/hook_calls.h"
+#include "cafe/kiosk_taps.h"
 #include "cafe/payments.h"
 #include "data/box.h"
 #include "data/item_id.h"

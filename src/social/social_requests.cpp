@@ -36,11 +36,6 @@ const Vending* vendingOfNews(const Game& game, const News& news) {
     return game.vendings->at(static_cast<size_t>(news.itemId % kItemIdUnit));
 }
 
-const Vending* vendingOfKiosk(const Game& game, const Box& kiosk) {
-    if (!game.vendings || kiosk.itemIndex < 0) return nullptr;
-    return game.vendings->at(static_cast<size_t>(kiosk.itemIndex));
-}
-
 Box* liveSelectedBox(const Game& game, SelectedKind kind) {
     Box* box = game.selectedBox.get();
     if (!box || !game.boxes || !game.boxes->contains(box)) return nullptr;

@@ -21,8 +21,6 @@ News* firstNews(const Game& game);
 void dropFirstNews(Game& game);
 // The kiosk row a news entry names by its item id; null when the catalogue has none.
 const Vending* vendingOfNews(const Game& game, const News& news);
-// The kiosk's own row; null for an index outside the catalogue.
-const Vending* vendingOfKiosk(const Game& game, const Box& kiosk);
 
 enum class SelectedKind { kiosk, machine };
 // Game::selectedBox while it still stands in the shown shop and is of that kind; null after
