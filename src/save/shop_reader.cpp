@@ -16,11 +16,6 @@ namespace {
 
 constexpr int kSmallestShop = 6;
 
-template <int Game::*field>
-void setNumber(ShopRecordLoop& loop, std::string_view value) {
-    loop.game.*field = shopNumber(value);
-}
-
 template <int (Game::*list)[4]>
 void setList(ShopRecordLoop& loop, std::string_view value) {
     readShopList(value, loop.game.*list);
@@ -42,26 +37,26 @@ constexpr ShopRecordRule checked = checkedShopRecord<read>;
 constexpr ShopKeyRule kStartUpRules[] = {
     {"deviceID", ignore},
     {"macAddress", ignore},
-    {"isApplyNoti", setNumber<&Game::isApplyNoti>},
-    {"isStealNoti", setNumber<&Game::isStealNoti>},
-    {"totalSeq", setNumber<&Game::totalSeq>},
-    {"tutorialStep", setNumber<&Game::tutorialStep>},
-    {"level", setNumber<&Game::level>},
-    {"exp", setNumber<&Game::exp>},
+    {"isApplyNoti", setShopNumber<&Game::isApplyNoti>},
+    {"isStealNoti", setShopNumber<&Game::isStealNoti>},
+    {"totalSeq", setShopNumber<&Game::totalSeq>},
+    {"tutorialStep", setShopNumber<&Game::tutorialStep>},
+    {"level", setShopNumber<&Game::level>},
+    {"exp", setShopNumber<&Game::exp>},
     // The size was fixed before the loop, so that every cell check sees the final one.
     {"mapSizeX", ignore},
     {"mapSizeY", ignore},
-    {"action", setNumber<&Game::action>},
-    {"actionLimit", setNumber<&Game::actionLimit>},
-    {"actionTime", setNumber<&Game::actionTime>},
-    {"coin", setNumber<&Game::coin>},
-    {"cash", setNumber<&Game::cash>},
-    {"defense", setNumber<&Game::defense>},
+    {"action", setShopNumber<&Game::action>},
+    {"actionLimit", setShopNumber<&Game::actionLimit>},
+    {"actionTime", setShopNumber<&Game::actionTime>},
+    {"coin", setShopNumber<&Game::coin>},
+    {"cash", setShopNumber<&Game::cash>},
+    {"defense", setShopNumber<&Game::defense>},
     {"friend_list", checked<readFriend>},
     {"cafeName", setCafeName},
-    {"foodPoint", setNumber<&Game::foodPoint>},
-    {"decoPoint", setNumber<&Game::decoPoint>},
-    {"timeStamp", setNumber<&Game::timeStamp>},
+    {"foodPoint", setShopNumber<&Game::foodPoint>},
+    {"decoPoint", setShopNumber<&Game::decoPoint>},
+    {"timeStamp", setShopNumber<&Game::timeStamp>},
     {"floor", onGrid<&ShopGridBuilder::floor>},
     {"door", onGrid<&ShopGridBuilder::door>},
     {"wallX", onGrid<&ShopGridBuilder::wallX>},
@@ -74,7 +69,7 @@ constexpr ShopKeyRule kStartUpRules[] = {
     {"collectionReward", checked<readCollectionReward>},
     {"storage", checked<readStorage>},
     {"present", checked<readPresent>},
-    {"storageEnable", setNumber<&Game::storageEnable>},
+    {"storageEnable", setShopNumber<&Game::storageEnable>},
     {"achieveData", checked<readAchieveData>},
     {"achieve", checked<readAchieve>},
     {"questList", setList<&Game::questList>},
@@ -90,18 +85,18 @@ constexpr ShopKeyRule kStartUpRules[] = {
 // What a visit changed; the records only the start-up reads keep their fields as they are.
 constexpr ShopKeyRule kReturnHomeRules[] = {
     {"macAddress", ignore},
-    {"level", setNumber<&Game::level>},
-    {"exp", setNumber<&Game::exp>},
+    {"level", setShopNumber<&Game::level>},
+    {"exp", setShopNumber<&Game::exp>},
     {"mapSizeX", ignore},
     {"mapSizeY", ignore},
-    {"action", setNumber<&Game::action>},
-    {"actionLimit", setNumber<&Game::actionLimit>},
-    {"actionTime", setNumber<&Game::actionTime>},
-    {"coin", setNumber<&Game::coin>},
-    {"cash", setNumber<&Game::cash>},
-    {"foodPoint", setNumber<&Game::foodPoint>},
-    {"decoPoint", setNumber<&Game::decoPoint>},
-    {"timeStamp", setNumber<&Game::timeStamp>},
+    {"action", setShopNumber<&Game::action>},
+    {"actionLimit", setShopNumber<&Game::actionLimit>},
+    {"actionTime", setShopNumber<&Game::actionTime>},
+    {"coin", setShopNumber<&Game::coin>},
+    {"cash", setShopNumber<&Game::cash>},
+    {"foodPoint", setShopNumber<&Game::foodPoint>},
+    {"decoPoint", setShopNumber<&Game::decoPoint>},
+    {"timeStamp", setShopNumber<&Game::timeStamp>},
     {"floor", onGrid<&ShopGridBuilder::floor>},
     {"door", onGrid<&ShopGridBuilder::door>},
     {"wallX", onGrid<&ShopGridBuilder::wallX>},

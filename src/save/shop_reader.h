@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "save/shop_grid.h"
+#include "save/shop_text.h"
 
 class Game;
 
@@ -36,6 +37,11 @@ void ignoreShopRecord(ShopRecordLoop&, std::string_view);
 template <void (ShopGridBuilder::*build)(std::string_view)>
 void onShopGrid(ShopRecordLoop& loop, std::string_view value) {
     (loop.grid.*build)(value);
+}
+// A record that is one number of the game.
+template <int Game::*field>
+void setShopNumber(ShopRecordLoop& loop, std::string_view value) {
+    loop.game.*field = shopNumber(value);
 }
 // A record that reads into the game, counted as skipped when it names nothing.
 template <bool (*read)(Game&, std::string_view)>

@@ -35,11 +35,6 @@ constexpr const char* kBuiltInPhoto = "image/ui/popup/character_varuv_74.jpg";
 constexpr const char* kWaitingPhoto = "image/ui/popup/friend_character_1_small.png";
 constexpr const char* kNoPhoto = "image/ui/popup/profile_1_74.jpg";
 
-template <int Game::*field>
-void setNumber(ShopRecordLoop& loop, std::string_view value) {
-    loop.game.*field = shopNumber(value);
-}
-
 template <std::string Game::*field>
 void setText(ShopRecordLoop& loop, std::string_view value) {
     loop.game.*field = std::string(value);
@@ -72,20 +67,20 @@ void setProfilePicture(ShopRecordLoop& r, std::string_view value) {
 // The first matching key applies; the box records read the owner and the friendship as the
 // records before them left them.
 constexpr ShopKeyRule kFriendRules[] = {
-    {"friend_id", setNumber<&Game::friendId>},
-    {"login_session", setNumber<&Game::loginSession>},
-    {"is_friend", setNumber<&Game::isFriend>},
+    {"friend_id", setShopNumber<&Game::friendId>},
+    {"login_session", setShopNumber<&Game::loginSession>},
+    {"is_friend", setShopNumber<&Game::isFriend>},
     {"macAddress", setText<&Game::friendMacAddress>},
     {"level", setLevel},
-    {"exp", setNumber<&Game::exp>},
+    {"exp", setShopNumber<&Game::exp>},
     {"profileImgUrl", setProfilePicture},
     {"cafeName", setText<&Game::friendCafeName>},
     // The size was fixed before the loop, so that every cell check sees the final one.
     {"mapSizeX", ignoreShopRecord},
     {"mapSizeY", ignoreShopRecord},
-    {"foodPoint", setNumber<&Game::foodPoint>},
-    {"decoPoint", setNumber<&Game::decoPoint>},
-    {"timeStamp", setNumber<&Game::timeStamp>},
+    {"foodPoint", setShopNumber<&Game::foodPoint>},
+    {"decoPoint", setShopNumber<&Game::decoPoint>},
+    {"timeStamp", setShopNumber<&Game::timeStamp>},
     {"floor", onShopGrid<&ShopGridBuilder::floor>},
     {"door", onShopGrid<&ShopGridBuilder::door>},
     {"wallX", onShopGrid<&ShopGridBuilder::wallX>},
