@@ -17,6 +17,7 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/sprite.h"
+#include "save/save_data.h"
 
 namespace {
 
@@ -287,9 +288,9 @@ void completeTutorialQuest(Game& game) {
     game.completeQuestSlot = 0;
     game.showQuestCompleted(*quest, quest->exp, false);
 
-    game.exp += quest->exp;
-    game.coin += quest->coin;
-    if (quest->topaz > 0) game.cash += quest->topaz;
+    creditFigure(game.exp, quest->exp);
+    creditCoins(game.coin, quest->coin);
+    creditTopaz(game.cash, quest->topaz);
     game.setCoinAndCash();
 
     game.moveQuestsUp(0);

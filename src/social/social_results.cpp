@@ -1,9 +1,6 @@
 // The server's answer to a pending social action or part-time step: Java stores one word,
 // the tick hands it here, and each word changes the shop, the figures and the news its own
 // way. The popups of the request close first; the social buttons rest a moment longer.
-#include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -50,11 +47,6 @@ void hideRequestPopups(Game& game) {
         show(popup, false);
 }
 
-int addClamped(int total, int amount) {
-    return static_cast<int>(
-        std::clamp<int64_t>(static_cast<int64_t>(total) + amount, INT_MIN, INT_MAX));
-}
-
 void refreshFigures(Game& game) {
     game.setCoinAndCash();
     game.setLevel();
@@ -66,7 +58,7 @@ void refreshFigures(Game& game) {
 // the exp; returns the coins credited.
 int creditPay(Game& game, int coin, int exp) {
     const int credited = creditCoins(game.coin, coin);
-    game.exp = addClamped(game.exp, exp);
+    creditFigure(game.exp, exp);
     refreshFigures(game);
     return credited;
 }
