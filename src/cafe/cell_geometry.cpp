@@ -38,7 +38,7 @@ void Game::reorderAvatar(engine::Node* /*node*/, Avatar* avatar) {
     if (step >= avatar->path.size()) return;
     const engine::Point p = avatar->path[step];
     // The order placed objects take on the same cell, so a figure passes behind or in front.
-    const int z = static_cast<int>((p.x + p.y) * 10.0f + 100.0f);
+    const int z = cellDrawingOrder(p);
     if (avatar->bodySprite && mapLayer) mapLayer->reorderChild(avatar->bodySprite, z);
 }
 

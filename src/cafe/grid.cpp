@@ -77,3 +77,11 @@ engine::Point restingPoint(const Game& game, int x, int y, float height, int dro
             height / 2 - static_cast<float>(drop) +
                 static_cast<float>(game.mapOriginY - (x + y) * game.tileStepY)};
 }
+
+int cellDrawingOrder(int x, int y, int base) {
+    return (x + y) * 10 + base;
+}
+
+int cellDrawingOrder(engine::Point cell, int base) {
+    return static_cast<int>((cell.x + cell.y) * 10 + static_cast<float>(base));
+}

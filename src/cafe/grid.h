@@ -16,6 +16,13 @@ void setGridConstants(Game& game);
 engine::Point cellStandingPoint(const Game& game, engine::Point cell, float scale);
 engine::Point cellStandingPoint(const Game& game, engine::Point cell, int height, float scale);
 
+// The drawing order on the map layer of what stands on cell (x, y): the placed objects and
+// the figures walking by share it, so a figure passes behind or in front of them. A layer of
+// its own on the cell (a wall decoration, a chair's back) gives its own base.
+inline constexpr int kCellOrderBase = 100;
+int cellDrawingOrder(int x, int y, int base = kCellOrderBase);
+int cellDrawingOrder(engine::Point cell, int base = kCellOrderBase);
+
 // Map-layer units per pixel of the grid constants. The world keeps its full pixel extent on
 // every screen here, so this is 1 wherever the engine's content scale is.
 float mapLayerUnit();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "cafe/grid.h"
 #include "cafe/guests.h"
 #include "cafe/walking.h"
 #include "data/item_id.h"
@@ -45,10 +46,6 @@ std::string servedPicture(const Game& game, int food) {
     return foodPicture(game.writeablePath, food >= kItemIdUnit, food % kItemIdUnit, kServedView);
 }
 
-int drawingOrder(engine::Point cell) {
-    return static_cast<int>((cell.x + cell.y) * 10 + 100);
-}
-
 engine::Sprite* addPart(engine::Sprite& body, const std::string& picture, engine::Point at, int z,
                         bool visible = true) {
     engine::RefPtr<engine::Sprite> part = engine::Sprite::create(picture);
@@ -76,7 +73,7 @@ void rest(Game& game, Avatar& server) {
     engine::RefPtr<engine::Sprite> body =
         engine::Sprite::create("character/" + Game::getGender(server.gender) + "body_s.png");
     body->setPosition(game.getPositionFromPath(server.cell, bodyHeight(body.get())));
-    game.mapLayer->addChild(body.get(), drawingOrder(server.cell));
+    game.mapLayer->addChild(body.get(), cellDrawingOrder(server.cell));
     server.bodySprite = body.get();
     const engine::Size size = body->contentSizeInPixels();
     const float w = size.width;

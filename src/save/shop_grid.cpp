@@ -23,7 +23,6 @@ constexpr int kWallXZ = 95;
 constexpr int kWallYZ = 90;
 constexpr int kDoorZ = 96;
 constexpr int kOpenDoorZ = 100;
-constexpr int kObjectZ = 100;
 constexpr int kChairBackZ = 109;
 constexpr int kWallDecoZ = 95;
 
@@ -119,7 +118,7 @@ engine::Point objectPosition(const Game& game, const BoxRecord& r, const engine:
 }
 
 int objectZ(const BoxRecord& r) {
-    return (r.x + r.y) * 10 + kObjectZ;
+    return cellDrawingOrder(r.x, r.y);
 }
 
 engine::Sprite* addToMap(Game& game, const std::string& picture, engine::Point position, int z,
@@ -315,7 +314,7 @@ void buildChair(Game& game, Box& box, const BoxRecord& r) {
         engine::Sprite::create(chairBackPicture(game.writeablePath, box.itemIndex, r.direction));
     back->setPositionInPixels(objectPosition(game, r, *back, kBoxChair));
     back->setVisible(showsChairBack(r.direction));
-    game.mapLayer->addChild(back.get(), objectZ(r) - kObjectZ + kChairBackZ);
+    game.mapLayer->addChild(back.get(), cellDrawingOrder(r.x, r.y, kChairBackZ));
     box.infoSprite = back.get();
 }
 
@@ -462,8 +461,8 @@ Box* ShopGridBuilder::placed(std::string_view value) {
     const bool onWall = kind == kBoxWallDeco;
     sprite->setPositionInPixels(onWall ? wallDecoPosition(game_, r)
                                        : objectPosition(game_, r, *sprite, kind));
-    game_.mapLayer->addChild(sprite.get(), onWall ? (r.x + r.y) * 10 + kWallDecoZ : objectZ(r),
-                             r.itemId);
+    game_.mapLayer->addChild(
+        sprite.get(), onWall ? cellDrawingOrder(r.x, r.y, kWallDecoZ) : objectZ(r), r.itemId);
     box->sprite = sprite.get();
 
     switch (kind) {

@@ -10,6 +10,7 @@
 
 #include "app/game.h"
 #include "app/ui_rules.h"
+#include "cafe/grid.h"
 #include "cafe/status_bar.h"
 #include "data/item_id.h"
 #include "data/states.h"
@@ -186,10 +187,6 @@ void markOccupiedCells(Game& game) {
 
 namespace {
 
-int drawingOrder(engine::Point cell) {
-    return static_cast<int>((cell.x + cell.y) * 10 + 100);
-}
-
 engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engine::Point at, int z,
                           bool visible = true) {
     engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create(picture);
@@ -220,7 +217,7 @@ void placeCook(Game& game, const Character& employee, ShopReading reading) {
     cook->cell = game.bestChefLocationFind();
     const engine::Point at = game.getPositionFromPath(cook->cell);
     body->setPosition(at);
-    const int z = drawingOrder(cook->cell);
+    const int z = cellDrawingOrder(cook->cell);
     body->setVisible(false);
     game.mapLayer->addChild(body.get(), z);
 

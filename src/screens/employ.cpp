@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "app/node_kit.h"
 #include "app/ui_rules.h"
+#include "cafe/grid.h"
 #include "cafe/hook_calls.h"
 #include "cafe/payments.h"
 #include "data/states.h"
@@ -121,10 +122,6 @@ void showSlot(Game& game, int slot, const Character* employee) {
         label->setPositionInPixels(Point(labelAt.x - kStateTextShift, labelAt.y));
 }
 
-int drawingOrder(engine::Point cell) {
-    return static_cast<int>((cell.x + cell.y) * 10 + 100);
-}
-
 // The new figure stands idle on the cell the server search gives, with its head and a hidden
 // tray; the tick starts sending it out.
 void putServerOnFloor(Game& game, const Character& employee) {
@@ -140,7 +137,7 @@ void putServerOnFloor(Game& game, const Character& employee) {
     server->cell = game.bestServerLocationFind();
     const engine::Size size = body->contentSizeInPixels();
     body->setPosition(game.getPositionFromPath(server->cell, static_cast<int>(size.height)));
-    game.mapLayer->addChild(body.get(), drawingOrder(server->cell));
+    game.mapLayer->addChild(body.get(), cellDrawingOrder(server->cell));
     game.servers->append(server.get());
 
     engine::RefPtr<engine::Sprite> head = picture("character/" + employee.sheetName + "_s.png");
