@@ -3,6 +3,10 @@
 
 #include "app/game.h"
 #include "app/ui_rules.h"
+#include "engine/actions/interval_actions.h"
+#include "engine/animation/animate.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/animation_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
@@ -115,4 +119,25 @@ engine::MenuItemImage* NodeKit::button(engine::Menu* menu, const ButtonSpec& spe
 
 void NodeKit::dropFromCache(std::string_view picture) {
     engine::TextureCache::shared().removeTextureForKey(picture);
+}
+
+engine::Sprite* frameSprite(engine::Node* parent, std::string_view frame, engine::Point at, int z,
+                            float scale) {
+    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName(frame);
+    sprite->setPositionInPixels(at);
+    sprite->setScale(scale);
+    parent->addChild(sprite.get(), z);
+    return sprite.get();
+}
+
+void registerFrameAnimation(std::string_view name, const std::vector<std::string>& frames,
+                            float delay) {
+    engine::RefPtr<engine::Animation> animation = engine::Animation::fromFrameNames(frames, delay);
+    engine::AnimationCache::shared().addAnimation(animation.get(), name);
+}
+
+engine::RefPtr<engine::ActionInterval> animateOrWait(std::string_view name, float seconds) {
+    if (engine::Animation* animation = engine::AnimationCache::shared().animationByName(name))
+        return engine::Animate::create(animation, seconds);
+    return engine::Delay::create(seconds);
 }

@@ -17,6 +17,7 @@
 class Game;
 
 namespace engine {
+class ActionInterval;
 class Menu;
 class MenuItem;
 class MenuItemImage;
@@ -93,3 +94,13 @@ class NodeKit {
     float nodeScale_;
     std::vector<engine::RefPtr<engine::MenuItemImage>> looseButtons_;
 };
+
+// --- Frame sheets: pictures of sheets already loaded, in pixels and without the node scale ---
+engine::Sprite* frameSprite(engine::Node* parent, std::string_view frame, engine::Point at,
+                            int z = 0, float scale = 1);
+// Frames of loaded sheets cached under name, one every delay seconds.
+void registerFrameAnimation(std::string_view name, const std::vector<std::string>& frames,
+                            float delay);
+// The named animation over this time; one a teardown took away still keeps the time, so a
+// chain never breaks off.
+engine::RefPtr<engine::ActionInterval> animateOrWait(std::string_view name, float seconds);

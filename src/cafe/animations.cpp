@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/node_kit.h"
 #include "app/ui_rules.h"
-#include "engine/animation/animation.h"
-#include "engine/animation/animation_cache.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/progress_timer.h"
@@ -71,11 +70,6 @@ std::vector<std::string> numberedFrames(std::string_view stem, int count,
     return names;
 }
 
-void registerAnimation(std::string_view name, const std::vector<std::string>& frames, float delay) {
-    auto animation = engine::Animation::fromFrameNames(frames, delay);
-    engine::AnimationCache::shared().addAnimation(animation.get(), name);
-}
-
 void loadSheet(const std::string& plistPath) {
     engine::SpriteFrameCache::shared().addSpriteFramesWithFile(plistPath);
 }
@@ -90,13 +84,13 @@ void registerGuestAnimations(std::string_view base) {
                     std::string(base) + std::string(gender) + std::string(layer);
                 if (layer.empty()) {
                     const std::string name = prefix + "_" + std::string(direction);
-                    registerAnimation(name, numberedFrames(name, kGuestFrames), kGuestDelay);
+                    registerFrameAnimation(name, numberedFrames(name, kGuestFrames), kGuestDelay);
                     continue;
                 }
                 for (int style = 1; style <= kClothingStyles; ++style) {
                     const std::string name =
                         prefix + std::to_string(style) + "_" + std::string(direction);
-                    registerAnimation(name, numberedFrames(name, kGuestFrames), kGuestDelay);
+                    registerFrameAnimation(name, numberedFrames(name, kGuestFrames), kGuestDelay);
                 }
             }
         }
@@ -119,14 +113,14 @@ void Game::initAnimation() {
         engine::TextureCache::shared().addImage(picture);
 
     loadSheet("image/animation.plist");
-    registerAnimation("cooking_steam", numberedFrames("cooking_steam", 4), kEffectDelay);
+    registerFrameAnimation("cooking_steam", numberedFrames("cooking_steam", 4), kEffectDelay);
     // The one small-art choice that takes a screen of exactly 700 pixels as small.
-    registerAnimation(
+    registerFrameAnimation(
         "contest_icon_ani",
         numberedFrames("bottom_menu_test_ani", 4, screenWidth <= kSmallScreenWidth ? "_320" : ""),
         kEffectDelay);
-    registerAnimation("light", numberedFrames("light", 5), kEffectDelay);
-    registerAnimation("cooking_zzz", numberedFrames("cooking_zzz", 3), kEffectDelay);
+    registerFrameAnimation("light", numberedFrames("light", 5), kEffectDelay);
+    registerFrameAnimation("cooking_zzz", numberedFrames("cooking_zzz", 3), kEffectDelay);
 
     for (const char* sheet : {"character/npc_male_1.plist", "character/npc_male_2.plist",
                               "character/npc_female_1.plist", "character/npc_female_2.plist"})
@@ -150,7 +144,7 @@ void Game::initCharacterAnimation(const std::string& sheetName, int gender) {
         for (const StaffAction& row : kStaffActions) {
             const std::string name =
                 sheetName + std::string(row.action) + "_" + std::string(row.direction);
-            registerAnimation(name, numberedFrames(name, row.frames), kChefDelay);
+            registerFrameAnimation(name, numberedFrames(name, row.frames), kChefDelay);
         }
         return;
     }
@@ -160,9 +154,9 @@ void Game::initCharacterAnimation(const std::string& sheetName, int gender) {
         const StaffAction& row = kStaffActions[r];
         const std::string action(row.action);
         const std::string direction(row.direction);
-        registerAnimation(sheetName + action + "_" + direction,
-                          numberedFrames(sheetName + "_" + action + "_" + direction, row.frames),
-                          kServerDelay);
+        registerFrameAnimation(
+            sheetName + action + "_" + direction,
+            numberedFrames(sheetName + "_" + action + "_" + direction, row.frames), kServerDelay);
     }
 
     // One body sheet per gender, shared by every server of it.
@@ -172,8 +166,8 @@ void Game::initCharacterAnimation(const std::string& sheetName, int gender) {
         const StaffAction& row = kStaffActions[r];
         const std::string action(row.action);
         const std::string direction(row.direction);
-        registerAnimation(body + action + "_" + direction,
-                          numberedFrames(body + action + "_body_" + direction, row.frames),
-                          kServerDelay);
+        registerFrameAnimation(body + action + "_" + direction,
+                               numberedFrames(body + action + "_body_" + direction, row.frames),
+                               kServerDelay);
     }
 }

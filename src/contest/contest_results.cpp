@@ -21,8 +21,6 @@
 #include "data/storage_item.h"
 #include "data/vending.h"
 #include "engine/actions/actions.h"
-#include "engine/animation/animate.h"
-#include "engine/animation/animation.h"
 #include "engine/animation/animation_cache.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/random.h"
@@ -127,42 +125,20 @@ int cookCountAt(const Game& game, int64_t index) {
     return food ? food->cookCount : 0;
 }
 
-engine::Sprite* frameSprite(engine::Node* parent, const char* frame, engine::Point at,
-                            float scale = 1) {
-    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName(frame);
-    sprite->setPositionInPixels(at);
-    sprite->setScale(scale);
-    parent->addChild(sprite.get(), 1);
-    return sprite.get();
-}
-
-void registerAnimation(const char* name, std::initializer_list<const char*> frames, float delay) {
-    std::vector<std::string> names(frames.begin(), frames.end());
-    auto animation = engine::Animation::fromFrameNames(names, delay);
-    engine::AnimationCache::shared().addAnimation(animation.get(), name);
-}
-
 void registerGiftAnimations() {
     if (engine::AnimationCache::shared().contains(kBackLightAnimation)) return;
-    registerAnimation(kBackLightAnimation,
-                      {"contest_gift_boxbacklight_01.png", "contest_gift_boxbacklight_02.png"},
-                      0.8f);
-    registerAnimation(kCloudAnimation,
-                      {"contest_gift_cloud_01.png", "contest_gift_cloud_02.png",
-                       "contest_gift_cloud_03.png", "contest_gift_cloud_04.png"},
-                      0.8f);
-    registerAnimation(kBoxAnimation,
-                      {"contest_gift_box_01.png", "contest_gift_box_02.png",
-                       "contest_gift_box_03.png", "contest_gift_box_04.png"},
-                      0.8f);
-    registerAnimation(kTwinkleAnimation, {"twinkle_01.png", "twinkle_02.png"}, 0.2f);
-}
-
-// An animation by name over the time given; a wait of that time when it is not registered.
-engine::RefPtr<engine::FiniteTimeAction> animate(const char* name, float seconds) {
-    if (engine::Animation* frames = engine::AnimationCache::shared().animationByName(name))
-        return engine::Animate::create(frames, seconds);
-    return engine::Delay::create(seconds);
+    registerFrameAnimation(kBackLightAnimation,
+                           {"contest_gift_boxbacklight_01.png", "contest_gift_boxbacklight_02.png"},
+                           0.8f);
+    registerFrameAnimation(kCloudAnimation,
+                           {"contest_gift_cloud_01.png", "contest_gift_cloud_02.png",
+                            "contest_gift_cloud_03.png", "contest_gift_cloud_04.png"},
+                           0.8f);
+    registerFrameAnimation(kBoxAnimation,
+                           {"contest_gift_box_01.png", "contest_gift_box_02.png",
+                            "contest_gift_box_03.png", "contest_gift_box_04.png"},
+                           0.8f);
+    registerFrameAnimation(kTwinkleAnimation, {"twinkle_01.png", "twinkle_02.png"}, 0.2f);
 }
 
 // The place label and the stage's rewards, the Topaz only when the stage gives some.
@@ -370,7 +346,7 @@ void showPrize(Game& game) {
     if (engine::Sprite* twinkle = parts.twinkle) {
         twinkle->stopAllActions();
         twinkle->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(animate(kTwinkleAnimation, kFlashSeconds))));
+            engine::Sequence::create(animateOrWait(kTwinkleAnimation, kFlashSeconds))));
     }
     grantPrize(game, prize, kit, root);
     kit.label(root, prize.name, {kNameSize, game.colorWhite}, kPrizeNameAt, 2);
@@ -382,10 +358,10 @@ void showPrize(Game& game) {
 
 void flash(Game& game, int nextStep) {
     ContestResultViewParts& parts = game.contestResultViewParts;
-    if (parts.twinkle) parts.twinkle->runAction(animate(kTwinkleAnimation, kFlashSeconds));
+    if (parts.twinkle) parts.twinkle->runAction(animateOrWait(kTwinkleAnimation, kFlashSeconds));
     if (parts.backLight)
         parts.backLight->runAction(engine::Sequence::create(
-            animate(kBackLightAnimation, kFlashSeconds),
+            animateOrWait(kBackLightAnimation, kFlashSeconds),
             engine::Call::withData(&game, &Game::randomBoxAniCallback, nextStep)));
 }
 
@@ -478,10 +454,10 @@ void Game::randomBoxAniCallback(engine::Node* /*node*/, int data) {
         flash(*this, data + 1);
     } else if (data == kCloudStep) {
         show(parts.backLight, false);
-        if (parts.twinkle) parts.twinkle->runAction(animate(kCloudAnimation, kCloudSeconds));
+        if (parts.twinkle) parts.twinkle->runAction(animateOrWait(kCloudAnimation, kCloudSeconds));
         if (parts.giftBox)
             parts.giftBox->runAction(engine::Sequence::create(
-                animate(kBoxAnimation, kBoxSeconds),
+                animateOrWait(kBoxAnimation, kBoxSeconds),
                 engine::Call::withData(this, &Game::randomBoxAniCallback, kPrizeStep)));
     } else if (data == kPrizeStep) {
         showPrize(*this);
@@ -501,10 +477,11 @@ void Game::initContestResultView() {
         root,
         languagePicture(language, "contest_gift_presentlist_" + std::to_string(number) + ".png"),
         kPrizeListAt);
-    parts.backLight = frameSprite(root, "contest_gift_boxbacklight_01.png", kGiftAt, kPictureScale);
+    parts.backLight =
+        frameSprite(root, "contest_gift_boxbacklight_01.png", kGiftAt, 1, kPictureScale);
     parts.backLight->setVisible(false);
-    parts.giftBox = frameSprite(root, "contest_gift_box_01.png", kGiftAt);
-    parts.twinkle = frameSprite(root, "twinkle_01.png", kGiftAt, kPictureScale);
+    parts.giftBox = frameSprite(root, "contest_gift_box_01.png", kGiftAt, 1);
+    parts.twinkle = frameSprite(root, "twinkle_01.png", kGiftAt, 1, kPictureScale);
     parts.twinkle->setVisible(false);
 
     engine::Menu* menu = kit.frontMenu(root, 3);

@@ -102,20 +102,6 @@ void show(engine::Node* node, bool visible = true) {
     if (node) node->setVisible(visible);
 }
 
-engine::Sprite* frameSprite(engine::Node* parent, const std::string& frame, engine::Point at,
-                            int z = 0) {
-    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName(frame);
-    sprite->setPositionInPixels(at);
-    sprite->setScale(kPictureScale);
-    parent->addChild(sprite.get(), z);
-    return sprite.get();
-}
-
-void registerAnimation(const std::string& name, const std::vector<std::string>& frames) {
-    auto animation = engine::Animation::fromFrameNames(frames, kFrameDelay);
-    engine::AnimationCache::shared().addAnimation(animation.get(), name);
-}
-
 // Four frames to each of the four mixing animations, in order.
 void registerMixAnimations() {
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
@@ -125,9 +111,10 @@ void registerMixAnimations() {
         std::vector<std::string> names;
         for (int f = 4 * stage - 3; f <= 4 * stage; ++f)
             names.push_back("mix_" + std::to_string(f) + ".png");
-        registerAnimation(mixAnimationName(stage), names);
+        registerFrameAnimation(mixAnimationName(stage), names, kFrameDelay);
     }
-    registerAnimation(kTwinkleAnimation, {"mix_twinkle_1.png", "mix_twinkle_2.png"});
+    registerFrameAnimation(kTwinkleAnimation, {"mix_twinkle_1.png", "mix_twinkle_2.png"},
+                           kFrameDelay);
 }
 
 // The picture in the mixing picture's place; the old one and its loop go.
@@ -404,8 +391,8 @@ void Game::initPlayContestGame() {
         parts.timeDigits[i] =
             kit.sprite(root, kFirstDigit, engine::Point(kDigitX[i], kClockAt.y), 1);
     }
-    parts.mixAnimation = frameSprite(root, "mix_1.png", kMixCentre);
-    parts.twinkle = frameSprite(root, "mix_twinkle_1.png", kMixCentre, 2);
+    parts.mixAnimation = frameSprite(root, "mix_1.png", kMixCentre, 0, kPictureScale);
+    parts.twinkle = frameSprite(root, "mix_twinkle_1.png", kMixCentre, 2, kPictureScale);
     parts.twinkle->setOpacity(0);
     parts.gauge = kit.bar(root, "image/ui/contest/bar_gage.png",
                           engine::ProgressBarType::VerticalBottomToTop, kGaugeAt);
@@ -431,7 +418,7 @@ void Game::refreshPlayContestGame(int mode) {
     setDigit(*this, parts.timeDigits[0], 1);
     setDigit(*this, parts.timeDigits[1], 0);
     setDigit(*this, parts.timeDigits[2], 0);
-    replaceMixPicture(*this, frameSprite(root, "mix_1.png", kMixCentre));
+    replaceMixPicture(*this, frameSprite(root, "mix_1.png", kMixCentre, 0, kPictureScale));
     if (parts.twinkle) parts.twinkle->setOpacity(0);
     runContestStartSign(*this, root, kMixCentre, kSignAbove, &Game::doNextPlayGameCallback,
                         mode == kShakeTag ? kShakeStartStep : kTouchStartStep);

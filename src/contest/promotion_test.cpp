@@ -84,18 +84,12 @@ void registerCookAnimations(int screenWidth) {
     }
 }
 
-engine::RefPtr<engine::ActionInterval> animate(const std::string& name, float seconds) {
-    if (engine::Animation* frames = engine::AnimationCache::shared().animationByName(name))
-        return engine::Animate::create(frames, seconds);
-    return engine::Delay::create(seconds);
-}
-
 void startCooks(Game& game) {
     for (int i = 0; i < kCooks; ++i) {
         engine::Sprite* cook = game.promotionViewParts.promotionCooks[i];
         if (!cook) continue;
         cook->runAction(engine::Sequence::create(
-            animate(kWorkAnimation + std::to_string(i + 1), kWorkSeconds[i]),
+            animateOrWait(kWorkAnimation + std::to_string(i + 1), kWorkSeconds[i]),
             engine::Call::withData(&game, &Game::doNextPromotionAnimation, kCompleteStep)));
     }
 }
@@ -191,7 +185,7 @@ void Game::doNextPromotionAnimation(engine::Node* node, int data) {
     const int cook = node->tag();
     if (cook < 1 || cook > kCooks) return;
     auto loop = engine::RepeatForever::create(
-        animate(kCompleteAnimation + std::to_string(cook), kCompleteSeconds));
+        animateOrWait(kCompleteAnimation + std::to_string(cook), kCompleteSeconds));
     loop->setTag(kCompleteLoopTag);
     node->runAction(loop.get());
 }

@@ -16,8 +16,6 @@
 #include "cafe/hook_calls.h"
 #include "cafe/payments.h"
 #include "engine/actions/actions.h"
-#include "engine/animation/animate.h"
-#include "engine/animation/animation.h"
 #include "engine/animation/animation_cache.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/random.h"
@@ -111,29 +109,6 @@ constexpr int kResultZ = 3;
 constexpr int kTwinkleZ = 4;
 constexpr int kMenuZ = 5;
 
-engine::Sprite* frameSprite(engine::Node* parent, const std::string& frame, engine::Point at, int z,
-                            float scale = 1) {
-    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName(frame);
-    sprite->setPositionInPixels(at);
-    sprite->setScale(scale);
-    parent->addChild(sprite.get(), z);
-    return sprite.get();
-}
-
-void registerAnimation(const char* name, std::initializer_list<const char*> frames, float delay) {
-    std::vector<std::string> names(frames.begin(), frames.end());
-    engine::RefPtr<engine::Animation> animation = engine::Animation::fromFrameNames(names, delay);
-    engine::AnimationCache::shared().addAnimation(animation.get(), name);
-}
-
-// The animation over this time; an animation another popup's teardown took away still
-// keeps the time, so a chain never breaks off.
-engine::RefPtr<engine::ActionInterval> animate(const char* name, float seconds) {
-    if (engine::Animation* animation = engine::AnimationCache::shared().animationByName(name))
-        return engine::Animate::create(animation, seconds);
-    return engine::Delay::create(seconds);
-}
-
 void runForever(engine::Node* node, engine::RefPtr<engine::ActionInterval> cycle, int tag) {
     node->stopActionByTag(tag);
     engine::RefPtr<engine::RepeatForever> run = engine::RepeatForever::create(std::move(cycle));
@@ -226,7 +201,7 @@ void startSpin(Game& game) {
 
     if (p.machine)
         p.machine->runAction(engine::Sequence::create(
-            animate(kMachineAnimation, kFirstLightsSeconds),
+            animateOrWait(kMachineAnimation, kFirstLightsSeconds),
             engine::Call::withData(&game, &Game::doNextLottoAnimation, 1)));
 
     const Prize& prize = kPrizes[drawPrize(game)];
@@ -244,7 +219,8 @@ void startSpin(Game& game) {
     }
 
     if (!p.question) return;
-    runForever(p.question, animate(kQuestionAnimation, kQuestionCycleSeconds), kQuestionRunTag);
+    runForever(p.question, animateOrWait(kQuestionAnimation, kQuestionCycleSeconds),
+               kQuestionRunTag);
     // A result still shown goes first.
     if (p.question->opacity() == 0) {
         p.question->runAction(engine::FadeIn::create(kFadeInSeconds));
@@ -267,7 +243,8 @@ void showResult(Game& game) {
                                      engine::RotateBy::create(kSwingTurnSeconds, kSwingDegrees)),
             kSwingTag);
     if (p.twinkle)
-        runForever(p.twinkle, animate(kTwinkleAnimation, kTwinkleCycleSeconds), kTwinkleRunTag);
+        runForever(p.twinkle, animateOrWait(kTwinkleAnimation, kTwinkleCycleSeconds),
+                   kTwinkleRunTag);
 
     const std::string frame = payPrize(game);
     if (p.amountLabel)
@@ -288,9 +265,10 @@ void showResult(Game& game) {
 // Made once a run, while the sheets are in.
 void registerAnimations() {
     if (engine::AnimationCache::shared().contains(kMachineAnimation)) return;
-    registerAnimation(kTwinkleAnimation, {"twinkle_01.png", "twinkle_02.png"}, 0.2f);
-    registerAnimation(kMachineAnimation, {"roulette_light_01.png", "roulette_light_02.png"}, 0.5f);
-    registerAnimation(kQuestionAnimation, {"roulette_q_01.png", "roulette_q_02.png"}, 0.2f);
+    registerFrameAnimation(kTwinkleAnimation, {"twinkle_01.png", "twinkle_02.png"}, 0.2f);
+    registerFrameAnimation(kMachineAnimation, {"roulette_light_01.png", "roulette_light_02.png"},
+                           0.5f);
+    registerFrameAnimation(kQuestionAnimation, {"roulette_q_01.png", "roulette_q_02.png"}, 0.2f);
 }
 
 }  // namespace
@@ -413,7 +391,7 @@ void Game::doNextLottoAnimation(engine::Node* node, int step) {
         if (!node) return;
         const float seconds = 10.0f / static_cast<float>(3 * step + 20);
         node->runAction(engine::Sequence::create(
-            animate(kMachineAnimation, seconds),
+            animateOrWait(kMachineAnimation, seconds),
             engine::Call::withData(this, &Game::doNextLottoAnimation, step + 1)));
     } else if (step == kFadeInStep) {
         for (engine::Sprite* glow : {p.twinkle, p.light}) {
