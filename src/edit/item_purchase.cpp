@@ -5,6 +5,7 @@
 #include "app/cash_history.h"
 #include "app/game.h"
 #include "app/ui_rules.h"
+#include "cafe/grid.h"
 #include "cafe/hook_calls.h"
 #include "cafe/payments.h"
 #include "data/item.h"
@@ -189,8 +190,8 @@ void startPlacing(Game& game, engine::RefPtr<Box> box, const CursorLook& look) {
     game.isEditPlaceable = true;
 
     const Point cell = cellPoint(game, x, y);
-    const float h = box->sprite->contentSizeInPixels().height;
-    const Point lifted(cell.x, cell.y + h / 2 - kLiftedDrop);
+    const Point lifted =
+        restingPoint(game, x, y, box->sprite->contentSizeInPixels().height, kLiftedDrop);
     box->sprite->setPositionInPixels(lifted);
     if (game.editPanel) {
         game.editPanel->setPositionInPixels(lifted);
@@ -215,8 +216,8 @@ void startPlacing(Game& game, engine::RefPtr<Box> box, const CursorLook& look) {
 
     game.mapLayer->reorderChild(box->sprite, kCursorZ);
     if (box->kind == kBoxChair && box->infoSprite) {
-        const float backH = box->infoSprite->contentSizeInPixels().height;
-        box->infoSprite->setPositionInPixels(Point(cell.x, cell.y + backH / 2 - kLiftedDrop));
+        box->infoSprite->setPositionInPixels(
+            restingPoint(game, x, y, box->infoSprite->contentSizeInPixels().height, kLiftedDrop));
         game.mapLayer->reorderChild(box->infoSprite, kCursorZ);
     }
     game.editMode = EditMode::placingPurchase;
