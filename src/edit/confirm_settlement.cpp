@@ -63,8 +63,7 @@ void countResale(Game& game, int value) {
 // One piece of the entry the storage's resell button asked about, from the tab shown. An id
 // the list no longer holds sells nothing.
 void resellStored(Game& game) {
-    engine::Array<StorageItem>& list =
-        *storageListOf(game, game.storageTab == kStoredList ? kStoredList : kPresentList);
+    engine::Array<StorageItem>& list = *storageListOf(game, game.storageTab);
     const int itemId = game.confirmView ? game.confirmView->tag() : 0;
     for (size_t i = 0; i < list.count(); ++i) {
         StorageItem* entry = list.at(i);

@@ -11,6 +11,7 @@
 #include "app/ui_rules.h"
 #include "cafe/cafe_screen.h"
 #include "cafe/chef.h"
+#include "cafe/grid.h"
 #include "cafe/touch_steps.h"
 #include "cafe/walking.h"
 #include "data/item_id.h"
@@ -34,8 +35,8 @@ constexpr float kHintBarAwayY = -60;  // times the font scale, below the lower e
 // A lifted object is drawn over everything on the map layer but the panel, higher on its
 // cell than it rests.
 constexpr int kLiftedZ = 499;
-constexpr float kLiftedDrop = 50;
-constexpr float kLiftedChairBackDrop = 44;
+constexpr int kLiftedDrop = 50;
+constexpr int kLiftedChairBackDrop = 44;
 constexpr uint8_t kFullOpacity = 255;
 
 // How close to an object's picture a touch must come to pick it, by kind.
@@ -293,12 +294,10 @@ Box* objectUnder(const Game& game, engine::Point p) {
 
 // The picture on its cell, drop pixels under half its height below the cell's point, over
 // everything on the map layer.
-void lift(Game& game, engine::Sprite* picture, int x, int y, float drop) {
+void lift(Game& game, engine::Sprite* picture, int x, int y, int drop) {
     if (!picture) return;
-    const float h = picture->contentSizeInPixels().height;
-    picture->setPositionInPixels(engine::Point(
-        static_cast<float>(game.mapOriginX + (y - x) * game.tileStepX),
-        h / 2 - drop + static_cast<float>(game.mapOriginY - (x + y) * game.tileStepY)));
+    picture->setPositionInPixels(
+        restingPoint(game, x, y, picture->contentSizeInPixels().height, drop));
     if (engine::Node* parent = picture->parent()) parent->reorderChild(picture, kLiftedZ);
 }
 

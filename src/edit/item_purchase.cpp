@@ -5,17 +5,16 @@
 #include "app/cash_history.h"
 #include "app/game.h"
 #include "app/ui_rules.h"
-#include "bridge/java_requests.h"
+#include "cafe/grid.h"
 #include "cafe/hook_calls.h"
 #include "cafe/payments.h"
 #include "data/item.h"
 #include "data/item_id.h"
 #include "data/item_pictures.h"
-#include "data/level.h"
 #include "data/states.h"
 #include "data/vending.h"
 #include "edit/edit_views.h"
-#include "edit/item_shop.h"
+#include "edit/storage.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/menu_item.h"
@@ -38,8 +37,6 @@ constexpr int kLargestSide = 15;
 
 constexpr const char* kValidMarker = "image/ui/etc/edit_bottom_1.png";
 constexpr const char* kInvalidMarker = "image/ui/etc/edit_bottom.png";
-constexpr const char* kCookingLimitTitle = "Cooking equipment restriction";
-constexpr const char* kCounterLimitTitle = "Serving Counter is Full";
 
 // The expansions to 10 x 10, 14 x 14 and 16 x 16 count for the achievement.
 constexpr int kExpansionMilestones[] = {120003, 120007, 120009};
@@ -193,8 +190,8 @@ void startPlacing(Game& game, engine::RefPtr<Box> box, const CursorLook& look) {
     game.isEditPlaceable = true;
 
     const Point cell = cellPoint(game, x, y);
-    const float h = box->sprite->contentSizeInPixels().height;
-    const Point lifted(cell.x, cell.y + h / 2 - kLiftedDrop);
+    const Point lifted =
+        restingPoint(game, x, y, box->sprite->contentSizeInPixels().height, kLiftedDrop);
     box->sprite->setPositionInPixels(lifted);
     if (game.editPanel) {
         game.editPanel->setPositionInPixels(lifted);
@@ -219,8 +216,8 @@ void startPlacing(Game& game, engine::RefPtr<Box> box, const CursorLook& look) {
 
     game.mapLayer->reorderChild(box->sprite, kCursorZ);
     if (box->kind == kBoxChair && box->infoSprite) {
-        const float backH = box->infoSprite->contentSizeInPixels().height;
-        box->infoSprite->setPositionInPixels(Point(cell.x, cell.y + backH / 2 - kLiftedDrop));
+        box->infoSprite->setPositionInPixels(
+            restingPoint(game, x, y, box->infoSprite->contentSizeInPixels().height, kLiftedDrop));
         game.mapLayer->reorderChild(box->infoSprite, kCursorZ);
     }
     game.editMode = EditMode::placingPurchase;
@@ -247,15 +244,16 @@ Item* expansionRow(const Game& game, int itemId) {
     return nullptr;
 }
 
-// Pays for the row; false, with the shortage question open, when the player is short.
+// Pays for the row and redraws the money; false, with the shortage question open, when the
+// player is short.
 bool payForExpansion(Game& game, const Item& row) {
     if (row.currency == 1 && game.cash >= row.price) {
-        game.cash -= row.price;
-        java_cashHistory(cashHistoryRecord(CashReason::Expand, row.price, row.id, game.cash));
+        payTopaz(game, row.price, CashReason::Expand, row.id);
         return true;
     }
     if (row.currency == 0 && game.coin >= row.price) {
         game.coin -= row.price;
+        game.setCoinAndCash();
         return true;
     }
     if (row.currency == 1) {
@@ -300,7 +298,6 @@ void buyExpansion(Game& game, int itemId) {
     if (game.shopView) game.shopView->setVisible(false);
     if (game.popupCover) game.popupCover->setVisible(false);
     if (!payForExpansion(game, *row)) return;
-    game.setCoinAndCash();
     growShop(game);
     hooks::saveData(game);
     hooks::questCheck(game, "expand", 0, 1);
@@ -328,18 +325,12 @@ void Game::shopButtonCallback(engine::Node* sender) {
     playClickSound(*this);
 
     const int category = itemCategory(itemId);
-    const Level* limits = playerLevelRow(*this);
     if (category == kCategoryExpansion) {
         buyExpansion(*this, itemId);
         return;
     }
-    if ((category == kCategoryCoffeeMachine || category == kCategoryOven) && limits &&
-        cookingEquipmentCount >= limits->machineLimit) {
-        limitAlert(*this, kCookingLimitTitle);
-        return;
-    }
-    if (category == kCategoryCounter && limits && counterCount >= limits->counterLimit) {
-        limitAlert(*this, kCounterLimitTitle);
+    if (const char* title = reachedLimit(*this, boxKindOfCategory(category))) {
+        limitAlert(*this, title);
         return;
     }
     const CursorLook look = cursorLook(category);

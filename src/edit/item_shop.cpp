@@ -14,6 +14,7 @@
 #include "data/item_id.h"
 #include "data/level.h"
 #include "data/vending.h"
+#include "edit/storage.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
 #include "engine/ui/label.h"
@@ -156,6 +157,11 @@ const engine::Array<Item>* itemListOfTab(const Game& game, int tab) {
     }
 }
 
+// A kiosk row of currency 2 is not sold.
+bool isUnsoldKiosk(const ShopRow& row) {
+    return row.isKiosk && row.currency == 2;
+}
+
 bool isTableLesson(int step) {
     return std::find(std::begin(kTableLessonSteps), std::end(kTableLessonSteps), step) !=
            std::end(kTableLessonSteps);
@@ -290,19 +296,14 @@ class CardBuilder {
     const Level* level_;
 };
 
-void countPlacedEquipment(Game& game, int tab) {
-    if (!game.boxes || tab > 2) return;
-    int machines = 0;
-    int counters = 0;
-    for (const Box* box : *game.boxes) {
-        if (!box) continue;
-        if (box->kind == kBoxCoffeeMachine || box->kind == kBoxOven) ++machines;
-        if (box->kind == kBoxCounter) ++counters;
-    }
+// A machine tab recounts the placed machines and the counter tab the placed counters.
+void recountForTab(Game& game, int tab) {
+    if (tab > 2) return;
+    const PlacedEquipment placed = countPlacedEquipment(game);
     if (tab == 2) {
-        game.counterCount = counters;
+        game.counterCount = placed.counters;
     } else {
-        game.cookingEquipmentCount = machines;
+        game.cookingEquipmentCount = placed.machines;
     }
 }
 
@@ -360,7 +361,7 @@ const Level* playerLevelRow(const Game& game) {
 }
 
 bool isListed(const ShopRow& row) {
-    return row.shopOrder >= 1 && !(row.isKiosk && row.currency == 2);
+    return row.shopOrder >= 1 && !isUnsoldKiosk(row);
 }
 
 int shopLastPage(const std::vector<ShopRow>& walk) {
@@ -455,7 +456,7 @@ void Game::refreshShop() {
     const bool anyListed = std::any_of(walk.begin(), walk.end(), isListed);
     const int lastPage = shopLastPage(walk);
     shopPage = std::clamp(shopPage, 0, lastPage);
-    countPlacedEquipment(*this, tab);
+    recountForTab(*this, tab);
 
     NodeKit kit(*this);
     engine::Menu* menu = kit.menu(shopItemLayer, 1);
@@ -463,7 +464,7 @@ void Game::refreshShop() {
     if (isTableLesson(tutorialStep) || tutorialStep == kKioskLessonStep) {
         // The lessons show the first rows whatever their order; an unsold kiosk leaves a gap.
         for (size_t i = 0; i < std::min<size_t>(walk.size(), kShopPageSize); ++i) {
-            if (walk[i].isKiosk && walk[i].currency == 2) continue;
+            if (isUnsoldKiosk(walk[i])) continue;
             cards.build(walk[i], static_cast<int>(i));
         }
     } else {

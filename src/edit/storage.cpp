@@ -138,7 +138,9 @@ class StoragePage {
         layer->removeAllChildren();
         pictures_ = kit_.menu(layer, 1);
         resells_ = kit_.menu(layer, 2);
-        countPlaced();
+        const PlacedEquipment placed = countPlacedEquipment(g_);
+        g_.cookingEquipmentCount = placed.machines;
+        g_.counterCount = placed.counters;
         if (stored) {
             fillStored();
         } else {
@@ -157,18 +159,6 @@ class StoragePage {
         if (!tab) return;
         tab->setNormalImage(engine::Sprite::create(open ? plain : lit).get());
         tab->setSelectedImage(engine::Sprite::create(open ? lit : plain).get());
-    }
-
-    void countPlaced() {
-        g_.cookingEquipmentCount = 0;
-        g_.counterCount = 0;
-        if (!g_.boxes) return;
-        for (const Box* box : *g_.boxes) {
-            if (box->kind == kBoxCoffeeMachine || box->kind == kBoxOven)
-                ++g_.cookingEquipmentCount;
-            else if (box->kind == kBoxCounter)
-                ++g_.counterCount;
-        }
     }
 
     // The page shown within the pages there are.

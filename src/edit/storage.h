@@ -17,9 +17,16 @@ inline constexpr int kPresentList = 1;
 // The stored items for kStoredList, else the event box; made empty when missing.
 engine::Array<StorageItem>* storageListOf(Game& game, int list);
 
-// The alert title's key when the placed coffee machines and ovens, or counters, as the
-// storage last counted them, have reached the player's level limit for a piece of this
-// kind; null when the kind has no limit or is below it.
+// The placed coffee machines and ovens, and the placed counters, in Game::boxes.
+struct PlacedEquipment {
+    int machines = 0;
+    int counters = 0;
+};
+PlacedEquipment countPlacedEquipment(const Game& game);
+
+// The alert title's key when the placed coffee machines and ovens, or counters, as the last
+// shop or storage refresh counted them, have reached the player's level limit for a piece of
+// this kind; null when the kind has no limit or is below it.
 const char* reachedLimit(const Game& game, int kind);
 
 // The edit panel's cancel of a piece taken out of storage (edit mode 3): the object leaves

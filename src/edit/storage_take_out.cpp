@@ -10,6 +10,7 @@
 #include "data/item_id.h"
 #include "data/level.h"
 #include "edit/edit_panel.h"
+#include "edit/item_shop.h"
 #include "edit/storage.h"
 #include "edit/trade_rows.h"
 #include "engine/scene/color_layer.h"
@@ -100,10 +101,20 @@ engine::Array<StorageItem>* storageListOf(Game& game, int list) {
     return held.get();
 }
 
+PlacedEquipment countPlacedEquipment(const Game& game) {
+    PlacedEquipment placed;
+    if (!game.boxes) return placed;
+    for (const Box* box : *game.boxes) {
+        if (box->kind == kBoxCoffeeMachine || box->kind == kBoxOven)
+            ++placed.machines;
+        else if (box->kind == kBoxCounter)
+            ++placed.counters;
+    }
+    return placed;
+}
+
 const char* reachedLimit(const Game& game, int kind) {
-    const Level* level = game.levels && game.level >= 1
-                             ? game.levels->at(static_cast<size_t>(game.level - 1))
-                             : nullptr;
+    const Level* level = playerLevelRow(game);
     if (!level) return nullptr;
     if ((kind == kBoxCoffeeMachine || kind == kBoxOven) &&
         game.cookingEquipmentCount >= level->machineLimit)

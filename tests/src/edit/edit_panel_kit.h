@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "engine/base/types.h"
+#include "engine/scene/node.h"
 #include "src/cafe/chain_kit.h"
 #include "testkit/shop_fixture.h"
 
 class Box;
 class Game;
-
-namespace engine {
-class Node;
-}
 
 namespace edit_test {
 
@@ -46,5 +43,22 @@ Box* objectOn(const Game* g, engine::Point cell);
 // A sprite's texture path below the writable folder ("item/…"), "" without one.
 std::string itemPicture(const Game* g, const engine::Node* node);
 bool shown(const engine::Node* node);
+
+// Every node of the type below the node, at any depth, parents before their children.
+template <typename T>
+void collectUnder(const engine::Node* node, std::vector<T*>& found) {
+    if (!node) return;
+    for (engine::Node* child : node->children()) {
+        if (auto* hit = dynamic_cast<T*>(child)) found.push_back(hit);
+        collectUnder(child, found);
+    }
+}
+
+template <typename T>
+std::vector<T*> under(const engine::Node* node) {
+    std::vector<T*> found;
+    collectUnder(node, found);
+    return found;
+}
 
 }  // namespace edit_test

@@ -24,6 +24,7 @@ namespace {
 using edit_test::EditPanelFixture;
 using edit_test::itemPicture;
 using edit_test::shown;
+using edit_test::under;
 using engine::Point;
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -32,22 +33,6 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 constexpr int kShopButtonTag = 2;
-
-template <typename T>
-void collect(const engine::Node* node, std::vector<T*>& found) {
-    if (!node) return;
-    for (engine::Node* child : node->children()) {
-        if (auto* t = dynamic_cast<T*>(child)) found.push_back(t);
-        collect(child, found);
-    }
-}
-
-template <typename T>
-std::vector<T*> under(const engine::Node* node) {
-    std::vector<T*> found;
-    collect(node, found);
-    return found;
-}
 
 std::vector<int> cardIds(const Game* g) {
     std::vector<int> ids;
@@ -641,6 +626,24 @@ TEST_F(ItemShopTest, ExpandingGrowsBothSidesPaysAndOffersTheNextSize) {
     EXPECT_EQ(g->coin, 5000);
     EXPECT_EQ(g->mapSizeX, 7);
     EXPECT_TRUE(shown(g->shopView));
+}
+
+// The catalogue prices every expansion in coins; a row priced in Topaz is still paid with
+// its history record, and the money shown follows.
+TEST_F(ItemShopTest, AnExpansionPricedInTopazLeavesItsHistoryRecord) {
+    Game* g = shopOn(Game::kShopExpansionTab, 0, "level=10;");
+    ASSERT_NE(g, nullptr);
+    Item& row = *g->extendItems->at(0);
+    row.currency = 1;
+    row.price = 7;
+    g->cash = 10;
+    const int coins = g->coin;
+    tapCard(g, 120000);
+    EXPECT_EQ(g->mapSizeX, 7);
+    EXPECT_EQ(g->cash, 3);
+    EXPECT_EQ(g->coin, coins);
+    EXPECT_THAT(cashHistory(), ElementsAre("7::1::120000::expand::3"));
+    EXPECT_EQ(g->cashLabel->string(), "3");
 }
 
 TEST_F(ItemShopTest, ShortOfCoinsTheShopClosesAndAsksAboutCoins) {

@@ -25,28 +25,13 @@ namespace {
 using edit_test::EditPanelFixture;
 using edit_test::itemPicture;
 using edit_test::shown;
+using edit_test::under;
 using engine::Point;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr int kStorageButton = 4;  // the bottom bar's
 constexpr const char* kEmptySlot = "You can stock\nyour items";
-
-template <typename T>
-void collect(const engine::Node* node, std::vector<T*>& found) {
-    if (!node) return;
-    for (engine::Node* child : node->children()) {
-        if (auto* hit = dynamic_cast<T*>(child)) found.push_back(hit);
-        collect(child, found);
-    }
-}
-
-template <typename T>
-std::vector<T*> under(const engine::Node* node) {
-    std::vector<T*> found;
-    collect(node, found);
-    return found;
-}
 
 // (id, count, source) of every entry, in order.
 using Entry = std::tuple<int, int, int>;
