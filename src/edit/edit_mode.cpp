@@ -54,10 +54,6 @@ void showAll(std::initializer_list<engine::Node*> nodes, bool shown) {
     for (engine::Node* node : nodes) show(node, shown);
 }
 
-int drawingOrder(engine::Point cell) {
-    return static_cast<int>((cell.x + cell.y) * 10 + 100);
-}
-
 void slideTo(engine::Node* node, engine::Point to) {
     if (!node) return;
     node->stopActionByTag(kSlideActionTag);
@@ -91,7 +87,8 @@ bool isTaken(const Game& game, engine::Point cell) {
 void standOn(engine::Sprite* picture, engine::Point at, engine::Point cell) {
     if (!picture) return;
     picture->setPosition(at);
-    if (engine::Node* parent = picture->parent()) parent->reorderChild(picture, drawingOrder(cell));
+    if (engine::Node* parent = picture->parent())
+        parent->reorderChild(picture, cellDrawingOrder(cell));
 }
 
 // --- Entering ---

@@ -41,7 +41,6 @@ constexpr int kFacingBackX = 4;
 constexpr int kFacingBackY = 6;
 
 constexpr int kTopaz = 1;
-constexpr int kObjectZ = 100;
 constexpr int kWallDecoZ = 95;
 constexpr int kChairBackAbove = 9;
 constexpr int kChairBackDrop = 70;
@@ -84,10 +83,6 @@ int usableSide(int side) {
 
 bool onGrid(int x, int y) {
     return x >= 0 && y >= 0 && x < Game::kGridSide && y < Game::kGridSide;
-}
-
-int cellOrder(int x, int y, int base) {
-    return (x + y) * 10 + base;
 }
 
 engine::Point cellOf(int x, int y) {
@@ -402,7 +397,7 @@ void placeForTutorial(Game& game) {
     if (engine::Sprite* picture = box->sprite) {
         picture->setPositionInPixels(
             restingPoint(game, x, y, picture->contentSizeInPixels().height, kTutorialDrop));
-        reorder(picture, cellOrder(x, y, kObjectZ));
+        reorder(picture, cellDrawingOrder(x, y));
     }
     markCell(game, *box, x, y, box->direction, 1);
     box->cell = cellOf(x, y);
@@ -515,17 +510,17 @@ void restOnCell(Game& game, Box& box, int x, int y) {
         picture->setPositionInPixels(engine::Point(
             static_cast<float>(onXWall ? game.mapOriginX - across : game.mapOriginX + across),
             static_cast<float>(game.mapOriginY + kWallRise - place * game.tileStepY)));
-        reorder(picture, cellOrder(x, y, kWallDecoZ));
+        reorder(picture, cellDrawingOrder(x, y, kWallDecoZ));
         return;
     }
     picture->setPositionInPixels(
         restingPoint(game, x, y, picture->contentSizeInPixels().height, restingDrop(box.kind)));
-    reorder(picture, cellOrder(x, y, kObjectZ));
+    reorder(picture, cellDrawingOrder(x, y));
     if (box.kind != kBoxChair || !box.infoSprite) return;
     engine::Sprite* back = box.infoSprite;
     back->setPositionInPixels(
         restingPoint(game, x, y, back->contentSizeInPixels().height, kChairBackDrop));
-    reorder(back, cellOrder(x, y, kObjectZ + kChairBackAbove));
+    reorder(back, cellDrawingOrder(x, y, kCellOrderBase + kChairBackAbove));
 }
 
 void markCell(Game& game, const Box& box, int x, int y, int facing, int value) {

@@ -15,13 +15,8 @@
 
 namespace {
 
-constexpr int kObjectZ = 100;
 // The object waiting for the answer stands on the cursor cell as a machine would.
 constexpr int kSetDownDrop = 70;
-
-bool isMachine(int kind) {
-    return kind == kBoxCoffeeMachine || kind == kBoxOven;
-}
 
 // A friend has applied at the kiosk or works there.
 bool isKioskInUse(const Box& box) {
@@ -29,7 +24,7 @@ bool isKioskInUse(const Box& box) {
 }
 
 bool holdsFood(const Box& box) {
-    return (isMachine(box.kind) && box.state > kMachineOrdered) ||
+    return (isMachineKind(box.kind) && box.state > kMachineOrdered) ||
            (box.kind == kBoxCounter && box.stock > 0);
 }
 
@@ -77,7 +72,7 @@ void storeEdited(Game& game) {
         if (engine::Sprite* picture = box->sprite) {
             picture->setPositionInPixels(restingPoint(
                 game, game.editX, game.editY, picture->contentSizeInPixels().height, kSetDownDrop));
-            const int z = static_cast<int>((box->cell.x + box->cell.y) * 10) + kObjectZ;
+            const int z = cellDrawingOrder(box->cell);
             if (engine::Node* parent = picture->parent()) parent->reorderChild(picture, z);
         }
         return;
