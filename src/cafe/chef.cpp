@@ -51,10 +51,6 @@ constexpr const char* kExpDropPicture = "image/ui/cafe/light_lv.png";
 constexpr engine::Point kExpDropAt(-25, 50);
 constexpr engine::Point kExpDropJump(-20, -30);
 
-bool isMachine(const Box& box) {
-    return box.kind == kBoxCoffeeMachine || box.kind == kBoxOven;
-}
-
 void show(engine::Sprite* sprite, bool visible) {
     if (sprite) sprite->setVisible(visible);
 }
@@ -253,7 +249,7 @@ void Game::chefCallback() {
     Box& box = *target;
     const char* facing = facingToward(cook, box);
 
-    if (isMachine(box) && box.state == kMachineOrdered) {
+    if (isMachineKind(box.kind) && box.state == kMachineOrdered) {
         show(box.infoSprite, false);
         show(box.idleSprite, false);
         show(box.readySprite, false);
@@ -281,7 +277,7 @@ void Game::chefCallback() {
         return;
     }
 
-    if (isMachine(box) && box.state == kMachineCollecting) {
+    if (isMachineKind(box.kind) && box.state == kMachineCollecting) {
         showIdle(box);
         Food* food = foodOfMachine(*this, box);
         // A dish that names no food of the machine's kind gives nothing.

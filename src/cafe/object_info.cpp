@@ -54,14 +54,10 @@ void shortOfTopaz(Game& game, engine::Node* popup) {
     close(game, popup);
 }
 
-bool isMachine(const Box& box) {
-    return box.kind == kBoxCoffeeMachine || box.kind == kBoxOven;
-}
-
 // The selected machine while it is in this state, else null.
 Box* machineIn(const Game& game, int state) {
     Box* box = game.selectedBox.get();
-    return box && isMachine(*box) && box->state == state ? box : nullptr;
+    return box && isMachineKind(box->kind) && box->state == state ? box : nullptr;
 }
 
 // The machine stands idle; its last dish stays named.

@@ -59,6 +59,11 @@ constexpr int makeItemId(int category, int index) {
     return category * kItemIdUnit + index;
 }
 
+// The machines cook: the coffee machines and the ovens.
+constexpr bool isMachineKind(int kind) {
+    return kind == kBoxCoffeeMachine || kind == kBoxOven;
+}
+
 // The kind of the Box an item of this category is placed as, or -1 when it is drawn
 // without one (wallpaper, floor tiles, doors, expansions) or the category is unused.
 constexpr int boxKindOfCategory(int category) {

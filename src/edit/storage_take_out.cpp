@@ -105,7 +105,7 @@ PlacedEquipment countPlacedEquipment(const Game& game) {
     PlacedEquipment placed;
     if (!game.boxes) return placed;
     for (const Box* box : *game.boxes) {
-        if (box->kind == kBoxCoffeeMachine || box->kind == kBoxOven)
+        if (isMachineKind(box->kind))
             ++placed.machines;
         else if (box->kind == kBoxCounter)
             ++placed.counters;
@@ -116,8 +116,7 @@ PlacedEquipment countPlacedEquipment(const Game& game) {
 const char* reachedLimit(const Game& game, int kind) {
     const Level* level = playerLevelRow(game);
     if (!level) return nullptr;
-    if ((kind == kBoxCoffeeMachine || kind == kBoxOven) &&
-        game.cookingEquipmentCount >= level->machineLimit)
+    if (isMachineKind(kind) && game.cookingEquipmentCount >= level->machineLimit)
         return "Cooking equipment restriction";
     if (kind == kBoxCounter && game.counterCount >= level->counterLimit)
         return "Serving Counter is Full";

@@ -54,8 +54,7 @@ int cookDelay(const Game& game) {
     if (!game.isCookNoti || !game.boxes) return 0;
     int64_t delay = 0;
     for (const Box* box : *game.boxes) {
-        if ((box->kind == kBoxCoffeeMachine || box->kind == kBoxOven) &&
-            box->state == kMachineCooking && box->elapsed > 0)
+        if (isMachineKind(box->kind) && box->state == kMachineCooking && box->elapsed > 0)
             takeSooner(delay, static_cast<int64_t>(box->duration) - box->elapsed);
     }
     return toInt(delay);

@@ -359,7 +359,7 @@ void addNewObjectMarks(Game& game, Box& box) {
     if (!box.sprite) return;
     const int seq = box.seq;
     BoxRecord fresh;
-    if (box.kind == kBoxCoffeeMachine || box.kind == kBoxOven) {
+    if (isMachineKind(box.kind)) {
         fresh.state = kMachineIdle;
         buildMachine(game, box, fresh, ShopReading::startUp);
     } else if (box.kind == kBoxKiosk) {

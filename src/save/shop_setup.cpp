@@ -111,7 +111,7 @@ void restartTutorial(Game& game) {
                 box.food = 0;
                 box.stock = 0;
                 if (box.foodSprite) box.foodSprite->setVisible(false);
-            } else if (box.kind == kBoxCoffeeMachine || box.kind == kBoxOven) {
+            } else if (isMachineKind(box.kind)) {
                 // The food its save loads it with, so the shop written now loads back the same.
                 box.food = idleMachineFood(box.kind);
                 makeIdle(box);

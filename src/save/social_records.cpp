@@ -160,12 +160,8 @@ void markRestored(Box& machine) {
     setVisible(machine.badSprite, false);
 }
 
-bool isMachine(const Box& box) {
-    return box.kind == kBoxCoffeeMachine || box.kind == kBoxOven;
-}
-
 bool isMachineWithFood(const Box& box) {
-    return isMachine(box) && box.food >= 1;
+    return isMachineKind(box.kind) && box.food >= 1;
 }
 
 void applyToBox(Game& game, Box& box, const SocialRecord& r) {
@@ -288,7 +284,7 @@ bool readFriendSocialBox(Game& game, std::string_view value) {
         if (box->seq != r.seq) continue;
         named = true;
         if (onKiosk && box->kind == kBoxKiosk) return applyToFriendKiosk(game, *box, r);
-        if (!onKiosk && isMachine(*box)) {
+        if (!onKiosk && isMachineKind(box->kind)) {
             // A machine without food ends the search.
             if (box->food < 1) return true;
             return applyToFriendMachine(game, *box, r);

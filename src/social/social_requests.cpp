@@ -40,7 +40,7 @@ Box* liveSelectedBox(const Game& game, SelectedKind kind) {
     Box* box = game.selectedBox.get();
     if (!box || !game.boxes || !game.boxes->contains(box)) return nullptr;
     const bool isKiosk = box->kind == kBoxKiosk;
-    const bool isMachine = box->kind == kBoxOven || box->kind == kBoxCoffeeMachine;
+    const bool isMachine = isMachineKind(box->kind);
     return (kind == SelectedKind::kiosk ? isKiosk : isMachine) ? box : nullptr;
 }
 
