@@ -9,6 +9,7 @@
 #include "app/ui_rules.h"
 #include "bridge/java_requests.h"
 #include "cafe/cafe_screen.h"
+#include "edit/item_shop.h"
 #include "edit/premium_store.h"
 #include "engine/actions/actions.h"
 #include "engine/render/texture_cache.h"
@@ -95,12 +96,8 @@ void openThenFill(Game& game, engine::Sprite* Game::*root, void (Game::*init)(),
 
 // The item shop on the tab the tutorial needs, on its first page.
 void openShopForTutorial(Game& game, int tab) {
-    show(game.popupCover);
-    if (!game.shopView) game.initShopView();
-    game.shopTab = tab;
     game.shopPage = 0;
-    game.refreshShop();
-    show(game.shopView);
+    openShopOnTab(game, tab);
     game.setIsAdmobView(true);
 }
 

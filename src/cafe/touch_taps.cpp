@@ -11,6 +11,7 @@
 #include "cafe/reward_drops.h"
 #include "cafe/touch_steps.h"
 #include "data/item_id.h"
+#include "edit/item_shop.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/random.h"
 #include "engine/scene/color_layer.h"
@@ -190,10 +191,6 @@ void openExpansionAt(Game& game, engine::Point w) {
     if (!isArrowUnder(game.expandButton1, w) && !isArrowUnder(game.expandButton2, w)) return;
     if (game.mapSizeX >= Game::kGridSide && game.mapSizeY >= Game::kGridSide) return;
     playClickSound(game);
-    if (!game.shopView) game.initShopView();
-    game.shopTab = Game::kShopExpansionTab;
-    game.refreshShop();
-    if (game.popupCover) game.popupCover->setVisible(true);
-    if (game.shopView) game.shopView->setVisible(true);
+    openShopOnTab(game, Game::kShopExpansionTab);
     resetTouchState(game);
 }

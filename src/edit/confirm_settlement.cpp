@@ -14,6 +14,7 @@
 #include "data/achieve.h"
 #include "data/contest.h"
 #include "edit/edit_panel.h"
+#include "edit/item_shop.h"
 #include "edit/premium_store.h"
 #include "edit/storage.h"
 #include "edit/trade_rows.h"
@@ -95,13 +96,6 @@ void resellEdited(Game& game) {
     creditResale(game, value);
     takeEditedAway(game);
     countResale(game, value);
-}
-
-void openCounterShop(Game& game) {
-    show(game.popupCover, true);
-    if (!game.shopView) game.initShopView();
-    game.shopTab = kCounterShopTab;
-    game.refreshShop();
 }
 
 // Java sells the package; the tick credits it once Java reports what it granted.
@@ -196,7 +190,7 @@ void settle(Game& game, int code) {
             }
             break;
         case kConfirmCounterShop:
-            openCounterShop(game);
+            openShopOnTab(game, kCounterShopTab);
             break;
         case kConfirmStorageSlot:
             buyStorageSlot(game);

@@ -442,6 +442,14 @@ void Game::initShopView() {
     shopItemLayer = layer.get();
 }
 
+void openShopOnTab(Game& game, int tab) {
+    if (game.popupCover) game.popupCover->setVisible(true);
+    if (!game.shopView) game.initShopView();
+    game.shopTab = tab;
+    game.refreshShop();
+    if (game.shopView) game.shopView->setVisible(true);
+}
+
 void Game::refreshShop() {
     if (!shopView) return;
     const int tab = std::clamp(shopTab, 0, kShopTabCount - 1);

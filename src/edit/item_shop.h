@@ -30,6 +30,10 @@ struct ShopRow {
 inline constexpr int kShopTabCount = 11;
 inline constexpr int kShopPageSize = 4;
 
+// The item shop over the popup cover, built on first use, refreshed on that tab (its page
+// kept) and shown.
+void openShopOnTab(Game& game, int tab);
+
 // Every row of the tab in walk order, the table tab's tables and chairs interleaved, with
 // no row left out.
 std::vector<ShopRow> shopTabWalk(const Game& game, int tab);
