@@ -14,6 +14,7 @@
 #include "data/states.h"
 #include "data/vending.h"
 #include "edit/edit_views.h"
+#include "edit/item_shop.h"
 #include "edit/storage.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
@@ -224,14 +225,6 @@ void startPlacing(Game& game, engine::RefPtr<Box> box, const CursorLook& look) {
     game.startEditMode();
 }
 
-bool placeNew(Game& game, int itemId, int x, int y) {
-    const CursorLook look = cursorLook(itemCategory(itemId));
-    engine::RefPtr<Box> box = newPurchase(game, itemId, look, x, y);
-    if (!box) return false;
-    startPlacing(game, box, look);
-    return true;
-}
-
 void limitAlert(Game& game, const char* title) {
     game.openAlert(game.translate(title), game.translate("restriction_info"), Game::kAlertPlain);
 }
@@ -308,6 +301,14 @@ void buyExpansion(Game& game, int itemId) {
 }
 
 }  // namespace
+
+bool placeNew(Game& game, int itemId, int x, int y) {
+    const CursorLook look = cursorLook(itemCategory(itemId));
+    engine::RefPtr<Box> box = newPurchase(game, itemId, look, x, y);
+    if (!box) return false;
+    startPlacing(game, box, look);
+    return true;
+}
 
 void Game::shopButtonCallback(engine::Node* sender) {
     if (!sender || !shopView || !shopView->isVisible()) return;

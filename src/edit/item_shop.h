@@ -34,6 +34,10 @@ inline constexpr int kShopPageSize = 4;
 // kept) and shown.
 void openShopOnTab(Game& game, int tab);
 
+// A shop card's object, new and unpaid, lifted over cell (x, y) on the edit cursor with the
+// panel over it and the shop in edit mode; false, nothing changed, for an id of no row.
+bool placeNew(Game& game, int itemId, int x, int y);
+
 // Every row of the tab in walk order, the table tab's tables and chairs interleaved, with
 // no row left out.
 std::vector<ShopRow> shopTabWalk(const Game& game, int tab);
